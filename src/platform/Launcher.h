@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Starting outside programs: the game, its setup tool, hueb. No shell is involved anywhere: the
+// argument text is split by the Windows command-line rules, so user text never becomes code.
+namespace platform {
+
+enum class WindowStyle { Normal, MinimizedFocus };
+
+struct WineSettings
+{
+    QString program;   // empty: "wine" from the PATH
+    QString prefix;    // empty: $WINEPREFIX, else ~/.wine
+};
+
+// CommandLineToArgvW's rules for the arguments after the program name.
+QStringList splitWindowsArguments(const QString &argumentText);
+
+class Launcher final
+{
+public:
+    explicit Launcher(WineSettings wine = {});
+
+    // Starts `program` with `argumentText` (for example " -mod --- -join 1.2.3.4 23073 pw") and
+    // does not wait. A bare name such as "hueb.exe" is looked up beside the running program first.
+    // On Linux a Windows executable (PE file) starts through Wine. False when nothing started.
+    bool start(const QString &program, const QString &argumentText, WindowStyle style) const;
+
+    const WineSettings &wine() const { return m_wine; }
+
+private:
+    WineSettings m_wine;
+};
+
+} // namespace platform
