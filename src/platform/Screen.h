@@ -1,1 +1,13 @@
 #pragma once
+
+class QScreen;
+
+// Twips (1/1440 inch) and pixels by the screen's logical DPI: 15 twips per pixel at 96 dpi.
+namespace platform {
+
+double twipsPerPixelX(const QScreen *screen = nullptr); // nullptr: the primary screen
+double twipsPerPixelY(const QScreen *screen = nullptr);
+int twipsToPixelsX(int twips, const QScreen *screen = nullptr);
+int twipsToPixelsY(int twips, const QScreen *screen = nullptr);
+
+} // namespace platform
