@@ -9,5 +9,7 @@ double twipsPerPixelX(const QScreen *screen = nullptr); // nullptr: the primary 
 double twipsPerPixelY(const QScreen *screen = nullptr);
 int twipsToPixelsX(int twips, const QScreen *screen = nullptr);
 int twipsToPixelsY(int twips, const QScreen *screen = nullptr);
+double pixelsToTwipsX(int pixels, const QScreen *screen = nullptr);
+double pixelsToTwipsY(int pixels, const QScreen *screen = nullptr);
 
 } // namespace platform

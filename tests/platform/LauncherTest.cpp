@@ -1,1 +1,1 @@
-// filled by its owner
+// Process start, Windows argument splitting, Wine paths, the instance lock and autostart.

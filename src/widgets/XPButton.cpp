@@ -1,0 +1,159 @@
+#include "widgets/XPButton.h"
+
+#include <QEnterEvent>
+#include <QFontMetrics>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The windows were laid out for Verdana; DejaVu Sans shares its wide metrics on Linux.
+QFont captionFont()
+{
+    QFont f(u"Verdana"_s, 8);
+    f.setFamilies({u"Verdana"_s, u"DejaVu Sans"_s});
+    return f;
+}
+
+// Button and shift bits as the windows' MouseMove handlers expect them.
+int buttonBits(Qt::MouseButtons buttons)
+{
+    int bits = 0;
+    if (buttons & Qt::LeftButton)
+        bits |= 1;
+    if (buttons & Qt::RightButton)
+        bits |= 2;
+    if (buttons & Qt::MiddleButton)
+        bits |= 4;
+    return bits;
+}
+
+int shiftBits(Qt::KeyboardModifiers modifiers)
+{
+    int bits = 0;
+    if (modifiers & Qt::ShiftModifier)
+        bits |= 1;
+    if (modifiers & Qt::ControlModifier)
+        bits |= 2;
+    if (modifiers & Qt::AltModifier)
+        bits |= 4;
+    return bits;
+}
+
+} // namespace
+
+XPButton::XPButton(QWidget *parent)
+    : QAbstractButton(parent), m_colorBegin(255, 255, 255), m_colorEnd(198, 211, 239), m_foreColor(Qt::black)
+{
+    setFont(captionFont());
+    setFocusPolicy(Qt::StrongFocus);
+    // MouseMove fires on hover too, not only while a button is held.
+    setMouseTracking(true);
+    setAttribute(Qt::WA_Hover);
+    connect(this, &QAbstractButton::clicked, this, [this] { emit Click(); });
+}
+
+XPButton::XPButton(const QString &caption, QWidget *parent) : XPButton(parent)
+{
+    setCaption(caption);
+}
+
+QString XPButton::Caption() const
+{
+    return text();
+}
+
+void XPButton::setCaption(const QString &caption)
+{
+    setText(caption);
+    // Screen readers and UI automation find the button by what it shows.
+    setAccessibleName(caption);
+    updateGeometry();
+    update();
+}
+
+void XPButton::setColorBegin(const QColor &c)
+{
+    m_colorBegin = c;
+    update();
+}
+
+void XPButton::setColorEnd(const QColor &c)
+{
+    m_colorEnd = c;
+    update();
+}
+
+void XPButton::setForeColor(const QColor &c)
+{
+    m_foreColor = c;
+    update();
+}
+
+QSize XPButton::sizeHint() const
+{
+    const QFontMetrics fm(font());
+    return {fm.horizontalAdvance(text()) + 16, fm.height() + 10};
+}
+
+void XPButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QRect r = rect();
+    if (r.isEmpty())
+        return;
+
+    QColor top = m_colorBegin;
+    QColor bottom = m_colorEnd;
+    if (!isEnabled()) {
+        top = QColor(236, 236, 236);
+        bottom = QColor(212, 212, 212);
+    } else if (isDown()) {
+        std::swap(top, bottom);
+    } else if (m_hover) {
+        top = top.lighter(106);
+        bottom = bottom.lighter(106);
+    }
+
+    QLinearGradient g(0, 0, 0, r.height());
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    p.fillRect(r, g);
+
+    p.setPen(isEnabled() ? QColor(0, 60, 116) : QColor(160, 160, 160));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    if (hasFocus() && isEnabled()) {
+        p.setPen(QPen(QColor(120, 150, 200), 1, Qt::DotLine));
+        p.drawRect(r.adjusted(2, 2, -3, -3));
+    }
+
+    p.setFont(font());
+    p.setPen(isEnabled() ? m_foreColor : QColor(150, 150, 150));
+    const QRect textRect = isDown() ? r.translated(1, 1) : r;
+    p.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+}
+
+void XPButton::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    emit MouseMove(buttonBits(event->buttons()), shiftBits(event->modifiers()), pos.x(), pos.y());
+    QAbstractButton::mouseMoveEvent(event);
+}
+
+void XPButton::enterEvent(QEnterEvent *event)
+{
+    m_hover = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void XPButton::leaveEvent(QEvent *event)
+{
+    m_hover = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
