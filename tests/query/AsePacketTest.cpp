@@ -1,0 +1,233 @@
+#include "query/AsePacket.h"
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+using namespace Qt::StringLiterals;
+using query::ServerInfo;
+
+namespace {
+
+// One ASE string: the length byte counts itself.
+QByteArray ase(const QByteArray &text)
+{
+    return char(text.size() + 1) + text;
+}
+
+QByteArray reply(std::initializer_list<QByteArray> fields, const QByteArray &tag = "EYE1")
+{
+    QByteArray out = tag;
+    for (const QByteArray &f : fields)
+        out += ase(f);
+    return out;
+}
+
+const QByteArray kFull = reply({"vrk", "23073", "My Server", "Capture", "Harbor", "1.4", "0", "3", "16"});
+
+// What the record holds before each parse, so "kept its old value" is visible.
+ServerInfo before()
+{
+    return {u"oldgame"_s, u"1"_s, u"oldname"_s, u"oldtype"_s, u"oldmap"_s, u"0.9"_s, u"1"_s, u"7"_s, u"8"_s};
+}
+
+struct ParseCase
+{
+    const char *name;
+    QByteArray packet;
+    ServerInfo expected;
+};
+
+void PrintTo(const ParseCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ParseTable : public ::testing::TestWithParam<ParseCase>
+{
+};
+
+TEST_P(ParseTable, FillsTheRecordFieldByField)
+{
+    ServerInfo record = before();
+    query::parseASEPacket(GetParam().packet, 0, record);
+    EXPECT_EQ(record.gameName, GetParam().expected.gameName);
+    EXPECT_EQ(record.gamePort, GetParam().expected.gamePort);
+    EXPECT_EQ(record.serverName, GetParam().expected.serverName);
+    EXPECT_EQ(record.gameType, GetParam().expected.gameType);
+    EXPECT_EQ(record.map, GetParam().expected.map);
+    EXPECT_EQ(record.version, GetParam().expected.version);
+    EXPECT_EQ(record.password, GetParam().expected.password);
+    EXPECT_EQ(record.players, GetParam().expected.players);
+    EXPECT_EQ(record.maxPlayers, GetParam().expected.maxPlayers);
+}
+
+const ServerInfo kFullInfo{u"vrk"_s, u"23073"_s, u"My Server"_s, u"Capture"_s, u"Harbor"_s,
+                           u"1.4"_s, u"0"_s,     u"3"_s,         u"16"_s};
+
+// The reply cut after the first two letters of the map field.
+QByteArray cutInMap()
+{
+    const QByteArray head = reply({"vrk", "23073", "My Server", "Capture"});
+    return head + ase("Harbor").left(3);
+}
+
+// Length byte 0 at the server name: it and every field after it read the same zero byte.
+QByteArray zeroLength()
+{
+    return reply({"vrk", "23073"}) + QByteArray(1, '\0') + "garbage";
+}
+
+// A length byte that promises more than is left: the game type claims 200 bytes.
+QByteArray overlongLength()
+{
+    return reply({"vrk", "23073", "My Server"}) + char(200) + "Capture";
+}
+
+ServerInfo with(ServerInfo base, std::initializer_list<std::pair<QString ServerInfo::*, QString>> changes)
+{
+    for (const auto &[member, value] : changes)
+        base.*member = value;
+    return base;
+}
+
+const QString kCp1252 = QString::fromUtf8("Caf\xC3\xA9 \xE2\x82\xAC \xE2\x80\x9C"
+                                          "1\xE2\x80\x9D \xC3\xBF");
+
+INSTANTIATE_TEST_SUITE_P(
+    Datagrams, ParseTable,
+    ::testing::Values(ParseCase{"full reply", kFull, kFullInfo},
+                      ParseCase{"rules and players sections are ignored",
+                                kFull + ase("key") + ase("value") + ase("") + ase("") + char(0x01) +
+                                    ase("Alice"),
+                                kFullInfo},
+                      ParseCase{"empty strings are single 0x01 bytes",
+                                reply({"", "", "", "", "", "", "", "", ""}), ServerInfo{}},
+                      ParseCase{"tag EYE2 changes nothing",
+                                reply({"a", "b", "c", "d", "e", "f", "g", "h", "i"}, "EYE2"), before()},
+                      ParseCase{"lower-case tag changes nothing",
+                                reply({"a", "b", "c", "d", "e", "f", "g", "h", "i"}, "eye1"), before()},
+                      ParseCase{"shorter than a tag", QByteArray("EYE"), before()},
+                      ParseCase{"empty datagram", QByteArray(), before()},
+                      ParseCase{"tag alone", QByteArray("EYE1"), before()},
+                      ParseCase{"cut inside the map keeps map and later fields", cutInMap(),
+                                with(before(), {{&ServerInfo::gameName, u"vrk"_s},
+                                                {&ServerInfo::gamePort, u"23073"_s},
+                                                {&ServerInfo::serverName, u"My Server"_s},
+                                                {&ServerInfo::gameType, u"Capture"_s}})},
+                      ParseCase{"cut right after a length byte", reply({"vrk"}) + char(6),
+                                with(before(), {{&ServerInfo::gameName, u"vrk"_s}})},
+                      ParseCase{"length byte 0 stays on its byte", zeroLength(),
+                                with(ServerInfo{}, {{&ServerInfo::gameName, u"vrk"_s},
+                                                    {&ServerInfo::gamePort, u"23073"_s}})},
+                      ParseCase{"length byte larger than the rest", overlongLength(),
+                                with(before(), {{&ServerInfo::gameName, u"vrk"_s},
+                                                {&ServerInfo::gamePort, u"23073"_s},
+                                                {&ServerInfo::serverName, u"My Server"_s}})},
+                      ParseCase{"bytes above 0x7F are Windows-1252 characters",
+                                reply({"vrk", "1",
+                                       "Caf\xE9 \x80 \x93"
+                                       "1\x94 \xFF",
+                                       "", "", "", "", "", ""}),
+                                with(ServerInfo{}, {{&ServerInfo::gameName, u"vrk"_s},
+                                                    {&ServerInfo::gamePort, u"1"_s},
+                                                    {&ServerInfo::serverName, kCp1252}})},
+                      ParseCase{"a NUL byte inside a text is one character",
+                                reply({"a", QByteArray("b\0c", 3), "", "", "", "", "", "", ""}),
+                                with(ServerInfo{}, {{&ServerInfo::gameName, u"a"_s},
+                                                    {&ServerInfo::gamePort, QString(u"b\0c"_s)}})}),
+    [](const ::testing::TestParamInfo<ParseCase> &info) {
+        std::string n = info.param.name;
+        for (char &c : n)
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return n;
+    });
+
+TEST(AsePacket, NineCharacterServerNameHasLengthByte0x0A)
+{
+    const qsizetype at = kFull.indexOf("My Server");
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(kFull[at - 1], char(0x0A));
+}
+
+TEST(AsePacket, StartPositionPointsAtTheTag)
+{
+    ServerInfo record;
+    query::parseASEPacket(QByteArray(QByteArray("xx") + kFull), 2, record);
+    EXPECT_EQ(record, kFullInfo);
+
+    ServerInfo untouched = before();
+    query::parseASEPacket(kFull, -1, untouched);
+    EXPECT_EQ(untouched, before());
+    query::parseASEPacket(kFull, 1, untouched);
+    EXPECT_EQ(untouched, before());
+}
+
+TEST(AsePacket, RequestIsTheSingleByteS)
+{
+    EXPECT_EQ(query::aseRequest(), QByteArray("s"));
+}
+
+TEST(AsePacket, QueryPortIsGamePortPlus123)
+{
+    struct Case
+    {
+        QString text;
+        std::optional<qint32> port;
+    };
+    const Case cases[] = {
+        {u"23073"_s, 23196},
+        {u" 23073 "_s, 23196},
+        {u"0"_s, 123},
+        {u"-123"_s, 0},
+        {u"65412"_s, 65535},
+        {u"0.5"_s, 124}, // 123.5: ties go to even
+        {u"1.5"_s, 124}, // 124.5: ties go to even
+        {u"2.5"_s, 126}, // 125.5: ties go to even
+        {u"1e3"_s, 1123},
+        {u"abc"_s, std::nullopt},
+        {u""_s, std::nullopt},
+        {u"23073abc"_s, std::nullopt},
+        {u"inf"_s, std::nullopt},
+        {u"nan"_s, std::nullopt},
+        {u"2147483524"_s, 2147483647},
+        {u"2147483525"_s, std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(query::queryPortFor(c.text), c.port) << c.text.toStdString();
+}
+
+TEST(AsePacket, LeadingNumberReadsTheDecimalAtTheStart)
+{
+    const std::pair<QString, double> cases[] = {
+        {u"16"_s, 16},    {u"9"_s, 9},  {u""_s, 0},    {u"abc"_s, 0},
+        {u"12abc"_s, 12}, {u" 7"_s, 7}, {u"-3"_s, -3}, {u"2.5x"_s, 2.5},
+        {u"."_s, 0},      {u"+"_s, 0},  {u"0"_s, 0},   {u"99999999999999999999"_s, 1e20},
+    };
+    for (const auto &[text, value] : cases)
+        EXPECT_DOUBLE_EQ(query::leadingNumber(text), value) << text.toStdString();
+}
+
+TEST(AsePacket, FullMeansMaximumNotAbovePlayers)
+{
+    auto info = [](const char16_t *players, const char16_t *maxPlayers) {
+        ServerInfo i;
+        i.players = QString::fromUtf16(players);
+        i.maxPlayers = QString::fromUtf16(maxPlayers);
+        return i;
+    };
+    EXPECT_TRUE(query::isFull(info(u"16", u"16")));
+    EXPECT_TRUE(query::isFull(info(u"0", u"0")));
+    EXPECT_TRUE(query::isFull(info(u"", u"")));
+    EXPECT_FALSE(query::isFull(info(u"15", u"16")));
+    EXPECT_FALSE(query::isFull(info(u"9", u"16"))); // numeric, not "9" > "16" as text
+    EXPECT_TRUE(query::hasFreeSlot(info(u"9", u"16")));
+    EXPECT_FALSE(query::hasFreeSlot(info(u"16", u"16")));
+    EXPECT_FALSE(query::hasFreeSlot(info(u"", u"")));
+    EXPECT_FALSE(query::hasFreeSlot(info(u"17", u"16")));
+}
+
+} // namespace
