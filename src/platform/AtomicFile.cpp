@@ -1,1 +1,65 @@
-// implemented by its owner
+#include "platform/AtomicFile.h"
+
+#include <QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+namespace platform {
+
+namespace {
+// Armed by testing::failNextWriteAfter; -1 means no failure is pending.
+qint64 g_failAfter = -1;
+} // namespace
+
+namespace testing {
+void failNextWriteAfter(qint64 byteCount)
+{
+    g_failAfter = byteCount < 0 ? 0 : byteCount;
+}
+} // namespace testing
+
+bool writeFileAtomically(const QString &path, const QByteArray &bytes)
+{
+    return writeFileAtomically(path, bytes, nullptr);
+}
+
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *errorString)
+{
+    const qint64 failAfter = g_failAfter;
+    g_failAfter = -1;
+
+    auto fail = [errorString](const QString &why) {
+        if (errorString)
+            *errorString = why;
+        return false;
+    };
+
+    QSaveFile file(path);
+    // Writing straight into the target would let a failure truncate the player's file.
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+
+    if (failAfter >= 0) {
+        const QByteArray head = bytes.left(failAfter);
+        // The partial bytes really reach the temporary file before the failure, as on a full disk.
+        const bool wrote = file.write(head) == head.size() && file.flush();
+        file.cancelWriting();
+        if (!wrote)
+            return fail(file.errorString());
+        return fail(u"simulated write failure after %1 bytes"_s.arg(failAfter));
+    }
+
+    if (file.write(bytes) != bytes.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return fail(why);
+    }
+    if (!file.commit())
+        return fail(file.errorString());
+    if (errorString)
+        errorString->clear();
+    return true;
+}
+
+} // namespace platform

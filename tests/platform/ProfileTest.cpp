@@ -1,1 +1,1 @@
-// filled by its owner
+// Profile engine tests follow.
