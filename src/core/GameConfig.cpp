@@ -1,0 +1,111 @@
+#include "core/GameConfig.h"
+
+#include "startup/Cini.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace core {
+
+QString gameIniPath(const QString &gameLocation)
+{
+    QString ini = gameLocation;
+    ini.replace(u".exe"_s, u".ini"_s);
+    if (ini.endsWith(u".exe"_s, Qt::CaseInsensitive)) {
+        ini.chop(4);
+        ini += u".ini"_s;
+    } else if (ini == gameLocation) {
+        ini += u".ini"_s;
+    }
+    return ini;
+}
+
+QString besideGame(const QString &gameLocation, const QString &fileName)
+{
+    QString path = gameLocation;
+    path.replace(u"Varnok.exe"_s, fileName);
+    return path;
+}
+
+int checkBoxValueFromText(const QString &text, int defaultValue)
+{
+    const QString t = text.trimmed();
+    if (t == u"0"_s)
+        return 0;
+    if (t == u"1"_s)
+        return 1;
+    if (t == u"2"_s)
+        return 2;
+    return defaultValue;
+}
+
+int muteFromVolumes(const QString &musicVolume, const QString &volume)
+{
+    const auto silent = [](const QString &text) {
+        bool ok = false;
+        const double v = text.trimmed().toDouble(&ok);
+        return ok && v == 0.0;
+    };
+    return silent(musicVolume) && silent(volume) ? 1 : 0;
+}
+
+GameSettings readGameSettings(const QString &iniFile)
+{
+    GameSettings s;
+    Cini ini;
+    ini.setFileName(iniFile);
+
+    ini.setApplicationKey(u"PLAYER"_s);
+    s.nick = ini.GetValue(u"Name"_s, u"Major"_s);
+
+    ini.setApplicationKey(u"GAME"_s);
+    s.otodemo = checkBoxValueFromText(ini.GetValue(u"Auto_Record"_s, u"0"_s), 0);
+    s.otoss = checkBoxValueFromText(ini.GetValue(u"End_Screenshot"_s, u"0"_s), 0);
+    s.tamekran = checkBoxValueFromText(ini.GetValue(u"FullScreen"_s, u"1"_s), 1);
+    s.filelogging = checkBoxValueFromText(ini.GetValue(u"Logging"_s, u"0"_s), 0);
+
+    ini.setApplicationKey(u"NETWORK"_s);
+    s.spec = checkBoxValueFromText(ini.GetValue(u"Spectator"_s, u"0"_s), 0);
+
+    ini.setApplicationKey(u"SOUND"_s);
+    const QString music = ini.GetValue(u"Music_Volume"_s, u"100"_s);
+    const QString volume = ini.GetValue(u"Volume"_s, u"100"_s);
+    s.sesler = muteFromVolumes(music, volume);
+    return s;
+}
+
+bool writeGameSettings(const QString &iniFile, GameSettings &settings)
+{
+    Cini ini;
+    ini.setFileName(iniFile);
+    bool ok = true;
+    const auto flag = [](int value) { return value == 0 ? u"0"_s : u"1"_s; };
+    const auto put = [&](const QString &section, const QString &key, const QString &value) {
+        ini.setApplicationKey(section);
+        ok = ini.SetValue(key, value) && ok;
+    };
+
+    const QString volume = settings.sesler == 1 ? u"0"_s : u"100"_s;
+    put(u"SOUND"_s, u"Volume"_s, volume);
+    put(u"SOUND"_s, u"Music_Volume"_s, volume);
+    put(u"GAME"_s, u"FullScreen"_s, flag(settings.tamekran));
+    put(u"GAME"_s, u"End_Screenshot"_s, flag(settings.otoss));
+    put(u"GAME"_s, u"Auto_Record"_s, flag(settings.otodemo));
+    put(u"NETWORK"_s, u"Spectator"_s, flag(settings.spec));
+    put(u"GAME"_s, u"Logging"_s, flag(settings.filelogging));
+    if (settings.nick.isEmpty() || settings.nick == u" "_s)
+        settings.nick = u"Kestrun"_s;
+    put(u"PLAYER"_s, u"Name"_s, settings.nick);
+    return ok;
+}
+
+QString joinArguments(const QString &mod, const QString &ip, const QString &port, const QString &pass)
+{
+    return u" -mod "_s + mod + u" -join "_s + ip + u" "_s + port + u" "_s + pass;
+}
+
+QString aloneArguments(const QString &mod)
+{
+    return u" -mod "_s + mod;
+}
+
+} // namespace core

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+// The game's side of the main window: the seven settings it shows, the files derived from the game
+// location and the two game command lines. Plain functions, so every rule is tested without a window.
+namespace core {
+
+// Check box values as the game INI holds them: 0 clear, 1 checked, 2 grayed.
+struct GameSettings
+{
+    QString nick = QStringLiteral("Major"); // nick       [PLAYER] Name
+    int otodemo = 0;                        // otodemo    [GAME] Auto_Record
+    int otoss = 0;                          // otoss      [GAME] End_Screenshot
+    int tamekran = 1;                       // tamekran   [GAME] FullScreen
+    int filelogging = 0;                    // filelogging [GAME] Logging
+    int spec = 0;                           // spec       [NETWORK] Spectator
+    int sesler = 0;                         // sesler     muted when both [SOUND] volumes are 0
+
+    bool operator==(const GameSettings &) const = default;
+};
+
+// The game INI beside the executable: every ".exe" becomes ".ini" (C:\a.exe.files\Varnok.exe ->
+// C:\a.ini.files\Varnok.ini). A location whose own extension is ".exe" in another letter case still
+// gets ".ini" for that extension, and a location without any ".exe" gets ".ini" appended, so the INI
+// path can never be the executable itself.
+QString gameIniPath(const QString &gameLocation);
+
+// Every "Varnok.exe" (exact letter case) replaced by `fileName`: "Config.exe", "taunts.txt", "Demos".
+// A location without it comes back unchanged.
+QString besideGame(const QString &gameLocation, const QString &fileName);
+
+// A check box value read from the INI. Only "0", "1" and "2" (blanks around them ignored) are values a
+// check box can take; anything else ("Error" for an empty key, "yes", "7") shows the key's default.
+int checkBoxValueFromText(const QString &text, int defaultValue);
+
+// The two volumes decide the mute box: checked only when both are the number 0. A volume that is not a
+// number counts as not silent.
+int muteFromVolumes(const QString &musicVolume, const QString &volume);
+
+// Reads the seven settings from the game INI (a native path). A missing file gives the defaults.
+GameSettings readGameSettings(const QString &iniFile);
+
+// Writes the eight keys in the game's order and applies the blank-nick rule to `settings` (an empty
+// nick or exactly one space becomes "Kestrun"). Every other byte of the file stays as it was.
+// False when any write failed (for example the game's folder does not exist).
+bool writeGameSettings(const QString &iniFile, GameSettings &settings);
+
+// Everything the command lines put after the game location, concatenated as typed: no quotes are added
+// and empty parts stay empty.
+QString joinArguments(const QString &mod, const QString &ip, const QString &port, const QString &pass);
+QString aloneArguments(const QString &mod);
+
+} // namespace core

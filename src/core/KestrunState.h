@@ -1,0 +1,164 @@
+#pragma once
+
+#include "core/EntryList.h"
+#include "core/GameConfig.h"
+#include "core/IdleMachine.h"
+#include "platform/Launcher.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// What the start-up form hands to the main window's load step.
+struct StartupValues
+{
+    QString konum;       // game location
+    QString refreshtime; // feed refresh period in minutes, as text
+    QString modadi;      // mod name
+    QString gizledeger;  // "1": hide when inactive
+};
+
+// The program-wide state that every window of kestrun shares: the game location and the launch
+// fields, the game settings shown in the main window, the "0"/"1" flags, the idle counter and the
+// sidebar flag, the two list pairs, and the launch sequence. It sits below all windows: the main
+// window owns it and shows it; the menu panel, the query window and the tools talk to it instead of
+// to each other. Settings-file writes go through a fresh Cini each time, as everywhere else.
+class KestrunState final : public QObject
+{
+    Q_OBJECT
+public:
+    // Starts `program` with the argument text, without a shell; true when something started.
+    using ProcessStarter =
+        std::function<bool(const QString &program, const QString &argumentText, platform::WindowStyle style)>;
+    // Shows one of the program's messages ("Cannot find Varnok.exe") to the player.
+    using MessageSink = std::function<void(const QString &text)>;
+
+    enum Activity { MouseMove = 0x1, MousePress = 0x2, KeyPress = 0x4 };
+    Q_DECLARE_FLAGS(Activities, Activity)
+
+    // `dataDir` is the program's data folder (khub.txt, servlist.txt, rsslist.txt, notes.txt).
+    explicit KestrunState(const QString &dataDir, const platform::WineSettings &wine = {},
+                          QObject *parent = nullptr);
+    ~KestrunState() override;
+
+    // --- Where things live -------------------------------------------------------------------------
+    QString dataDir() const { return m_dataDir; }
+    QString dataFile(const QString &name) const; // <data>/<name>
+    QString settingsFile() const;                // <data>/khub.txt
+    const platform::WineSettings &wine() const { return m_wine; }
+    // One key into [kHub] of the settings file, through a fresh Cini. False when the write failed.
+    bool writeSetting(const QString &key, const QString &value) const;
+
+    // Load steps 2, 3 and 10 of the main window: copy the start-up values and reset flags and idle.
+    void applyStartup(const StartupValues &values);
+
+    // --- Game location (VarnokKonum) and the files derived from it ---------------------------------
+    QString VarnokKonum() const { return m_varnokKonum; }
+    void setVarnokKonum(const QString &location);
+    // Native paths (a Windows location maps into the Wine prefix on Linux).
+    QString gameIniFile() const;
+    QString gameFile(const QString &fileName) const; // "taunts.txt", "Demos", "Config.exe"
+    QString gameProgram() const;                     // the executable itself
+
+    // --- Launch fields ------------------------------------------------------------------------------
+    QString modadi() const { return m_modadi; }
+    void setModadi(const QString &mod); // a change writes `mod` into [kHub]
+    QString ip() const { return m_ip; }
+    void setIp(const QString &ip);
+    QString port() const { return m_port; }
+    void setPort(const QString &port);
+    QString pass() const { return m_pass; }
+    void setPass(const QString &pass);
+    QString refreshtime() const { return m_refreshtime; }
+    void setRefreshtime(const QString &minutes); // a change writes `yenile` into [kHub]
+
+    // --- Game settings (nick and the six switches) -------------------------------------------------
+    core::GameSettings gameSettings() const { return m_settings; }
+    void setGameSettings(const core::GameSettings &settings);
+    // Reloads the game settings from the game INI at the current location.
+    void KonumDegisti();
+    // Writes the game settings into the game INI (and applies the blank-nick rule).
+    bool SaveGameSettings();
+
+    // --- Program-wide flags, "0" or "1" -------------------------------------------------------------
+    QString Menuacik() const { return m_menuacik; }
+    void setMenuacik(const QString &flag);
+    QString queryWindowFlag() const { return m_queryWindowFlag; }
+    void setQueryWindowFlag(const QString &flag);
+    // The idle-hiding timer (Timer3) runs while this is on.
+    bool hidingEnabled() const { return m_hidingEnabled; }
+    void setHidingEnabled(bool on);
+
+    // --- Idle counter and sidebar flag --------------------------------------------------------------
+    IdleMachine &idle() { return m_idle; }
+    const IdleMachine &idle() const { return m_idle; }
+    int idleCounter() const { return m_idle.idleCounter(); }
+    int sidebarShown() const { return m_idle.sidebarShown(); }
+    void resetIdle() { m_idle.resetIdle(); }
+    // Resets the idle counter on the given events of `widget` (mouse moves need no pressed button).
+    void watchActivity(QWidget *widget, Activities kinds = MouseMove);
+
+    // --- List pairs ---------------------------------------------------------------------------------
+    EntryList &servers() { return *m_servers; }
+    EntryList &feeds() { return *m_feeds; }
+
+    // --- Launching ----------------------------------------------------------------------------------
+    // Join Server and Run Varnok of the main window: close the query window if open, then the launch
+    // sequence; "Cannot find Varnok.exe" when the game cannot be started.
+    bool joinServer();
+    bool runGame();
+    // The join sequence alone (mod "---" when empty, SaveGameSettings, start the join command line),
+    // with no message on failure: the query window's join after it has closed itself.
+    bool joinSequence();
+    // The game location with " -demo ..." or any other argument text, minimized with focus.
+    bool startGame(const QString &argumentText);
+    // Varnok Setup: every "Varnok.exe" -> "Config.exe". Skin Editor: hueb beside this program.
+    bool startSetupTool();
+    bool startSkinEditor();
+
+    void setProcessStarter(ProcessStarter starter) { m_starter = std::move(starter); }
+    void setMessageSink(MessageSink sink) { m_messageSink = std::move(sink); }
+    void showMessage(const QString &text) const;
+
+signals:
+    void varnokKonumChanged(const QString &location);
+    void modadiChanged(const QString &mod);
+    void ipChanged(const QString &ip);
+    void portChanged(const QString &port);
+    void passChanged(const QString &pass);
+    void refreshtimeChanged(const QString &minutes);
+    void gameSettingsChanged();
+    void menuacikChanged(const QString &flag);
+    void queryWindowFlagChanged(const QString &flag);
+    void hidingEnabledChanged(bool on);
+    // The query window listens and unloads itself (the flag is set to "0" by the sender).
+    void closeQueryWindowRequested();
+
+private:
+    void ensureMod();
+    void closeQueryWindow();
+
+    QString m_dataDir;
+    platform::WineSettings m_wine;
+    QString m_varnokKonum;
+    QString m_modadi;
+    QString m_ip;
+    QString m_port;
+    QString m_pass;
+    QString m_refreshtime;
+    core::GameSettings m_settings;
+    QString m_menuacik = QStringLiteral("0");
+    QString m_queryWindowFlag = QStringLiteral("0");
+    bool m_hidingEnabled = false;
+    IdleMachine m_idle;
+    EntryList *m_servers;
+    EntryList *m_feeds;
+    QObject *m_activityFilter;
+    ProcessStarter m_starter;
+    MessageSink m_messageSink;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(KestrunState::Activities)

@@ -1,0 +1,176 @@
+#include "core/GameConfig.h"
+
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+using testsupport::readFile;
+using testsupport::writeFile;
+
+namespace {
+
+TEST(GameConfigPaths, IniPathNeverNamesTheExecutable)
+{
+    const struct
+    {
+        QString location;
+        QString ini;
+    } cases[] = {
+        {u"C:\\Games\\Varnok\\Varnok.exe"_s, u"C:\\Games\\Varnok\\Varnok.ini"_s},
+        {u"C:\\a.exe.files\\Varnok.exe"_s, u"C:\\a.ini.files\\Varnok.ini"_s},
+        {u"C:\\GAMES\\VARNOK.EXE"_s, u"C:\\GAMES\\VARNOK.ini"_s},
+        {u"C:\\a.exe.files\\Varnok.Exe"_s, u"C:\\a.ini.files\\Varnok.ini"_s},
+        {u"/opt/varnok/varnok"_s, u"/opt/varnok/varnok.ini"_s},
+        {u"0"_s, u"0.ini"_s},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(core::gameIniPath(c.location), c.ini) << c.location.toStdString();
+        EXPECT_NE(core::gameIniPath(c.location), c.location);
+    }
+}
+
+TEST(GameConfigPaths, FilesBesideTheGameReplaceTheExactName)
+{
+    EXPECT_EQ(core::besideGame(u"C:\\Games\\Varnok\\Varnok.exe"_s, u"Config.exe"_s),
+              u"C:\\Games\\Varnok\\Config.exe"_s);
+    EXPECT_EQ(core::besideGame(u"C:\\Varnok.exe\\Varnok.exe"_s, u"Demos"_s), u"C:\\Demos\\Demos"_s);
+    // Another letter case is not the name: the location stays as it is.
+    EXPECT_EQ(core::besideGame(u"C:\\Games\\Varnok\\varnok.exe"_s, u"Config.exe"_s),
+              u"C:\\Games\\Varnok\\varnok.exe"_s);
+}
+
+TEST(GameConfigValues, CheckBoxAndMuteReadings)
+{
+    const struct
+    {
+        QString text;
+        int defaultValue;
+        int expected;
+    } boxes[] = {
+        {u"0"_s, 1, 0},     {u"1"_s, 0, 1}, {u"2"_s, 0, 2},  {u" 1 "_s, 0, 1},  {u"Error"_s, 1, 1},
+        {u"Error"_s, 0, 0}, {u"7"_s, 0, 0}, {u"-1"_s, 1, 1}, {u"1abc"_s, 0, 0}, {u""_s, 1, 1},
+    };
+    for (const auto &c : boxes)
+        EXPECT_EQ(core::checkBoxValueFromText(c.text, c.defaultValue), c.expected) << c.text.toStdString();
+
+    EXPECT_EQ(core::muteFromVolumes(u"0"_s, u"0"_s), 1);
+    EXPECT_EQ(core::muteFromVolumes(u"0.0"_s, u" 0"_s), 1);
+    EXPECT_EQ(core::muteFromVolumes(u"40"_s, u"0"_s), 0);
+    EXPECT_EQ(core::muteFromVolumes(u"0"_s, u"100"_s), 0);
+    // An empty key reads as "Error": that is no silence.
+    EXPECT_EQ(core::muteFromVolumes(u"Error"_s, u"Error"_s), 0);
+}
+
+class GameIniTest : public ::testing::Test
+{
+protected:
+    QString ini() const { return m_dir.filePath(u"Varnok.ini"_s); }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(GameIniTest, MissingFileReadsTheDefaults)
+{
+    const core::GameSettings s = core::readGameSettings(ini());
+    EXPECT_EQ(s, core::GameSettings{});
+    EXPECT_EQ(s.nick, u"Major"_s);
+    EXPECT_EQ(s.tamekran, 1);
+    EXPECT_EQ(s.sesler, 0);
+}
+
+TEST_F(GameIniTest, ReadsEveryKeyWithoutRegardToSectionCase)
+{
+    writeFile(ini(),
+              "[player]\r\nname=Zed\r\nSkin_Color=123\r\n[GAME]\r\nAuto_Record=1\r\nEnd_Screenshot=1\r\n"
+              "FullScreen=0\r\nLogging=2\r\n[Network]\r\nSpectator=1\r\n[SOUND]\r\nVolume=0\r\n"
+              "Music_Volume=0\r\n");
+    const core::GameSettings s = core::readGameSettings(ini());
+    EXPECT_EQ(s.nick, u"Zed"_s);
+    EXPECT_EQ(s.otodemo, 1);
+    EXPECT_EQ(s.otoss, 1);
+    EXPECT_EQ(s.tamekran, 0);
+    EXPECT_EQ(s.filelogging, 2);
+    EXPECT_EQ(s.spec, 1);
+    EXPECT_EQ(s.sesler, 1);
+}
+
+TEST_F(GameIniTest, OddValuesFallBackInsteadOfFailing)
+{
+    // An empty key reads "Error": the nick shows it (as the game would get it next), the boxes their
+    // defaults; a half-silent sound section is not muted.
+    writeFile(ini(), "[PLAYER]\r\nName=\r\n[GAME]\r\nFullScreen=\r\nLogging=yes\r\n[SOUND]\r\nVolume=0\r\n"
+                     "Music_Volume=40\r\n");
+    const core::GameSettings s = core::readGameSettings(ini());
+    EXPECT_EQ(s.nick, u"Error"_s);
+    EXPECT_EQ(s.tamekran, 1);
+    EXPECT_EQ(s.filelogging, 0);
+    EXPECT_EQ(s.sesler, 0);
+}
+
+TEST_F(GameIniTest, FirstWriteCreatesTheEightKeysInOrder)
+{
+    core::GameSettings s;
+    ASSERT_TRUE(core::writeGameSettings(ini(), s));
+    EXPECT_EQ(readFile(ini()),
+              QByteArray("[SOUND]\r\nVolume=100\r\nMusic_Volume=100\r\n"
+                         "[GAME]\r\nFullScreen=1\r\nEnd_Screenshot=0\r\nAuto_Record=0\r\n"
+                         "Logging=0\r\n[NETWORK]\r\nSpectator=0\r\n[PLAYER]\r\nName=Major\r\n"));
+}
+
+TEST_F(GameIniTest, MuteWritesBothVolumesAndLeavesEveryOtherByte)
+{
+    // LF endings, comments, a blank line, the colour keys hueb writes and an unknown section.
+    const QByteArray before =
+        "; Varnok settings\n[Player]\nName=Zed\nSkin_Color=255\n\n[GAME]\nFullScreen=1\n"
+        "End_Screenshot=0\nAuto_Record=0\nLogging=0\nGamma=1.2\n[NETWORK]\nSpectator=0\n"
+        "Rate=25000\n[SOUND]\nVolume=100\nMusic_Volume=40\nDriver=alsa\n";
+    writeFile(ini(), before);
+    core::GameSettings s = core::readGameSettings(ini());
+    EXPECT_EQ(s.sesler, 0);
+    s.sesler = 1;
+    ASSERT_TRUE(core::writeGameSettings(ini(), s));
+    QByteArray expected = before;
+    expected.replace("Volume=100\nMusic_Volume=40\n", "Volume=0\nMusic_Volume=0\n");
+    EXPECT_EQ(readFile(ini()), expected);
+
+    // Clearing the box restores 100 for both, whatever level the game had.
+    s.sesler = 0;
+    ASSERT_TRUE(core::writeGameSettings(ini(), s));
+    expected.replace("Volume=0\nMusic_Volume=0\n", "Volume=100\nMusic_Volume=100\n");
+    EXPECT_EQ(readFile(ini()), expected);
+}
+
+TEST_F(GameIniTest, BlankNickRuleAndGrayedBoxes)
+{
+    // Empty or exactly one space becomes "Kestrun" in the field and the file; two spaces stay.
+    const struct
+    {
+        QString nick;
+        QString field;
+    } cases[] = {{u""_s, u"Kestrun"_s}, {u" "_s, u"Kestrun"_s}, {u"  "_s, u"  "_s}, {u"Zed"_s, u"Zed"_s}};
+    for (const auto &c : cases) {
+        QFile::remove(ini());
+        core::GameSettings s;
+        s.nick = c.nick;
+        s.otoss = 2;
+        ASSERT_TRUE(core::writeGameSettings(ini(), s));
+        EXPECT_EQ(s.nick, c.field) << c.nick.toStdString();
+        const QByteArray bytes = readFile(ini());
+        EXPECT_TRUE(bytes.contains(QByteArray("\r\nName=" + c.field.toLatin1() + "\r\n"))) << bytes.constData();
+        EXPECT_TRUE(bytes.contains("\r\nEnd_Screenshot=1\r\n")) << "a grayed box is written as 1";
+    }
+}
+
+TEST_F(GameIniTest, MissingGameFolderFailsAndCreatesNothing)
+{
+    const QString inside = m_dir.filePath(u"gone/Varnok.ini"_s);
+    core::GameSettings s;
+    EXPECT_FALSE(core::writeGameSettings(inside, s));
+    EXPECT_FALSE(QDir(m_dir.filePath(u"gone"_s)).exists());
+}
+
+} // namespace

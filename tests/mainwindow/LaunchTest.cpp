@@ -1,0 +1,208 @@
+#include "core/KestrunState.h"
+
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+using testsupport::readFile;
+using testsupport::writeFile;
+
+namespace {
+
+// A game folder whose Varnok.exe is a script writing each argument it receives on its own line, in
+// brackets, into args.log beside it.
+class GameFolder
+{
+public:
+    GameFolder()
+    {
+        QDir(m_dir.path()).mkpath(u"data"_s);
+        QDir(m_dir.path()).mkpath(u"game"_s);
+        const QByteArray script = "#!/bin/sh\n"
+                                  "log=\"$(dirname \"$0\")/args.log\"\n"
+                                  "for a in \"$@\"; do printf '[%s]\\n' \"$a\"; done > \"$log.part\"\n"
+                                  "mv \"$log.part\" \"$log\"\n";
+        for (const QString &name : {u"Varnok.exe"_s, u"Config.exe"_s}) {
+            writeFile(game(name), script);
+            QFile::setPermissions(game(name), QFile::permissions(game(name)) | QFileDevice::ExeOwner);
+        }
+    }
+    QString root() const { return m_dir.path(); }
+    QString data() const { return m_dir.filePath(u"data"_s); }
+    QString game(const QString &name) const { return m_dir.filePath(u"game/"_s + name); }
+
+    // The arguments the stand-in received, once it has written them.
+    QByteArray waitForArguments() const
+    {
+        const QString log = game(u"args.log"_s);
+        if (!QTest::qWaitFor([&] { return QFile::exists(log); }, 10000))
+            return "<nothing started>";
+        const QByteArray bytes = readFile(log);
+        QFile::remove(log);
+        return bytes;
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+struct Recorded
+{
+    QString program;
+    QString arguments;
+    platform::WindowStyle style = platform::WindowStyle::Normal;
+};
+
+TEST(Launching, CommandLinesReachTheGameSplitByTheWindowsRules)
+{
+    GameFolder folder;
+    KestrunState state(folder.data());
+    state.setVarnokKonum(folder.game(u"Varnok.exe"_s));
+    QStringList messages;
+    state.setMessageSink([&](const QString &text) { messages << text; });
+
+    const struct
+    {
+        const char *what;
+        QString mod, ip, port, pass;
+        QString argumentText;
+        QByteArray received;
+    } cases[] = {
+        {"empty mod and password", u""_s, u"12.34.56.78"_s, u"23073"_s, u""_s,
+         u" -mod --- -join 12.34.56.78 23073 "_s, "[-mod]\n[---]\n[-join]\n[12.34.56.78]\n[23073]\n"},
+        {"empty fields", u"ctf"_s, u""_s, u""_s, u""_s, u" -mod ctf -join   "_s, "[-mod]\n[ctf]\n[-join]\n"},
+        {"password with a space", u"ctf"_s, u"1.2.3.4"_s, u"23073"_s, u"two words"_s,
+         u" -mod ctf -join 1.2.3.4 23073 two words"_s,
+         "[-mod]\n[ctf]\n[-join]\n[1.2.3.4]\n[23073]\n[two]\n[words]\n"},
+        {"shell metacharacters", u"---"_s, u"1.2.3.4"_s, u"1"_s, u"x\" & del * & \""_s,
+         u" -mod --- -join 1.2.3.4 1 x\" & del * & \""_s,
+         "[-mod]\n[---]\n[-join]\n[1.2.3.4]\n[1]\n[x & del * & ]\n"},
+        {"command substitution", u"---"_s, u"1.2.3.4"_s, u"1"_s, u"$(touch pwned)"_s,
+         u" -mod --- -join 1.2.3.4 1 $(touch pwned)"_s,
+         "[-mod]\n[---]\n[-join]\n[1.2.3.4]\n[1]\n[$(touch]\n[pwned)]\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        state.setModadi(c.mod);
+        state.setIp(c.ip);
+        state.setPort(c.port);
+        state.setPass(c.pass);
+        EXPECT_EQ(core::joinArguments(c.mod.isEmpty() ? u"---"_s : c.mod, c.ip, c.port, c.pass),
+                  c.argumentText);
+        ASSERT_TRUE(state.joinServer());
+        EXPECT_EQ(folder.waitForArguments(), c.received);
+    }
+
+    state.setModadi(u"ctf"_s);
+    ASSERT_TRUE(state.runGame());
+    EXPECT_EQ(folder.waitForArguments(), QByteArray("[-mod]\n[ctf]\n"));
+
+    ASSERT_TRUE(state.startSetupTool());
+    EXPECT_EQ(folder.waitForArguments(), QByteArray(""));
+
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    EXPECT_FALSE(QFile::exists(folder.game(u"pwned"_s)));
+    EXPECT_FALSE(QFile::exists(QDir::current().filePath(u"pwned"_s)));
+    // Every start wrote the settings first.
+    EXPECT_TRUE(readFile(folder.game(u"Varnok.ini"_s)).contains("[PLAYER]\r\nName=Major\r\n"));
+}
+
+TEST(Launching, JoinClosesTheQueryWindowAndSavesBeforeStarting)
+{
+    GameFolder folder;
+    KestrunState state(folder.data());
+    state.setVarnokKonum(u"C:\\Games\\Varnok\\Varnok.exe"_s);
+    const QString ini = folder.game(u"Varnok.ini"_s);
+    QList<Recorded> started;
+    bool iniExistedAtStart = false;
+    state.setProcessStarter([&](const QString &program, const QString &args, platform::WindowStyle style) {
+        started.append({program, args, style});
+        iniExistedAtStart = QFile::exists(ini);
+        return true;
+    });
+    // Point the INI at the test folder: a native location is used as it is.
+    state.setVarnokKonum(folder.game(u"Varnok.exe"_s));
+    int closeRequests = 0;
+    QObject::connect(&state, &KestrunState::closeQueryWindowRequested, [&] { ++closeRequests; });
+
+    state.setQueryWindowFlag(u"1"_s);
+    state.setIp(u"12.34.56.78"_s);
+    state.setPort(u"23073"_s);
+    ASSERT_TRUE(state.joinServer());
+    EXPECT_EQ(closeRequests, 1);
+    EXPECT_EQ(state.queryWindowFlag(), u"0"_s);
+    EXPECT_EQ(state.modadi(), u"---"_s);
+    EXPECT_TRUE(iniExistedAtStart);
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_EQ(started[0].program, folder.game(u"Varnok.exe"_s));
+    EXPECT_EQ(started[0].arguments, u" -mod --- -join 12.34.56.78 23073 "_s);
+    EXPECT_EQ(started[0].style, platform::WindowStyle::MinimizedFocus);
+
+    // With the window closed, Run Varnok closes nothing; the query window's own join never asks.
+    ASSERT_TRUE(state.runGame());
+    ASSERT_TRUE(state.joinSequence());
+    EXPECT_EQ(closeRequests, 1);
+    EXPECT_EQ(started.size(), 3);
+    EXPECT_EQ(started[1].arguments, u" -mod ---"_s);
+}
+
+TEST(Launching, AGameThatCannotStartGivesTheOneMessage)
+{
+    GameFolder folder;
+    KestrunState state(folder.data());
+    state.setVarnokKonum(folder.game(u"missing/Varnok.exe"_s));
+    QStringList messages;
+    state.setMessageSink([&](const QString &text) { messages << text; });
+
+    EXPECT_FALSE(state.joinServer());
+    EXPECT_FALSE(state.runGame());
+    EXPECT_EQ(messages, QStringList({u"Cannot find Varnok.exe"_s, u"Cannot find Varnok.exe"_s}));
+    // The query window's join fails without a message.
+    EXPECT_FALSE(state.joinSequence());
+    EXPECT_EQ(messages.size(), 2);
+    EXPECT_FALSE(QDir(folder.game(u"missing"_s)).exists());
+}
+
+TEST(Launching, ModChangesAreWrittenToTheSettingsFile)
+{
+    GameFolder folder;
+    KestrunState state(folder.data());
+    state.setVarnokKonum(folder.game(u"Varnok.exe"_s));
+    state.setProcessStarter([](const QString &, const QString &, platform::WindowStyle) { return true; });
+    state.setModadi(u"ctf"_s);
+    EXPECT_EQ(readFile(state.settingsFile()), QByteArray("[kHub]\r\nmod=ctf\r\n"));
+    state.setModadi(u""_s);
+    ASSERT_TRUE(state.runGame()); // an empty mod becomes "---" and is written too
+    EXPECT_EQ(readFile(state.settingsFile()), QByteArray("[kHub]\r\nmod=---\r\n"));
+}
+
+TEST(Launching, SaveGameSettingsShowsTheReplacedNick)
+{
+    GameFolder folder;
+    KestrunState state(folder.data());
+    state.setVarnokKonum(folder.game(u"Varnok.exe"_s));
+    core::GameSettings s;
+    s.nick = u" "_s;
+    state.setGameSettings(s);
+    int changes = 0;
+    QObject::connect(&state, &KestrunState::gameSettingsChanged, [&] { ++changes; });
+    state.SaveGameSettings();
+    EXPECT_EQ(state.gameSettings().nick, u"Kestrun"_s);
+    EXPECT_EQ(changes, 1);
+
+    // KonumDegisti reloads from the new location's INI.
+    writeFile(folder.game(u"Other.ini"_s),
+              "[PLAYER]\r\nName=Zed\r\n[SOUND]\r\nVolume=0\r\nMusic_Volume=0\r\n");
+    state.setVarnokKonum(folder.game(u"Other.exe"_s));
+    state.KonumDegisti();
+    EXPECT_EQ(state.gameSettings().nick, u"Zed"_s);
+    EXPECT_EQ(state.gameSettings().sesler, 1);
+}
+
+} // namespace
