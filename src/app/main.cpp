@@ -1,0 +1,152 @@
+// kestrun: the sidebar. Starts through the start-up form (frmGiris), then shows the main window.
+#include "platform/InstanceLock.h"
+#include "startup/Settings.h"
+#include "startup/frmGiris.h"
+
+#include "kestrun_version.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Ends the program once the window's first frame has been painted (start-up timing, smoke tests).
+class QuitAfterFirstFrame final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            // Queued: the frame is finished and flushed before the loop gets back to the quit.
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_seen = false;
+};
+
+// The main window. Until the sidebar exists, an empty borderless window of its size stands in.
+std::unique_ptr<QWidget> createMainWindow(const startup::StartupContext &context)
+{
+    Q_UNUSED(context);
+    auto window = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
+    window->resize(192, 724);
+    return window;
+}
+
+struct Options
+{
+    QString dataDir;
+    bool exitAfterFirstFrame = false;
+};
+
+QString helpText()
+{
+    return u"Usage: kestrun [options]\n"
+           u"The Varnok companion sidebar.\n\n"
+           u"Options:\n"
+           u"  --data-dir <dir>          Keep the settings and lists in <dir> instead of data/ beside\n"
+           u"                            the program.\n"
+           u"  --exit-after-first-frame  Quit as soon as the window has been painted once.\n"
+           u"  -h, --help                Show this help.\n"
+           u"  -v, --version             Show the version.\n"_s;
+}
+
+// Parsed before the application object exists, so --help and --version work without a display.
+// Returns an exit code when the program should stop here.
+std::optional<int> parseArguments(int argc, char **argv, Options &options)
+{
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+
+    QCommandLineParser parser;
+    const QCommandLineOption dataDir(u"data-dir"_s, u"Data folder."_s, u"dir"_s);
+    const QCommandLineOption exitAfterFirstFrame(u"exit-after-first-frame"_s, u"Quit after one frame."_s);
+    const QCommandLineOption help({u"h"_s, u"help"_s}, u"Help."_s);
+    const QCommandLineOption version({u"v"_s, u"version"_s}, u"Version."_s);
+    parser.addOptions({dataDir, exitAfterFirstFrame, help, version});
+    if (!parser.parse(args)) {
+        std::fprintf(stderr, "kestrun: %s\n\n%s", qUtf8Printable(parser.errorText()),
+                     qUtf8Printable(helpText()));
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        std::fputs(qUtf8Printable(helpText()), stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::printf("kestrun %s\n", KESTRUN_VERSION_STRING);
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "kestrun: unexpected argument '%s'\n",
+                     qUtf8Printable(parser.positionalArguments().constFirst()));
+        return 2;
+    }
+    if (parser.isSet(dataDir) && parser.value(dataDir).isEmpty()) {
+        std::fprintf(stderr, "kestrun: --data-dir needs a folder\n");
+        return 2;
+    }
+    options.dataDir = parser.value(dataDir);
+    options.exitAfterFirstFrame = parser.isSet(exitAfterFirstFrame);
+    return std::nullopt;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    Options options;
+    if (const std::optional<int> code = parseArguments(argc, argv, options))
+        return *code;
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(u"Kestrun"_s);
+    QApplication::setApplicationVersion(QString::fromLatin1(KESTRUN_VERSION_STRING));
+
+    startup::StartupContext context;
+    context.paths = startup::appPaths(options.dataDir);
+    // A data folder named on the command line may be new; the shipped one is there already.
+    if (!options.dataDir.isEmpty())
+        QDir().mkpath(context.paths.dataDir);
+    context.wine = startup::readWineSettings(context.paths.settingsFile);
+
+    platform::InstanceLock lock(u"kestrun"_s);
+    std::unique_ptr<QWidget> mainWindow;
+    {
+        startup::frmGiris giris(context.paths, startup::desktopServices(lock, context.wine));
+        switch (giris.Form_Load()) {
+        case startup::frmGiris::Outcome::ShowMainWindow:
+            break;
+        case startup::frmGiris::Outcome::FirstRunCancelled:
+            return 0;
+        case startup::frmGiris::Outcome::AlreadyRunning:
+        case startup::frmGiris::Outcome::ScreenTooSmall:
+            return 1;
+        }
+        context.fields = giris.fields();
+        mainWindow = createMainWindow(context);
+    } // the start-up form is gone once the main window has its fields
+
+    QuitAfterFirstFrame quitter;
+    if (options.exitAfterFirstFrame)
+        mainWindow->installEventFilter(&quitter);
+    mainWindow->show();
+    return app.exec();
+}
