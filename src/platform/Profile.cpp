@@ -1,1 +1,283 @@
-// implemented by its owner
+#include "platform/Profile.h"
+
+#include "platform/AtomicFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+// The rules follow what GetPrivateProfileStringA and WritePrivateProfileStringA do on Windows, since
+// the game reads the same file with them. The whole file is read once and walked once, line by line;
+// a write builds the new bytes from the old ones and replaces the file in one atomic rename.
+namespace platform {
+
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f' || c == '\x1a';
+}
+
+QByteArrayView trimmed(QByteArrayView v)
+{
+    qsizetype b = 0;
+    qsizetype e = v.size();
+    while (b < e && isBlank(v[b]))
+        ++b;
+    while (e > b && isBlank(v[e - 1]))
+        --e;
+    return v.sliced(b, e - b);
+}
+
+// Only ASCII letters fold; 'À' and 'à' are different names, as on Windows.
+char asciiLower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c + ('a' - 'A')) : c;
+}
+
+bool sameName(QByteArrayView a, QByteArrayView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (asciiLower(a[i]) != asciiLower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+// The A functions take C strings: whatever follows a NUL never reaches them.
+QByteArrayView cString(const QByteArray &b)
+{
+    const qsizetype nul = b.indexOf('\0');
+    return nul < 0 ? QByteArrayView(b) : QByteArrayView(b).first(nul);
+}
+
+enum class LineKind { Blank, Comment, Header, Key, Bare };
+
+struct Line
+{
+    qsizetype start = 0; // first byte of the line
+    qsizetype end = 0;   // one past its last byte, before the line ending
+    qsizetype next = 0;  // one past its line ending (CRLF, a lone CR or a lone LF)
+    LineKind kind = LineKind::Blank;
+    QByteArrayView name;   // section of a header; key of a key line or a bare line
+    qsizetype equals = -1; // position of the first '=' of a key line
+};
+
+// Walks a file line by line. Any CR or LF ends a line, so a run of them only adds blank lines.
+class LineReader
+{
+public:
+    explicit LineReader(QByteArrayView data) : m_data(data) {}
+
+    bool next(Line &line)
+    {
+        if (m_pos >= m_data.size())
+            return false;
+        line = Line{};
+        line.start = m_pos;
+        qsizetype e = m_pos;
+        const char *d = m_data.data();
+        const qsizetype n = m_data.size();
+        while (e < n && d[e] != '\r' && d[e] != '\n')
+            ++e;
+        line.end = e;
+        if (e < n) {
+            if (d[e] == '\r' && e + 1 < n && d[e + 1] == '\n')
+                e += 2;
+            else
+                e += 1;
+        }
+        line.next = e;
+        m_pos = e;
+        classify(line);
+        return true;
+    }
+
+private:
+    void classify(Line &line) const
+    {
+        const QByteArrayView text = m_data.sliced(line.start, line.end - line.start);
+        qsizetype i = 0;
+        while (i < text.size() && isBlank(text[i]))
+            ++i;
+        if (i == text.size()) {
+            line.kind = LineKind::Blank;
+            return;
+        }
+        if (text[i] == ';') {
+            line.kind = LineKind::Comment;
+            return;
+        }
+        if (text[i] == '[') {
+            const qsizetype close = text.lastIndexOf(']');
+            if (close > i) {
+                line.kind = LineKind::Header;
+                line.name = trimmed(text.sliced(i + 1, close - i - 1));
+                return;
+            }
+            // No ']': an ordinary line of the section before it.
+        }
+        const qsizetype eq = text.indexOf('=', i);
+        if (eq < 0) {
+            line.kind = LineKind::Bare;
+            line.name = trimmed(text.sliced(i));
+            return;
+        }
+        line.kind = LineKind::Key;
+        line.name = trimmed(text.sliced(i, eq - i));
+        line.equals = line.start + eq;
+    }
+
+    QByteArrayView m_data;
+    qsizetype m_pos = 0;
+};
+
+enum class ReadStatus { Ok, Missing, Failed };
+
+ReadStatus readWholeFile(const QString &path, QByteArray &bytes)
+{
+    if (path.isEmpty())
+        return ReadStatus::Missing;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QFileInfo::exists(path) ? ReadStatus::Failed : ReadStatus::Missing;
+    bytes = file.readAll();
+    return file.error() == QFileDevice::NoError ? ReadStatus::Ok : ReadStatus::Failed;
+}
+
+bool hasLineBreak(QByteArrayView v)
+{
+    return v.contains('\r') || v.contains('\n');
+}
+
+} // namespace
+
+QByteArray getProfileString(const QString &file, const QByteArray &section, const QByteArray &key,
+                            const QByteArray &defaultValue, int bufferSize)
+{
+    if (bufferSize <= 0)
+        return {};
+    const qsizetype room = bufferSize - 1;
+    const QByteArrayView wantSection = trimmed(cString(section));
+    const QByteArrayView wantKey = trimmed(cString(key));
+
+    QByteArray data;
+    if (readWholeFile(file, data) == ReadStatus::Ok) {
+        LineReader reader(data);
+        Line line;
+        bool inSection = false;
+        while (reader.next(line)) {
+            if (line.kind == LineKind::Header) {
+                // Only the first block of a section counts: once it ends, stop.
+                if (inSection)
+                    break;
+                inSection = sameName(line.name, wantSection);
+                continue;
+            }
+            if (!inSection || line.kind != LineKind::Key || !sameName(line.name, wantKey))
+                continue;
+            QByteArrayView value =
+                trimmed(QByteArrayView(data).sliced(line.equals + 1, line.end - line.equals - 1));
+            if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                value.back() == value.front())
+                value = value.sliced(1, value.size() - 2);
+            return value.first(std::min(value.size(), room)).toByteArray();
+        }
+    }
+
+    // Windows cuts trailing spaces, and only spaces, from the default.
+    QByteArrayView fallback = cString(defaultValue);
+    while (!fallback.isEmpty() && fallback.back() == ' ')
+        fallback.chop(1);
+    return fallback.first(std::min(fallback.size(), room)).toByteArray();
+}
+
+bool writeProfileString(const QString &file, const QByteArray &section, const QByteArray &key,
+                        const QByteArray &value)
+{
+    const QByteArrayView wantSection = trimmed(cString(section));
+    const QByteArrayView wantKey = trimmed(cString(key));
+    const QByteArrayView newValue = cString(value);
+
+    // Windows would write a CR or LF raw and so split the line into keys nobody wrote; names could
+    // likewise turn into other sections, comments or keys. Such writes are refused outright rather
+    // than cut: the caller then learns that the file does not hold what it asked for.
+    if (wantSection.isEmpty() || wantKey.isEmpty())
+        return false;
+    if (hasLineBreak(newValue) || hasLineBreak(wantSection) || hasLineBreak(wantKey))
+        return false;
+    if (wantSection.contains(']'))
+        return false;
+    if (wantKey.contains('=') || wantKey.front() == ';' || wantKey.front() == '[')
+        return false;
+
+    QByteArray bytes;
+    if (readWholeFile(file, bytes) == ReadStatus::Failed)
+        return false; // never replace a file whose bytes we could not keep
+    const QByteArray &data = bytes;
+
+    LineReader reader(data);
+    Line line;
+    bool inSection = false;
+    bool sectionFound = false;
+    bool keyFound = false;
+    Line lastContent; // last non-blank line of the section's first block, its header included
+    while (reader.next(line)) {
+        if (line.kind == LineKind::Header) {
+            if (inSection)
+                break;
+            inSection = sameName(line.name, wantSection);
+            if (inSection) {
+                sectionFound = true;
+                lastContent = line;
+            }
+            continue;
+        }
+        if (!inSection || line.kind == LineKind::Blank)
+            continue;
+        lastContent = line;
+        if ((line.kind == LineKind::Key || line.kind == LineKind::Bare) && sameName(line.name, wantKey)) {
+            keyFound = true;
+            break;
+        }
+    }
+
+    QByteArray out;
+    if (keyFound && line.kind == LineKind::Key) {
+        const QByteArrayView view(data);
+        const QByteArrayView oldValue = view.sliced(line.equals + 1, line.end - line.equals - 1);
+        if (trimmed(oldValue) == trimmed(newValue))
+            return true; // the file already says this; leave it untouched
+        // Keep the line up to '=' and the spacing after it as it stands; only the value changes.
+        qsizetype valueStart = line.equals + 1;
+        while (valueStart < line.end && (data[valueStart] == ' ' || data[valueStart] == '\t'))
+            ++valueStart;
+        out.reserve(data.size() + newValue.size());
+        out.append(view.first(valueStart)).append(newValue).append(view.sliced(line.end));
+    } else if (keyFound) {
+        // A bare "JustKey" line becomes "JustKey=value" where it stands.
+        const QByteArrayView view(data);
+        const qsizetype nameEnd = line.name.data() + line.name.size() - data.constData();
+        out.reserve(data.size() + newValue.size() + 1);
+        out.append(view.first(nameEnd)).append('=').append(newValue).append(view.sliced(line.end));
+    } else if (sectionFound) {
+        // A new key follows the section's last key or comment, before the blank lines that end it.
+        const QByteArrayView view(data);
+        out.reserve(data.size() + wantKey.size() + newValue.size() + 5);
+        out.append(view.first(lastContent.next));
+        if (lastContent.next == lastContent.end)
+            out.append("\r\n"); // the file ended without a newline
+        out.append(wantKey).append('=').append(newValue).append("\r\n");
+        out.append(view.sliced(lastContent.next));
+    } else {
+        out = data;
+        if (!out.isEmpty() && out.back() != '\n' && out.back() != '\r')
+            out.append("\r\n");
+        out.append('[').append(wantSection).append("]\r\n");
+        out.append(wantKey).append('=').append(newValue).append("\r\n");
+    }
+    return writeFileAtomically(file, out);
+}
+
+} // namespace platform
