@@ -52,7 +52,8 @@ QByteArrayView cString(const QByteArray &b)
     return nul < 0 ? QByteArrayView(b) : QByteArrayView(b).first(nul);
 }
 
-enum class LineKind { Blank, Comment, Header, Key, Bare };
+// Other: a line outside the wanted section, only known not to be a header.
+enum class LineKind { Blank, Comment, Header, Key, Bare, Other };
 
 struct Line
 {
@@ -70,7 +71,8 @@ class LineReader
 public:
     explicit LineReader(QByteArrayView data) : m_data(data) {}
 
-    bool next(Line &line)
+    // Outside the wanted section only headers matter, so `keys` false skips looking for keys.
+    bool next(Line &line, bool keys)
     {
         if (m_pos >= m_data.size())
             return false;
@@ -90,12 +92,12 @@ public:
         }
         line.next = e;
         m_pos = e;
-        classify(line);
+        classify(line, keys);
         return true;
     }
 
 private:
-    void classify(Line &line) const
+    void classify(Line &line, bool keys) const
     {
         const QByteArrayView text = m_data.sliced(line.start, line.end - line.start);
         qsizetype i = 0;
@@ -117,6 +119,10 @@ private:
                 return;
             }
             // No ']': an ordinary line of the section before it.
+        }
+        if (!keys) {
+            line.kind = LineKind::Other;
+            return;
         }
         const qsizetype eq = text.indexOf('=', i);
         if (eq < 0) {
@@ -167,7 +173,7 @@ QByteArray getProfileString(const QString &file, const QByteArray &section, cons
         LineReader reader(data);
         Line line;
         bool inSection = false;
-        while (reader.next(line)) {
+        while (reader.next(line, inSection)) {
             if (line.kind == LineKind::Header) {
                 // Only the first block of a section counts: once it ends, stop.
                 if (inSection)
@@ -223,7 +229,7 @@ bool writeProfileString(const QString &file, const QByteArray &section, const QB
     bool sectionFound = false;
     bool keyFound = false;
     Line lastContent; // last non-blank line of the section's first block, its header included
-    while (reader.next(line)) {
+    while (reader.next(line, inSection)) {
         if (line.kind == LineKind::Header) {
             if (inSection)
                 break;

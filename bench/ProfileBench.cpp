@@ -1,0 +1,162 @@
+// INI access as kestrun uses it: one fresh Cini per operation on a game INI of about 30 KB.
+#include "platform/Profile.h"
+#include "startup/Cini.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A game INI shaped like the real one: the bridged sections spread through many others, comments and
+// blank lines between blocks, SOUND last so a read walks the whole file.
+QByteArray makeGameIni()
+{
+    QByteArray ini = "; Varnok configuration\r\n";
+    auto filler = [&ini](int first, int count) {
+        for (int s = first; s < first + count; ++s) {
+            ini += "[SECTION_" + QByteArray::number(s) + "]\r\n";
+            ini += "; options of block " + QByteArray::number(s) + "\r\n";
+            for (int k = 0; k < 24; ++k)
+                ini += "Option_" + QByteArray::number(k) + "=" + QByteArray::number(s * 100 + k) + "\r\n";
+            ini += "\r\n";
+        }
+    };
+    ini += "[PLAYER]\r\nName=Major\r\nSkin_Color=16777215\r\nMain_Color=255\r\nPants_Color=0\r\n"
+           "Hair_Color=8421504\r\nSkin_Visible=1\r\n\r\n";
+    filler(0, 30);
+    ini += "[GAME]\r\nFullScreen=1\r\nEnd_Screenshot=0\r\nAuto_Record=0\r\nLogging=0\r\nResolution="
+           "1024x768\r\n\r\n";
+    filler(30, 15);
+    ini += "[NETWORK]\r\nSpectator=0\r\nRate=25000\r\n\r\n";
+    filler(45, 15);
+    ini += "[SOUND]\r\nVolume=100\r\nMusic_Volume=100\r\nDevice=Default\r\n";
+    return ini;
+}
+
+struct GameFolder
+{
+    GameFolder()
+    {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(makeGameIni());
+    }
+    QTemporaryDir dir;
+    QString path = dir.filePath(u"Varnok.ini"_s);
+};
+
+void BM_GetValue(benchmark::State &state, const char *section, const char *key)
+{
+    GameFolder game;
+    const QString sectionName = QString::fromLatin1(section);
+    const QString keyName = QString::fromLatin1(key);
+    for (auto _ : state) {
+        Cini ini;
+        ini.setFileName(game.path);
+        ini.setApplicationKey(sectionName);
+        benchmark::DoNotOptimize(ini.GetValue(keyName, u"Major"_s));
+    }
+    state.SetBytesProcessed(state.iterations() * QFile(game.path).size());
+}
+BENCHMARK_CAPTURE(BM_GetValue, PlayerName_early, "PLAYER", "Name");
+BENCHMARK_CAPTURE(BM_GetValue, SoundVolume_last, "SOUND", "Volume");
+BENCHMARK_CAPTURE(BM_GetValue, MissingKey_whole_file, "NOSUCH", "Name");
+
+// Reading the seven settings as the main window does at load.
+void BM_ReadGameSettings(benchmark::State &state)
+{
+    GameFolder game;
+    for (auto _ : state) {
+        Cini ini;
+        ini.setFileName(game.path);
+        ini.setApplicationKey(u"PLAYER"_s);
+        benchmark::DoNotOptimize(ini.GetValue(u"Name"_s, u"Major"_s));
+        ini.setApplicationKey(u"GAME"_s);
+        for (const QString &k : {u"Auto_Record"_s, u"End_Screenshot"_s, u"FullScreen"_s, u"Logging"_s})
+            benchmark::DoNotOptimize(ini.GetValue(k, u"0"_s));
+        ini.setApplicationKey(u"NETWORK"_s);
+        benchmark::DoNotOptimize(ini.GetValue(u"Spectator"_s, u"0"_s));
+        ini.setApplicationKey(u"SOUND"_s);
+        benchmark::DoNotOptimize(ini.GetValue(u"Music_Volume"_s, u"100"_s));
+        benchmark::DoNotOptimize(ini.GetValue(u"Volume"_s, u"100"_s));
+    }
+}
+BENCHMARK(BM_ReadGameSettings);
+
+// A changed value: read, rebuild, atomic replace (temporary file, sync, rename).
+void BM_SetValue_changed(benchmark::State &state)
+{
+    GameFolder game;
+    bool flip = false;
+    for (auto _ : state) {
+        Cini ini;
+        ini.setFileName(game.path);
+        ini.setApplicationKey(u"PLAYER"_s);
+        flip = !flip;
+        if (!ini.SetValue(u"Name"_s, flip ? u"Kestrun"_s : u"Major"_s))
+            state.SkipWithError("write failed");
+    }
+}
+BENCHMARK(BM_SetValue_changed)->Unit(benchmark::kMicrosecond);
+
+// The value already stands in the file: nothing is rewritten.
+void BM_SetValue_unchanged(benchmark::State &state)
+{
+    GameFolder game;
+    for (auto _ : state) {
+        Cini ini;
+        ini.setFileName(game.path);
+        ini.setApplicationKey(u"SOUND"_s);
+        if (!ini.SetValue(u"Volume"_s, u"100"_s))
+            state.SkipWithError("write failed");
+    }
+}
+BENCHMARK(BM_SetValue_unchanged)->Unit(benchmark::kMicrosecond);
+
+// The eight writes of a settings save, in their order; every round toggles all of them.
+void BM_SettingsSave(benchmark::State &state)
+{
+    GameFolder game;
+    bool on = false;
+    for (auto _ : state) {
+        on = !on;
+        const QString bit = on ? u"1"_s : u"0"_s;
+        const QString volume = on ? u"0"_s : u"100"_s;
+        Cini ini;
+        ini.setFileName(game.path);
+        bool ok = true;
+        ini.setApplicationKey(u"SOUND"_s);
+        ok &= ini.SetValue(u"Volume"_s, volume);
+        ok &= ini.SetValue(u"Music_Volume"_s, volume);
+        ini.setApplicationKey(u"GAME"_s);
+        ok &= ini.SetValue(u"FullScreen"_s, bit);
+        ok &= ini.SetValue(u"End_Screenshot"_s, bit);
+        ok &= ini.SetValue(u"Auto_Record"_s, bit);
+        ini.setApplicationKey(u"NETWORK"_s);
+        ok &= ini.SetValue(u"Spectator"_s, bit);
+        ini.setApplicationKey(u"GAME"_s);
+        ok &= ini.SetValue(u"Logging"_s, bit);
+        ini.setApplicationKey(u"PLAYER"_s);
+        ok &= ini.SetValue(u"Name"_s, on ? u"Kestrun"_s : u"Major"_s);
+        if (!ok)
+            state.SkipWithError("write failed");
+    }
+}
+BENCHMARK(BM_SettingsSave)->Unit(benchmark::kMillisecond);
+
+// The engine alone on bytes already in the page cache: the parse cost without Cini's conversions.
+void BM_Engine_GetLastKey(benchmark::State &state)
+{
+    GameFolder game;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::getProfileString(game.path, "SOUND", "Device", "x", 100));
+}
+BENCHMARK(BM_Engine_GetLastKey);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,3 @@
+kestrun_add_bench(bench_profile
+    SOURCES ProfileBench.cpp
+    LIBS kestrun_startup)
