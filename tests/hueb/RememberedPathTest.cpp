@@ -1,0 +1,64 @@
+#include "platform/RememberedPath.h"
+
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+TEST(RememberedPathTest, NothingStoredGivesTheDefaultPath)
+{
+    QTemporaryDir dir;
+    const platform::RememberedPath store(dir.filePath(u"cfg/hueb.ini"_s));
+    EXPECT_FALSE(store.read().has_value());
+    EXPECT_EQ(store.pathOrDefault(), platform::RememberedPath::defaultPath());
+    EXPECT_TRUE(platform::RememberedPath::defaultPath().endsWith(u"varnok.ini"_s));
+#ifndef Q_OS_WIN
+    // Off Windows the default lives in the Wine prefix, not under a literal "C:\".
+    EXPECT_TRUE(platform::RememberedPath::defaultPath().contains(u"/drive_c/"_s))
+        << qPrintable(platform::RememberedPath::defaultPath());
+#endif
+}
+
+TEST(RememberedPathTest, WrittenPathsReadBackExactly)
+{
+    QTemporaryDir dir;
+    const platform::RememberedPath store(dir.filePath(u"new/folder/hueb.ini"_s));
+    for (const QString &path :
+         {u"C:\\Program Files\\Varnok\\varnok.ini"_s, u"/home/p/Spiele/Värnök; #1=x.ini"_s, u""_s}) {
+        ASSERT_TRUE(store.write(path));
+        EXPECT_EQ(store.read(), std::optional<QString>(path));
+        // A second store on the same file sees it, as the next run would.
+        EXPECT_EQ(platform::RememberedPath(store.settingsFile()).read(), std::optional<QString>(path));
+    }
+}
+
+TEST(RememberedPathTest, AnUnwritablePlaceFailsQuietly)
+{
+    QTemporaryDir dir;
+    const QString blocker = dir.filePath(u"file"_s);
+    testsupport::writeFile(blocker, "not a folder");
+    const platform::RememberedPath store(blocker + u"/hueb.ini"_s);
+    EXPECT_FALSE(store.write(u"/x/varnok.ini"_s));
+    EXPECT_FALSE(store.read().has_value());
+}
+
+TEST(RememberedPathTest, ThePlayersStoreIsInTheUsersConfigFolder)
+{
+    const platform::RememberedPath store;
+#ifndef Q_OS_WIN
+    EXPECT_TRUE(store.settingsFile().endsWith(u"/Brindle/hueb.ini"_s)) << qPrintable(store.settingsFile());
+    EXPECT_TRUE(store.settingsFile().startsWith(
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)));
+#else
+    EXPECT_TRUE(store.settingsFile().isEmpty());
+#endif
+}
+
+} // namespace
