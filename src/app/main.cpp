@@ -4,6 +4,7 @@
 #include "startup/frmGiris.h"
 
 #include "kestrun_version.h"
+#include "mainwindow/frmMain.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -40,13 +41,10 @@ private:
     bool m_seen = false;
 };
 
-// The main window. Until the sidebar exists, an empty borderless window of its size stands in.
+// The main window: the sidebar, loaded from the start-up fields.
 std::unique_ptr<QWidget> createMainWindow(const startup::StartupContext &context)
 {
-    Q_UNUSED(context);
-    auto window = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
-    window->resize(192, 724);
-    return window;
+    return std::make_unique<frmMain>(context);
 }
 
 struct Options

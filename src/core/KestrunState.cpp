@@ -3,7 +3,6 @@
 #include "platform/WinePaths.h"
 #include "startup/Cini.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -281,16 +280,8 @@ bool KestrunState::startSetupTool()
 
 bool KestrunState::startSkinEditor()
 {
-    // hueb ships beside this program; under its Windows name or, on other systems, without ".exe".
-    QString program = u"hueb.exe"_s;
-    const QDir here(QCoreApplication::applicationDirPath());
-    for (const QString &name : {u"hueb.exe"_s, u"hueb"_s}) {
-        if (QFileInfo(here.filePath(name)).isFile()) {
-            program = here.filePath(name);
-            break;
-        }
-    }
-    if (m_starter(program, QString(), platform::WindowStyle::Normal))
+    // The bare name is looked up beside this program first, where hueb ships.
+    if (m_starter(u"hueb.exe"_s, QString(), platform::WindowStyle::Normal))
         return true;
     showMessage(u"Cannot find hueb.exe"_s);
     return false;

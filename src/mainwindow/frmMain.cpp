@@ -1,0 +1,512 @@
+#include "mainwindow/frmMain.h"
+
+#include "core/ListFile.h"
+#include "dialogs/About.h"
+#include "dialogs/DialogStyle.h"
+#include "dialogs/Menu.h"
+#include "kestrun_version.h"
+#include "mainwindow/Notes.h"
+#include "platform/Screen.h"
+#include "widgets/XPButton.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
+using dialogstyle::twipsRect;
+
+namespace {
+
+// The five separator lines between the groups, as y positions in twips.
+constexpr int kSeparators[] = {1095, 2940, 3795, 6300, 7410};
+constexpr int kSeparatorLeft = 105;
+constexpr int kSeparatorRight = 2775;
+
+int checkBoxValue(const QCheckBox *box)
+{
+    switch (box->checkState()) {
+    case Qt::Unchecked:
+        return 0;
+    case Qt::Checked:
+        return 1;
+    case Qt::PartiallyChecked:
+        return 2;
+    }
+    return 0;
+}
+
+void showCheckBoxValue(QCheckBox *box, int value)
+{
+    // Grayed (2) is only ever set from the file; a click then cycles back to clear and checked.
+    box->setTristate(value == 2);
+    box->setCheckState(value == 2 ? Qt::PartiallyChecked : value == 1 ? Qt::Checked : Qt::Unchecked);
+}
+
+} // namespace
+
+frmMain::frmMain(const startup::StartupContext &context, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint),
+      m_state(std::make_unique<KestrunState>(context.paths.dataDir, context.wine))
+{
+    setObjectName(u"frmMain"_s);
+    setWindowTitle(u"Kestrun"_s);
+    dialogstyle::apply(this);
+    setMouseTracking(true);
+    buildControls();
+    connectState();
+    loadStep(context);
+}
+
+frmMain::~frmMain()
+{
+    delete m_menu;
+}
+
+QRect frmMain::dockedRectTwips(int screenWidthTwips, int screenHeightTwips)
+{
+    return QRect(screenWidthTwips - kWidthTwips, 0, kWidthTwips, screenHeightTwips);
+}
+
+void frmMain::buildControls()
+{
+    const auto label = [this](const QString &name, const QString &text, int left, int top) {
+        auto *l = new QLabel(text, this);
+        l->setObjectName(name);
+        l->move(twipsRect(left, top, 0, 0).topLeft());
+        l->adjustSize();
+        return l;
+    };
+    const auto field = [this](const QString &name, const QString &tip, int left, int top, int width) {
+        auto *e = new QLineEdit(this);
+        e->setObjectName(name);
+        e->setToolTip(tip);
+        e->setFrame(false);
+        e->setGeometry(twipsRect(left, top, width, 240));
+        return e;
+    };
+    const auto box = [this](const QString &name, const QString &text, const QString &tip, int left, int top) {
+        auto *c = new QCheckBox(text, this);
+        c->setObjectName(name);
+        c->setToolTip(tip);
+        c->setAutoFillBackground(true);
+        QPalette pal = c->palette();
+        pal.setColor(QPalette::Window, dialogstyle::fieldBackground());
+        pal.setColor(QPalette::WindowText, Qt::white);
+        c->setPalette(pal);
+        c->setGeometry(twipsRect(left, top, 2400 - (left - 315), 240));
+        return c;
+    };
+    const auto button = [this](const QString &name, const QString &caption, const QString &tip, QRect twips) {
+        auto *b = new XPButton(caption, this);
+        b->setObjectName(name);
+        b->setToolTip(tip);
+        b->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+        return b;
+    };
+    const auto hidden = [this](const QString &name, const QString &text) {
+        auto *e = new QLineEdit(text, this);
+        e->setObjectName(name);
+        e->hide();
+        return e;
+    };
+
+    m_kapat = button(u"kapat"_s, u"^"_s, u"Menu"_s, {75, 75, 300, 300});
+
+    m_label1 = new QLabel(u"\nKestrun"_s, this);
+    m_label1->setObjectName(u"Label1"_s);
+    m_label1->setGeometry(twipsRect(450, -150, 2430, 585));
+    m_label1->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    QFont title = font();
+    title.setPointSizeF(12);
+    title.setBold(true);
+    m_label1->setFont(title);
+
+    m_version = label(u"version"_s, u"v?.?"_s, 2145, 255);
+    QFont small = font();
+    small.setPointSizeF(6);
+    m_version->setFont(small);
+
+    m_saat = new QLabel(u"00:00"_s, this);
+    m_saat->setObjectName(u"saat"_s);
+    m_saat->setGeometry(twipsRect(1110, 510, 735, 270));
+    m_saat->setAlignment(Qt::AlignCenter);
+    QFont clock = font();
+    clock.setPointSizeF(11);
+    clock.setBold(true);
+    m_saat->setFont(clock);
+    m_tarih = new QLabel(u"dd.mm.yy"_s, this);
+    m_tarih->setObjectName(u"tarih"_s);
+    m_tarih->setGeometry(twipsRect(1035, 765, 885, 195));
+    m_tarih->setAlignment(Qt::AlignCenter);
+
+    // List1 (105, 1200, 2220, 750) and its hidden partner List1IPport take their place here.
+    m_ekle = button(u"ekle"_s, u"Add"_s, u"Add Server"_s, {2370, 1305, 450, 270});
+    m_sil = button(u"sil"_s, u"Del"_s, u"Delete Server"_s, {2370, 1590, 450, 270});
+
+    label(u"Label2"_s, u"IP:"_s, 210, 2055);
+    m_ip = field(u"ip"_s, u"Server IP"_s, 465, 2055, 1860);
+    auto *label3 = label(u"Label3"_s, u"Port:"_s, 210, 2310);
+    m_port = field(u"port"_s, u"Default: 23073"_s, 645, 2310, 600);
+    label(u"Label4"_s, u"Pass:"_s, 1320, 2325);
+    m_pass = field(u"pass"_s, u"Game Password"_s, 1785, 2325, 900);
+    m_spec = box(u"spec"_s, u"Spectator"_s, u"Check this if you don't want to play just watch the game"_s,
+                 795, 2625);
+    m_spec->setGeometry(twipsRect(795, 2625, 1300, 240));
+
+    m_queryserv = button(u"queryserv"_s, u"Server Info"_s, u"Query Server"_s, {165, 2985, 1260, 345});
+    m_joinserver = button(u"joinserver"_s, u"Join Server"_s, u"Join Server"_s, {1500, 2985, 1245, 345});
+    m_runvarnok = button(u"runvarnok"_s, u"Run Varnok"_s, u"Run Varnok Only"_s, {825, 3360, 1245, 345});
+
+    label(u"Label7"_s, u"Settings:"_s, 300, 3945);
+    label(u"Label10"_s, u"Nick:"_s, 300, 4185);
+    m_nick = field(u"nick"_s, u"Nick Name"_s, 780, 4185, 1905);
+    m_nick->setText(u"Major"_s);
+    label(u"Label6"_s, u"Modification:"_s, 300, 4410);
+    m_modadi = field(u"modadi"_s, u"Modification name in ..\\Varnok\\Mods directory"_s, 1410, 4410, 1275);
+    m_sesler = box(u"sesler"_s, u"Mute Varnok"_s, u"Check this to close the sound."_s, 315, 4665);
+    m_tamekran = box(u"tamekran"_s, u"Full Screen"_s, u"Full Screen Varnok"_s, 315, 4905);
+    m_tamekran->setChecked(true);
+    m_otoss = box(u"otoss"_s, u"Auto. ScreenShot"_s,
+                  u"Take screenshot automatically (in \"..\\Varnok\\Screens\" directory)"_s, 315, 5145);
+    m_otodemo = box(u"otodemo"_s, u"Auto. Demo Record"_s,
+                    u"record demo at any moment (../varnok/demos/autodemo*.vrd)"_s, 315, 5385);
+    m_filelogging = box(u"filelogging"_s, u"File logging"_s, u"Your kill logs"_s, 315, 5625);
+    m_saveSettings = button(u"XPButton1"_s, u"Save Settings"_s, u"Save Settings"_s, {1020, 5910, 1530, 285});
+
+    label(u"Label11"_s, u"Extras:"_s, 435, 6390);
+    m_taedit = button(u"taedit"_s, u"Taunt Editor"_s, u"Taunt Editor"_s, {195, 6630, 1230, 270});
+    m_demopla = button(u"demopla"_s, u"Demo Player"_s, u"Demo Player"_s, {1515, 6630, 1230, 270});
+    m_skinedit =
+        button(u"skinedit"_s, u"Skin Editor"_s, u"Skin Editor (Brawler Viewer)"_s, {195, 6975, 1230, 270});
+    m_setupvarnok = button(u"setupvarnok"_s, u"Varnok Setup"_s, u"Config"_s, {1515, 6975, 1230, 270});
+
+    m_rssAcKapa = button(u"rssAcKapa"_s, u"-"_s, QString(), {135, 7530, 195, 195});
+    label(u"Label8"_s, u"RSS Feeds:"_s, 360, 7530);
+    m_yukleniyor = label(u"yukleniyor"_s, u"Loading.."_s, 1545, 7575);
+    m_yukleniyor->hide();
+    // cboAddress (105, 7755, 2235, 570) and lstHeadlines (105, 8340, 2685, 2010), with the hidden
+    // RssAdresler, take their place here.
+    m_addRss = button(u"addRss"_s, u"Add"_s, u"Add RSS Feed"_s, {2370, 7770, 450, 270});
+    m_delRss = button(u"delRss"_s, u"Del"_s, u"Delete RSS Feed"_s, {2370, 8070, 450, 270});
+    label(u"Label9"_s, u"Refresh every        minute."_s, 225, 10395);
+    m_refreshtime = field(u"refreshtime"_s, u"Minute"_s, 1470, 10395, 300);
+    m_refreshtime->setText(u"60"_s);
+
+    m_label5 = label(u"Label5"_s, u"Notes:"_s, 180, 7530);
+    m_label5->hide();
+    m_notlar = new QPlainTextEdit(this);
+    m_notlar->setObjectName(u"notlar"_s);
+    m_notlar->setGeometry(twipsRect(180, 7800, 2535, 2505));
+    m_notlar->setFrameShape(QFrame::NoFrame);
+    m_notlar->hide();
+
+    m_madeby = label(u"madeby"_s, u"Kestrun by its makers"_s, 765, 10650);
+    m_madeby->setGeometry(twipsRect(765, 10650, 1365, 180));
+    m_madeby->setAlignment(Qt::AlignCenter);
+    m_madeby->setFont(small);
+    m_madeby->setCursor(Qt::PointingHandCursor);
+    m_madeby->installEventFilter(this);
+
+    m_varnokKonum = hidden(u"VarnokKonum"_s, QString());
+    m_menuacik = hidden(u"Menuacik"_s, u"0"_s);
+    m_gecenzaman = hidden(u"gecenzaman"_s, u"0"_s);
+    m_text1 = hidden(u"Text1"_s, QString());
+
+    // Every caption reaches screen readers as the control's name.
+    for (QLabel *l : findChildren<QLabel *>())
+        l->setAccessibleName(l->text().trimmed());
+    for (QCheckBox *c : findChildren<QCheckBox *>())
+        c->setAccessibleName(c->text());
+    for (QLineEdit *e : findChildren<QLineEdit *>())
+        e->setAccessibleName(e->toolTip().isEmpty() ? e->objectName() : e->toolTip());
+    m_notlar->setAccessibleName(u"Notes:"_s);
+
+    const auto makeTimer = [this](const QString &name, int interval) {
+        auto *t = new QTimer(this);
+        t->setObjectName(name);
+        t->setInterval(interval);
+        return t;
+    };
+    m_timer1 = makeTimer(u"Timer1"_s, 60000);
+    m_zaman = makeTimer(u"zaman"_s, 60000);
+    m_timer3 = makeTimer(u"Timer3"_s, 1000);
+    m_timer4 = makeTimer(u"Timer4"_s, 10);
+    m_timer2 = makeTimer(u"Timer2"_s, 10);
+
+    // Idle resets: mouse moves over these controls, a press on Label3, keys in the launch fields, and
+    // every change of the notes.
+    KestrunState &s = *m_state;
+    for (const char *name :
+         {"Label1",      "Label2",   "Label4",   "Label6",     "Label7",      "Label9",     "Label10",
+          "Label11",     "madeby",   "saat",     "tarih",      "version",     "yukleniyor", "nick",
+          "sesler",      "tamekran", "otoss",    "otodemo",    "filelogging", "spec",       "addRss",
+          "delRss",      "demopla",  "ekle",     "joinserver", "kapat",       "queryserv",  "runvarnok",
+          "setupvarnok", "sil",      "skinedit", "taedit",     "XPButton1"})
+        s.watchActivity(findChild<QWidget *>(QString::fromLatin1(name)), KestrunState::MouseMove);
+    for (QLineEdit *e : {m_ip, m_port, m_pass})
+        s.watchActivity(e, KestrunState::MouseMove | KestrunState::KeyPress);
+    for (QLineEdit *e : {m_modadi, m_refreshtime})
+        s.watchActivity(e, KestrunState::KeyPress);
+    s.watchActivity(label3, KestrunState::MousePress);
+    connect(m_notlar, &QPlainTextEdit::textChanged, this, [this] { m_state->resetIdle(); });
+}
+
+void frmMain::connectState()
+{
+    KestrunState &s = *m_state;
+    const auto mirror = [this](QLineEdit *edit, auto setter, auto changed) {
+        connect(edit, &QLineEdit::textChanged, this, [this, setter](const QString &text) {
+            if (!m_updatingControls)
+                (m_state.get()->*setter)(text);
+        });
+        connect(m_state.get(), changed, edit, [edit](const QString &text) {
+            if (edit->text() != text)
+                edit->setText(text);
+        });
+    };
+    mirror(m_ip, &KestrunState::setIp, &KestrunState::ipChanged);
+    mirror(m_port, &KestrunState::setPort, &KestrunState::portChanged);
+    mirror(m_pass, &KestrunState::setPass, &KestrunState::passChanged);
+    mirror(m_modadi, &KestrunState::setModadi, &KestrunState::modadiChanged);
+    mirror(m_refreshtime, &KestrunState::setRefreshtime, &KestrunState::refreshtimeChanged);
+
+    connect(&s, &KestrunState::varnokKonumChanged, m_varnokKonum, &QLineEdit::setText);
+    connect(&s, &KestrunState::menuacikChanged, m_menuacik, &QLineEdit::setText);
+    connect(&s, &KestrunState::gameSettingsChanged, this, &frmMain::showGameSettings);
+    connect(m_nick, &QLineEdit::textChanged, this, &frmMain::takeGameSettings);
+    for (QCheckBox *c : {m_sesler, m_tamekran, m_otoss, m_otodemo, m_filelogging, m_spec})
+        connect(c, &QCheckBox::stateChanged, this, &frmMain::takeGameSettings);
+    connect(&s, &KestrunState::hidingEnabledChanged, m_timer3, [this](bool on) {
+        if (on)
+            m_timer3->start();
+        else
+            m_timer3->stop();
+    });
+
+    connect(m_kapat, &XPButton::Click, this, [this] {
+        if (m_menu)
+            m_menu->toggle();
+    });
+    connect(m_joinserver, &XPButton::Click, &s, &KestrunState::joinServer);
+    connect(m_runvarnok, &XPButton::Click, &s, &KestrunState::runGame);
+    connect(m_saveSettings, &XPButton::Click, &s, &KestrunState::SaveGameSettings);
+    connect(m_skinedit, &XPButton::Click, &s, &KestrunState::startSkinEditor);
+    connect(m_setupvarnok, &XPButton::Click, &s, &KestrunState::startSetupTool);
+
+    connect(m_zaman, &QTimer::timeout, this, &frmMain::updateClock);
+    connect(m_timer3, &QTimer::timeout, this, [this] {
+        m_state->idle().idleTick();
+        applyIdle();
+    });
+    connect(m_timer4, &QTimer::timeout, this, [this] {
+        m_state->idle().slideAwayTick();
+        applyIdle();
+    });
+    connect(m_timer2, &QTimer::timeout, this, [this] {
+        m_state->idle().slideBackTick();
+        applyIdle();
+    });
+}
+
+void frmMain::loadStep(const startup::StartupContext &context)
+{
+    KestrunState &s = *m_state;
+    // 1. Version.
+    m_version->setText(
+        core::versionText(KESTRUN_VERSION_MAJOR, KESTRUN_VERSION_MINOR, KESTRUN_VERSION_PATCH));
+    m_version->adjustSize();
+    m_version->setAccessibleName(m_version->text());
+    // 2, 3. The start-up values, and the idle-hiding timer from the hide setting.
+    s.applyStartup(
+        {context.fields.konum, context.fields.refreshtime, context.fields.modadi, context.fields.gizledeger});
+    m_varnokKonum->setText(s.VarnokKonum());
+    // 4. The game settings from the game INI.
+    KonumDegisti();
+    // 5, 6. The two list pairs.
+    core::loadListFile(s.dataFile(u"servlist.txt"_s), s.servers());
+    core::loadListFile(s.dataFile(u"rsslist.txt"_s), s.feeds());
+    // 7. Notes.
+    m_notlar->setPlainText(mainwindow::loadNotes(s.dataFile(u"notes.txt"_s)));
+    // 8. Placement.
+    place();
+    // 9. Clock.
+    updateClock();
+    // 10. Flags and idle state (the flags were reset with the start-up values).
+    s.idle().reset();
+    applyIdle();
+    // 11. The menu panel, loaded hidden.
+    m_menu = new Menu(s);
+    connect(m_menu, &Menu::exitRequested, this, &frmMain::exitProgram);
+    m_menu->Form_Load();
+
+    m_timer1->start();
+    m_zaman->start();
+}
+
+void frmMain::place()
+{
+    const QScreen *scr = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect g = scr->geometry();
+    const int screenWidthTwips = static_cast<int>(std::lround(g.width() * platform::twipsPerPixelX(scr)));
+    const int screenHeightTwips = static_cast<int>(std::lround(g.height() * platform::twipsPerPixelY(scr)));
+    const QRect docked = dockedRectTwips(screenWidthTwips, screenHeightTwips);
+    m_state->idle().setGeometry(screenWidthTwips, kWidthTwips);
+    setGeometry(g.x() + platform::twipsToPixelsX(docked.x(), scr), g.y(),
+                platform::twipsToPixelsX(kWidthTwips, scr), g.height());
+}
+
+void frmMain::applyIdle()
+{
+    const IdleMachine &m = m_state->idle();
+    if (m.slidingAway() != m_timer4->isActive())
+        m.slidingAway() ? m_timer4->start() : m_timer4->stop();
+    if (m.slidingBack() != m_timer2->isActive())
+        m.slidingBack() ? m_timer2->start() : m_timer2->stop();
+    const QScreen *scr = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int x = scr->geometry().x() + platform::twipsToPixelsX(m.left(), scr);
+    if (x != this->x())
+        move(x, y());
+}
+
+void frmMain::updateClock()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    m_saat->setText(mainwindow::clockText(now.time()));
+    m_tarih->setText(mainwindow::dateText(now.date()));
+}
+
+void frmMain::KonumDegisti()
+{
+    m_state->KonumDegisti();
+    showGameSettings();
+}
+
+void frmMain::showGameSettings()
+{
+    const core::GameSettings g = m_state->gameSettings();
+    m_updatingControls = true;
+    if (m_nick->text() != g.nick)
+        m_nick->setText(g.nick);
+    showCheckBoxValue(m_otodemo, g.otodemo);
+    showCheckBoxValue(m_otoss, g.otoss);
+    showCheckBoxValue(m_tamekran, g.tamekran);
+    showCheckBoxValue(m_filelogging, g.filelogging);
+    showCheckBoxValue(m_spec, g.spec);
+    showCheckBoxValue(m_sesler, g.sesler);
+    m_updatingControls = false;
+}
+
+void frmMain::takeGameSettings()
+{
+    if (m_updatingControls)
+        return;
+    core::GameSettings g;
+    g.nick = m_nick->text();
+    g.otodemo = checkBoxValue(m_otodemo);
+    g.otoss = checkBoxValue(m_otoss);
+    g.tamekran = checkBoxValue(m_tamekran);
+    g.filelogging = checkBoxValue(m_filelogging);
+    g.spec = checkBoxValue(m_spec);
+    g.sesler = checkBoxValue(m_sesler);
+    m_state->setGameSettings(g);
+}
+
+bool frmMain::unloadStep()
+{
+    if (m_unloaded)
+        return true;
+    m_unloaded = true;
+    KestrunState &s = *m_state;
+    QStringList failed;
+    const auto check = [&](bool ok, const QString &name) {
+        if (!ok)
+            failed << s.dataFile(name);
+    };
+    check(core::saveListFile(s.dataFile(u"servlist.txt"_s), s.servers()), u"servlist.txt"_s);
+    check(core::saveListFile(s.dataFile(u"rsslist.txt"_s), s.feeds()), u"rsslist.txt"_s);
+    check(mainwindow::saveNotes(s.dataFile(u"notes.txt"_s), m_notlar->toPlainText()), u"notes.txt"_s);
+    // The data files hold the player's own entries: a lost write is worth one message.
+    if (!failed.isEmpty())
+        s.showMessage(u"Cannot write "_s + failed.join(u", "_s));
+    return failed.isEmpty();
+}
+
+void frmMain::exitProgram()
+{
+    unloadStep();
+    // Every window of the program goes, so the program ends with the main window.
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w != this && w->isWindow())
+            w->close();
+    }
+    close();
+}
+
+void frmMain::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    QPainter p(this);
+    p.setPen(dialogstyle::frameLine());
+    for (const int y : kSeparators) {
+        const QRect line = twipsRect(kSeparatorLeft, y, kSeparatorRight - kSeparatorLeft, 0);
+        p.drawLine(line.left(), line.top(), line.left() + line.width(), line.top());
+    }
+    lowerSoon();
+}
+
+void frmMain::lowerSoon()
+{
+    // Lowering from inside a paint would restack while Qt paints; once the event loop is back is soon
+    // enough, and one request covers a burst of paints.
+    if (m_lowerPending)
+        return;
+    m_lowerPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_lowerPending = false;
+        lower();
+    });
+}
+
+void frmMain::mousePressEvent(QMouseEvent *event)
+{
+    if (!childAt(event->position().toPoint()))
+        lowerSoon();
+    QWidget::mousePressEvent(event);
+}
+
+void frmMain::mouseMoveEvent(QMouseEvent *event)
+{
+    // Moves over controls that do not take them arrive here too; only the background counts.
+    if (!childAt(event->position().toPoint())) {
+        m_state->idle().backgroundMouseMove();
+        applyIdle();
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    unloadStep();
+    if (m_menu)
+        m_menu->close();
+    event->accept();
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_madeby && event->type() == QEvent::MouseButtonRelease) {
+        About::showWindow(*m_state);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
