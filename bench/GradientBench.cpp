@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -112,8 +114,61 @@ BENCHMARK(BM_PlainFill)->Apply(sizes);
 
 } // namespace
 
+// "--count <linear|linear133|circular|qtlinear|qtradial|fill> <w> <h> <n>" runs one fill n times and
+// nothing else, for instruction counts under callgrind where wall-clock timings on a shared machine
+// are noisy (and Qt's own fill may spread over threads).
+namespace {
+
+Q_NEVER_INLINE void countedRun(const std::string &op, int w, int h, int n)
+{
+    GradientDib dib;
+    QImage img(w, h, QImage::Format_RGB32);
+    std::vector<uint32_t> plain(size_t(w) * size_t(h));
+    for (int i = 0; i < n; ++i) {
+        if (op == "linear") {
+            BuildGradient(w, h, 0x808000, 0xFFFF80, 45.0f, true, dib, false);
+        } else if (op == "linear133") {
+            BuildGradient(w, h, 0x808000, 0xFFFF80, 133.0f, false, dib, false);
+        } else if (op == "circular") {
+            BuildGradient(w, h, 0x378E3C, 0xC0FFFF, 0.0f, false, dib, true);
+        } else if (op == "qtlinear" || op == "qtradial") {
+            QPainter p(&img);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            if (op == "qtlinear") {
+                QLinearGradient g(0, h, w, 0);
+                g.setColorAt(0, QColor(0x00, 0x80, 0x80));
+                g.setColorAt(0.5, QColor(0x80, 0xFF, 0xFF));
+                g.setColorAt(1, QColor(0x00, 0x80, 0x80));
+                p.fillRect(img.rect(), g);
+            } else {
+                QRadialGradient g(QPointF(w / 2.0, h / 2.0), std::sqrt(double(w) * w + double(h) * h) / 2);
+                g.setColorAt(0, QColor(0x3C, 0x8E, 0x37));
+                g.setColorAt(1, QColor(0xFF, 0xFF, 0xC0));
+                p.fillRect(img.rect(), g);
+            }
+        } else {
+            std::fill(plain.begin(), plain.end(), uint32_t(i));
+        }
+        benchmark::DoNotOptimize(dib.pixels.data());
+        benchmark::DoNotOptimize(img.constBits());
+        benchmark::DoNotOptimize(plain.data());
+    }
+}
+
+} // namespace
+
 #ifdef KESTRUN_BENCH_DRAWLIST
 #include "DrawListBench.inc"
 #endif
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    if (argc == 6 && std::string(argv[1]) == "--count") {
+        countedRun(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -35,6 +35,33 @@ uint32_t step(const Rgb &c1, const Rgb &c2, int64_t i, int64_t n)
                 int(c1.b + (int64_t(c2.b - c1.b) * i) / n));
 }
 
+// ramp[i] = step(c1, c2, i, n) for i = 0 .. count - 1 (n >= 1), without a division per entry: each
+// channel's quotient (|d| * i) / n advances by a whole part and a remainder. Truncation toward zero of a
+// negative difference is the negated quotient of its magnitude.
+void fillRamp(uint32_t *ramp, const Rgb &c1, const Rgb &c2, int64_t count, int64_t n)
+{
+    std::fill(ramp, ramp + count, 0u);
+    const int from[3] = {c1.r, c1.g, c1.b};
+    const int to[3] = {c2.r, c2.g, c2.b};
+    const int shifts[3] = {16, 8, 0};
+    for (int k = 0; k < 3; ++k) {
+        const int64_t d = to[k] - from[k];
+        const int64_t sign = d < 0 ? -1 : 1;
+        const int64_t mag = d * sign;
+        const int64_t whole = sign * (mag / n), part = mag % n;
+        int64_t v = from[k], rem = 0;
+        for (int64_t i = 0; i < count; ++i) {
+            ramp[i] |= uint32_t(v) << shifts[k];
+            v += whole;
+            rem += part;
+            if (rem >= n) {
+                rem -= n;
+                v += sign;
+            }
+        }
+    }
+}
+
 // Round to nearest, ties to even (the default floating-point rounding mode).
 int64_t roundEven(double v)
 {
@@ -65,8 +92,10 @@ void buildCircular(int32_t w, int32_t h, const Rgb &c1, const Rgb &c2, uint32_t 
     // with it instead of testing every pixel.
     const int64_t maxRing = std::max<int64_t>(R, int64_t(ry) + xCount + 1);
     std::vector<uint32_t> ring(size_t(maxRing) + 1);
-    for (int64_t i = 0; i <= R; ++i)
-        ring[size_t(i)] = step(c1, c2, i, R);
+    if (R == 0)
+        ring[0] = step(c1, c2, 0, 0);
+    else
+        fillRamp(ring.data(), c1, c2, R + 1, R);
     std::fill(ring.begin() + R + 1, ring.end(), ring[size_t(R)]);
 
     for (int32_t y = 0; y <= ry; ++y) {
@@ -118,8 +147,19 @@ template <typename Acc> void linearRow(uint32_t *out, int32_t w, const uint32_t 
         }
         return;
     }
+    // Division by the constant 1000 compiles to a multiply and a shift; four pixels per turn keep the
+    // loop overhead off the per-pixel cost.
     Acc acc = K;
-    for (int32_t x = 0; x < w; ++x) {
+    const Acc S2 = 2 * S, S3 = 3 * S, S4 = 4 * S;
+    int32_t x = 0;
+    for (; x + 4 <= w; x += 4) {
+        out[x] = table[acc / 1000];
+        out[x + 1] = table[(acc + S) / 1000];
+        out[x + 2] = table[(acc + S2) / 1000];
+        out[x + 3] = table[(acc + S3) / 1000];
+        acc += S4;
+    }
+    for (; x < w; ++x) {
         out[x] = table[acc / 1000];
         acc += S;
     }
@@ -167,15 +207,18 @@ void buildLinear(int32_t w, int32_t h, Rgb c1, Rgb c2, float a, bool middleOut, 
     // a step or two past L - 1; the table is padded with the last entry so those pixels clamp to it.
     const int64_t maxIndex = (S * (w - 1) + C * (h - 1)) / 1000;
     std::vector<uint32_t> table(size_t(std::max(maxIndex + 1, L)));
-    if (middleOut) {
+    if (L == 1) {
+        table[0] = step(c1, c2, 0, 0);
+    } else if (middleOut) {
+        std::vector<uint32_t> ramp(static_cast<size_t>(L));
+        fillRamp(ramp.data(), c1, c2, L, L - 1);
         size_t k = 0;
         for (int64_t i = 0; i < L; i += 2)
-            table[k++] = step(c1, c2, i, L - 1);
+            table[k++] = ramp[size_t(i)];
         for (int64_t i = (L % 2 == 0) ? L - 1 : L - 2; i >= 1; i -= 2)
-            table[k++] = step(c1, c2, i, L - 1);
+            table[k++] = ramp[size_t(i)];
     } else {
-        for (int64_t i = 0; i < L; ++i)
-            table[size_t(i)] = step(c1, c2, i, L - 1);
+        fillRamp(table.data(), c1, c2, L, L - 1);
     }
     std::fill(table.begin() + L, table.end(), table[size_t(L - 1)]);
 
@@ -189,6 +232,14 @@ void buildLinear(int32_t w, int32_t h, Rgb c1, Rgb c2, float a, bool middleOut, 
         if (r > 0 && C == 0) {
             // Every row is the same: copy the first.
             std::memcpy(out, px + size_t(fromTop ? h - 1 : 0) * size_t(w), rowBytes);
+            continue;
+        }
+        if (r > 0 && S == C && w > 1) {
+            // At 45 degrees off an axis, S*x + C*r = S*(x + 1) + C*(r - 1): each row is the previous one
+            // moved by a pixel, with one new pixel at its end.
+            const uint32_t *prev = px + size_t(fromTop ? h - r : r - 1) * size_t(w);
+            std::memcpy(out, prev + 1, rowBytes - sizeof(uint32_t));
+            out[w - 1] = table[size_t((S * (w - 1) + C * r) / 1000)];
             continue;
         }
         if (narrow)
