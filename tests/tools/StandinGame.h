@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/KestrunState.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A fresh stand-in game folder (make-standin-game) and a program state pointing at it, per test.
+class StandinGame
+{
+public:
+    StandinGame();
+
+    bool ok() const { return m_ok; }
+    QString folder() const;                      // the game folder
+    QString path(const QString &relative) const; // a file in it
+    QString exe() const { return path(QStringLiteral("Varnok.exe")); }
+
+    KestrunState &state() { return *m_state; }
+    QStringList messages; // what the program told the player in message boxes
+
+    // Arguments of each recorded run of the stand-in Varnok.exe, oldest first.
+    QList<QStringList> runs() const;
+    // Waits (at most a few seconds) until `count` runs have been recorded.
+    bool waitForRuns(int count) const;
+
+private:
+    QTemporaryDir m_dir;
+    bool m_ok = false;
+    std::unique_ptr<KestrunState> m_state;
+};

@@ -1,0 +1,279 @@
+#include "core/KestrunState.h"
+#include "platform/AtomicFile.h"
+#include "platform/Screen.h"
+#include "tools/taeditor.h"
+#include "widgets/XPButton.h"
+
+#include "StandinGame.h"
+#include "TestSupport.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+using testsupport::readFile;
+using testsupport::writeFile;
+
+namespace {
+
+class TauntEditor : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(game.ok()); }
+
+    // A fresh editor on the current game location; closed (and so deleted) with the fixture.
+    taeditor *openEditor()
+    {
+        auto *w = new taeditor(game.state());
+        m_windows.append(w);
+        return w;
+    }
+    void TearDown() override
+    {
+        for (const QPointer<taeditor> &w : m_windows)
+            delete w.data();
+    }
+
+    static QString notice(taeditor *w) { return w->findChild<QLabel *>(u"saved"_s)->text(); }
+    static void save(taeditor *w)
+    {
+        QTest::mouseClick(w->findChild<XPButton *>(u"kaydet"_s), Qt::LeftButton);
+    }
+
+    StandinGame game;
+    QList<QPointer<taeditor>> m_windows;
+};
+
+QByteArray crlfLines(int count, const char *prefix = "Taunt ")
+{
+    QByteArray bytes;
+    for (int i = 1; i <= count; ++i)
+        bytes += QByteArray(prefix + QByteArray::number(i) + "\r\n");
+    return bytes;
+}
+
+} // namespace
+
+TEST_F(TauntEditor, ShowsEachLineBesideItsKey)
+{
+    taeditor *w = openEditor();
+    EXPECT_EQ(w->filePath(), game.path(u"taunts.txt"_s));
+    EXPECT_EQ(w->Taunt(0)->text(), u"Hello!"_s);
+    EXPECT_EQ(w->Taunt(2)->text(), u"Caf\u00e9 break, back in five"_s);
+    EXPECT_EQ(w->Taunt(4)->text(), u"That cost me 5 \u20ac"_s);
+    EXPECT_EQ(w->Taunt(10)->text(), u"Taunt 11"_s);
+    EXPECT_EQ(w->Taunt(35)->text(), u"Taunt 36"_s);
+    EXPECT_EQ(notice(w), QString());
+
+    // The field of line 11 sits beside "Alt + A =", the one of line 36 beside "Alt + Z =".
+    for (int i : {10, 35}) {
+        auto *label = w->findChild<QLabel *>(u"TauntLabel_"_s + QString::number(i));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->buddy(), w->Taunt(i));
+        EXPECT_EQ(label->geometry().top(), w->Taunt(i)->geometry().top());
+        EXPECT_LT(label->geometry().right(), w->Taunt(i)->geometry().left());
+    }
+    EXPECT_EQ(w->findChild<QLabel *>(u"TauntLabel_10"_s)->text(), u"Alt + A ="_s);
+    EXPECT_EQ(w->findChild<QLabel *>(u"TauntLabel_35"_s)->text(), u"Alt + Z ="_s);
+
+    // Two columns of 18 (Alt+0..H, Alt+I..Z), 270 twips apart.
+    EXPECT_EQ(w->Taunt(18)->y(), w->Taunt(0)->y());
+    EXPECT_GT(w->Taunt(18)->x(), w->Taunt(17)->x());
+    EXPECT_EQ(w->Taunt(17)->x(), w->Taunt(0)->x());
+    EXPECT_EQ(w->Taunt(1)->y() - w->Taunt(0)->y(), platform::twipsToPixelsY(270));
+}
+
+TEST_F(TauntEditor, SavingAfterEditingAltZKeepsEveryOtherByte)
+{
+    const QByteArray before = readFile(game.path(u"taunts.txt"_s));
+    ASSERT_TRUE(before.contains("Caf\xE9"));
+
+    taeditor *w = openEditor();
+    w->Taunt(35)->setText(u"gg wp"_s);
+    save(w);
+
+    QByteArray expected = before;
+    expected.replace("Taunt 36\r\n", "gg wp\r\n");
+    EXPECT_EQ(readFile(game.path(u"taunts.txt"_s)), expected);
+    EXPECT_EQ(notice(w), u"Saved."_s);
+
+    // The notice clears by itself.
+    auto *timer = w->findChild<QTimer *>(u"Timer1"_s);
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), taeditor::kNoticeMs);
+    timer->start(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return notice(w).isEmpty(); }, 2000));
+}
+
+TEST_F(TauntEditor, CrOnlyFileReadsAndComesBackWithCrLf)
+{
+    writeFile(game.path(u"taunts.txt"_s),
+              QByteArray(crlfLines(36)).replace("\r\n", "\r").replace("Taunt 7", "\xC4rger"));
+    taeditor *w = openEditor();
+    EXPECT_EQ(w->Taunt(6)->text(), u"\u00c4rger"_s);
+    EXPECT_EQ(w->Taunt(35)->text(), u"Taunt 36"_s);
+    EXPECT_EQ(notice(w), QString());
+
+    w->Taunt(0)->setText(QString()); // an emptied field is an empty line
+    save(w);
+    QByteArray expected = QByteArray(crlfLines(36)).replace("Taunt 7", "\xC4rger");
+    expected.replace("Taunt 1\r\n", "\r\n");
+    EXPECT_EQ(readFile(game.path(u"taunts.txt"_s)), expected);
+}
+
+TEST_F(TauntEditor, MissingOrShortFileShowsWhatThereIsAndSaysSo)
+{
+    writeFile(game.path(u"taunts.txt"_s), "one\r\ntwo\r\nthree");
+    taeditor *shortFile = openEditor();
+    EXPECT_EQ(shortFile->Taunt(2)->text(), u"three"_s);
+    EXPECT_EQ(shortFile->Taunt(3)->text(), QString());
+    EXPECT_EQ(notice(shortFile), u"taunts.txt has 3 of 36 lines; the other fields start empty."_s);
+    save(shortFile);
+    EXPECT_EQ(readFile(game.path(u"taunts.txt"_s)),
+              QByteArray("one\r\ntwo\r\nthree\r\n" + QByteArray("\r\n").repeated(33)));
+
+    QFile::remove(game.path(u"taunts.txt"_s));
+    taeditor *missing = openEditor();
+    EXPECT_EQ(missing->Taunt(0)->text(), QString());
+    EXPECT_TRUE(notice(missing).contains(u"not found"_s)) << notice(missing).toStdString();
+    missing->Taunt(10)->setText(u"Alt A text"_s);
+    save(missing);
+    const QByteArray created = readFile(game.path(u"taunts.txt"_s));
+    EXPECT_EQ(created.count("\r\n"), 36);
+    EXPECT_TRUE(created.startsWith(QByteArray(QByteArray("\r\n").repeated(10) + "Alt A text\r\n")));
+}
+
+TEST_F(TauntEditor, FailedWriteLeavesTheOldFileWholeAndSaysSo)
+{
+    const QByteArray before = readFile(game.path(u"taunts.txt"_s));
+    taeditor *w = openEditor();
+    w->Taunt(3)->setText(u"changed"_s);
+
+    platform::testing::failNextWriteAfter(20); // as a full disk would, part-way through
+    save(w);
+    EXPECT_EQ(readFile(game.path(u"taunts.txt"_s)), before);
+    EXPECT_TRUE(notice(w).startsWith(u"Not saved: "_s)) << notice(w).toStdString();
+    EXPECT_FALSE(w->findChild<QTimer *>(u"Timer1"_s)->isActive()); // the failure stays in view
+    EXPECT_EQ(w->Taunt(3)->text(), u"changed"_s);                  // nothing typed is lost
+
+    save(w); // and the next attempt goes through
+    EXPECT_EQ(notice(w), u"Saved."_s);
+    EXPECT_TRUE(readFile(game.path(u"taunts.txt"_s)).contains("\r\nchanged\r\n"));
+}
+
+TEST_F(TauntEditor, TouchesNoFileButTauntsTxtBesideTheGame)
+{
+    const QByteArray config = readFile(game.path(u"Config.exe"_s));
+    game.state().setVarnokKonum(game.path(u"Config.exe"_s));
+    taeditor *w = openEditor();
+    EXPECT_EQ(w->filePath(), QString());
+    EXPECT_EQ(w->Taunt(0)->text(), QString());
+    EXPECT_FALSE(w->findChild<XPButton *>(u"kaydet"_s)->isEnabled());
+    EXPECT_TRUE(notice(w).contains(u"Varnok.exe"_s));
+    w->Taunt(0)->setText(u"x"_s);
+    w->kaydet_Click();
+    EXPECT_EQ(readFile(game.path(u"Config.exe"_s)), config);
+
+    // Another letter case names the same program on Windows: its folder's taunts.txt is used.
+    game.state().setVarnokKonum(game.path(u"VARNOK.EXE"_s));
+    taeditor *upper = openEditor();
+    EXPECT_EQ(upper->filePath(), game.path(u"taunts.txt"_s));
+    EXPECT_EQ(upper->Taunt(0)->text(), u"Hello!"_s);
+}
+
+TEST_F(TauntEditor, TypedCharactersOutsideTheCodePageAreShownAsStored)
+{
+    taeditor *w = openEditor();
+    w->Taunt(1)->setText(u"\u011fg"_s);
+    save(w);
+    EXPECT_TRUE(readFile(game.path(u"taunts.txt"_s)).contains("\r\n?g\r\n"));
+    EXPECT_EQ(w->Taunt(1)->text(), u"?g"_s);
+    EXPECT_TRUE(notice(w).startsWith(u"Saved. "_s));
+}
+
+TEST_F(TauntEditor, ActivityResetsTheIdleCounter)
+{
+    taeditor *w = openEditor();
+    w->show();
+    IdleMachine &idle = game.state().idle();
+    const auto idleFor = [&](int ticks) {
+        idle.resetIdle();
+        for (int i = 0; i < ticks; ++i)
+            idle.idleTick();
+    };
+
+    idleFor(3);
+    ASSERT_EQ(game.state().idleCounter(), 3);
+    QTest::mouseMove(w->Taunt(20));
+    EXPECT_EQ(game.state().idleCounter(), 0);
+
+    idleFor(3);
+    QTest::keyClick(w->Taunt(5), Qt::Key_A);
+    EXPECT_EQ(game.state().idleCounter(), 0);
+    EXPECT_EQ(w->Taunt(5)->text(), u"Good gamea"_s);
+
+    for (const char *name : {"kaydet", "kapat", "Label1"}) {
+        idleFor(3);
+        auto *control = w->findChild<QWidget *>(QLatin1String(name));
+        ASSERT_NE(control, nullptr) << name;
+        QTest::mouseMove(control);
+        EXPECT_EQ(game.state().idleCounter(), 0) << name;
+    }
+}
+
+TEST_F(TauntEditor, DragsByTheBackgroundWithTheLeftButtonOnly)
+{
+    taeditor *w = openEditor();
+    w->move(100, 100);
+    w->show();
+    const QPoint background(w->width() / 2, w->height() - 5);
+    ASSERT_EQ(w->childAt(background), nullptr);
+
+    const auto drag = [&](QPoint from, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent press(QEvent::MouseButtonPress, from, w->mapToGlobal(from), button, button,
+                          Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+        const QPoint to = from + QPoint(30, 20);
+        QMouseEvent move(QEvent::MouseMove, to, w->mapToGlobal(to), Qt::NoButton, held, Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, to, w->mapToGlobal(to), button, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(w, &release);
+    };
+
+    drag(background, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(w->pos(), QPoint(130, 120));
+    drag(background, Qt::RightButton, Qt::RightButton);
+    drag(background, Qt::LeftButton, Qt::LeftButton | Qt::RightButton);
+    EXPECT_EQ(w->pos(), QPoint(130, 120));
+    // A press on a label is no press on the background.
+    const QPoint onLabel = w->findChild<QLabel *>(u"TauntLabel_3"_s)->geometry().center();
+    drag(onLabel, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(w->pos(), QPoint(130, 120));
+}
+
+TEST_F(TauntEditor, OpenShowsTheOneEditorAndCloseDropsEdits)
+{
+    QPointer<taeditor> first = taeditor::open(game.state());
+    EXPECT_EQ(taeditor::open(game.state()), first.data());
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->windowFlags() & (Qt::Tool | Qt::FramelessWindowHint),
+              Qt::Tool | Qt::FramelessWindowHint);
+
+    const QByteArray before = readFile(game.path(u"taunts.txt"_s));
+    first->Taunt(0)->setText(u"unsaved"_s);
+    QTest::mouseClick(first->findChild<XPButton *>(u"kapat"_s), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, 2000));
+    EXPECT_EQ(readFile(game.path(u"taunts.txt"_s)), before);
+
+    taeditor *second = taeditor::open(game.state());
+    m_windows.append(second);
+    EXPECT_EQ(second->Taunt(0)->text(), u"Hello!"_s);
+}
