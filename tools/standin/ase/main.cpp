@@ -36,7 +36,7 @@ class Server final : public QObject
 {
 public:
     Server(ServerState state, QString controlFile, bool log)
-        : m_state(std::move(state)), m_controlFile(std::move(controlFile)), m_log(log)
+        : m_base(std::move(state)), m_controlFile(std::move(controlFile)), m_log(log)
     {
         connect(&m_socket, &QUdpSocket::readyRead, this, &Server::answer);
     }
@@ -68,7 +68,7 @@ public:
             return;
         }
         QString error;
-        if (applySetting(m_state, trimmed, &error))
+        if (applySetting(m_base, trimmed, &error))
             say(QStringLiteral("ok ") + trimmed);
         else
             complain(error);
@@ -76,15 +76,16 @@ public:
 
 private:
     // The control file is read on every request, so an edit is seen by the very next query and there
-    // is no watcher to race with.
-    void readControlFile()
+    // is no watcher to race with. Its lines apply over the command line and standard input settings,
+    // so a line taken out of the file takes its effect with it.
+    ServerState currentState() const
     {
+        ServerState next = m_base;
         if (m_controlFile.isEmpty())
-            return;
+            return next;
         QFile f(m_controlFile);
         if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-            return;
-        ServerState next = m_state;
+            return next;
         QTextStream in(&f);
         QString line;
         while (in.readLineInto(&line)) {
@@ -95,7 +96,7 @@ private:
             if (!applySetting(next, t, &error))
                 complain(m_controlFile + QStringLiteral(": ") + error);
         }
-        m_state = next;
+        return next;
     }
 
     void answer()
@@ -108,16 +109,16 @@ private:
                         .arg(request.senderPort()));
             if (request.data() != "s")
                 continue;
-            readControlFile();
-            const QByteArray reply = buildReply(m_state);
+            const ServerState state = currentState();
+            const QByteArray reply = buildReply(state);
             if (reply.isEmpty())
                 continue;
-            QUdpSocket &from = m_state.mode == ReplyMode::OtherPort ? m_otherSocket : m_socket;
+            QUdpSocket &from = state.mode == ReplyMode::OtherPort ? m_otherSocket : m_socket;
             from.writeDatagram(reply, request.senderAddress(), request.senderPort());
         }
     }
 
-    ServerState m_state;
+    ServerState m_base;
     QString m_controlFile;
     bool m_log;
     QUdpSocket m_socket;

@@ -1,0 +1,456 @@
+// The server information window on the offscreen platform, against the stand-in ASE server and the
+// stand-in game on loopback.
+#include "query/QueryServer.h"
+#include "core/KestrunState.h"
+#include "platform/Screen.h"
+#include "widgets/XPButton.h"
+
+#include "TestSupport.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QNetworkDatagram>
+#include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUdpSocket>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool waitFor(const std::function<bool()> &done, int ms = 5000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+// Lets events run for a while, for checks that something does NOT happen.
+void settle(int ms = 300)
+{
+    waitFor([] { return false; }, ms);
+}
+
+QString text(QWidget *window, const char *name)
+{
+    auto *label = window->findChild<QLabel *>(QLatin1String(name));
+    return label ? label->text() : u"<missing>"_s;
+}
+
+XPButton *button(QWidget *window, const char *name)
+{
+    return window->findChild<XPButton *>(QLatin1String(name));
+}
+
+// The stand-in ASE server, driven through its control file.
+class StandinServer
+{
+public:
+    explicit StandinServer(const QString &dir) : m_control(dir + u"/ase.ctl"_s)
+    {
+        set({});
+        m_process.setProgram(testsupport::binDir() + u"/standin-ase"_s);
+        m_process.setArguments(
+            {u"--port"_s, u"0"_s, u"--control"_s, m_control, u"--lifetime"_s, u"300"_s, u"--log"_s});
+        m_process.start();
+        if (m_process.waitForStarted(5000) && m_process.waitForReadyRead(5000)) {
+            const QByteArray banner = m_process.readLine().trimmed();
+            if (banner.startsWith("listening 127.0.0.1:"))
+                m_port = quint16(banner.mid(banner.lastIndexOf(':') + 1).toUInt());
+        }
+    }
+    ~StandinServer()
+    {
+        m_process.kill();
+        m_process.waitForFinished(3000);
+    }
+
+    quint16 queryPort() const { return m_port; }
+    QString gamePort() const { return QString::number(m_port - 123); }
+
+    void set(const QStringList &lines)
+    {
+        testsupport::writeFile(m_control, lines.join(u'\n').toUtf8() + '\n');
+    }
+
+    // Requests the server has logged so far.
+    int requests()
+    {
+        m_log += m_process.readAllStandardOutput();
+        return int(m_log.count("request 73 from"));
+    }
+
+private:
+    QString m_control;
+    QProcess m_process;
+    QByteArray m_log;
+    quint16 m_port = 0;
+};
+
+class QueryServerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_state = std::make_unique<KestrunState>(m_dir.path());
+        m_state->setMessageSink([this](const QString &t) { m_messages << t; });
+        m_main.move(900, 0);
+        QueryServer::record() = {};
+    }
+
+    void TearDown() override
+    {
+        if (QueryServer *w = QueryServer::current())
+            w->close();
+        settle(50);
+    }
+
+    QueryServer *open() { return QueryServer::openFromMainWindow(*m_state, &m_main, &m_queryserv); }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<KestrunState> m_state;
+    QWidget m_main;
+    XPButton m_queryserv{u"Server Info"_s};
+    QStringList m_messages;
+};
+
+TEST_F(QueryServerTest, OpeningSendsOneByteToGamePortPlus123AndPlacesTheWindow)
+{
+    QUdpSocket server;
+    ASSERT_TRUE(server.bind(QHostAddress::LocalHost, 0));
+    m_state->setIp(u"127.0.0.1"_s);
+    m_state->setPort(QString::number(server.localPort() - 123));
+
+    QPointer<QueryServer> window = open();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(m_state->queryWindowFlag(), u"1"_s);
+    EXPECT_EQ(m_queryserv.Caption(), u"Server Info"_s);
+    EXPECT_EQ(window->pos(), QPoint(900 - platform::twipsToPixelsX(3000), platform::twipsToPixelsY(1000)));
+    EXPECT_EQ(text(window, "serveradi"), u"Please Wait..."_s);
+    EXPECT_EQ(text(window, "ipveport"), u"127.0.0.1:"_s + m_state->port());
+    EXPECT_EQ(text(window, "oyunmodu"), u"GameMode:"_s);
+    EXPECT_EQ(text(window, "harita"), u"Map: "_s);
+    EXPECT_EQ(text(window, "oyuncusayisi"), u"Players: "_s);
+    EXPECT_EQ(text(window, "Label1"), u"Server's ASE_Register option should be active"_s);
+    EXPECT_FALSE(button(window, "auto")->isVisible());
+    EXPECT_FALSE(button(window, "whatisthis")->isVisible());
+    auto *timer = window->findChild<QTimer *>(u"Timer1"_s);
+    ASSERT_TRUE(timer);
+    EXPECT_EQ(timer->interval(), 5000);
+    EXPECT_FALSE(timer->isActive());
+
+    ASSERT_TRUE(waitFor([&] { return server.hasPendingDatagrams(); }));
+    const QNetworkDatagram request = server.receiveDatagram();
+    EXPECT_EQ(request.data(), QByteArray("s"));
+    EXPECT_EQ(request.senderPort(), window->findChild<QUdpSocket *>(u"Winsock1"_s)->localPort());
+
+    // A reply from another port on the same host is not the server's: nothing changes.
+    QUdpSocket stranger;
+    ASSERT_TRUE(stranger.bind(QHostAddress::LocalHost, 0));
+    stranger.writeDatagram(QByteArray("EYE1\x04vrk\x01\x06"
+                                      "Fake!\x02x\x01\x01\x01\x02"
+                                      "0\x03"
+                                      "16",
+                                      22),
+                           QHostAddress::LocalHost, request.senderPort());
+    settle();
+    EXPECT_EQ(text(window, "serveradi"), u"Please Wait..."_s);
+    EXPECT_EQ(text(window, "oyunmodu"), u"GameMode:"_s);
+
+    // The same garbage from the server itself counts: "Server Closed" alone.
+    server.writeDatagram(QByteArray("hello"), request.senderAddress(), request.senderPort());
+    ASSERT_TRUE(waitFor([&] { return text(window, "serveradi") == u"Server Closed"_s; }));
+    EXPECT_EQ(text(window, "oyunmodu"), QString());
+    EXPECT_EQ(text(window, "harita"), QString());
+    EXPECT_EQ(text(window, "oyuncusayisi"), QString());
+
+    // A second Server Info click does nothing; "X" closes and the next click opens again.
+    EXPECT_EQ(open(), nullptr);
+    EXPECT_EQ(QueryServer::current(), window.data());
+    button(window, "kapat")->click();
+    EXPECT_EQ(m_state->queryWindowFlag(), u"0"_s);
+    ASSERT_TRUE(waitFor([&] { return window.isNull(); }));
+    QPointer<QueryServer> again = open();
+    EXPECT_TRUE(again);
+    EXPECT_EQ(m_state->queryWindowFlag(), u"1"_s);
+    EXPECT_TRUE(m_messages.isEmpty());
+}
+
+TEST_F(QueryServerTest, EmptyFieldsAskForThemAndABadPortSendsNothing)
+{
+    m_state->setIp(u"127.0.0.1"_s);
+    EXPECT_EQ(open(), nullptr);
+    EXPECT_EQ(m_messages, QStringList{u"Enter an IP and Port"_s});
+    EXPECT_EQ(m_state->queryWindowFlag(), u"0"_s);
+
+    m_messages.clear();
+    m_state->setPort(u"abc"_s);
+    QPointer<QueryServer> window = open();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(m_messages.isEmpty());
+    EXPECT_EQ(text(window, "serveradi"), u"Please Wait..."_s);
+    EXPECT_EQ(text(window, "ipveport"), u"127.0.0.1:abc"_s);
+    EXPECT_FALSE(window->findChild<QUdpSocket *>(u"Winsock1"_s)->isOpen());
+}
+
+TEST_F(QueryServerTest, HostNamesResolveWithoutBlocking)
+{
+    QUdpSocket server;
+    ASSERT_TRUE(server.bind(QHostAddress::LocalHost, 0));
+    m_state->setIp(u"localhost"_s);
+    m_state->setPort(QString::number(server.localPort() - 123));
+    QPointer<QueryServer> window = open();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(m_queryserv.Caption(), u"Server Info"_s);
+    ASSERT_TRUE(waitFor([&] { return server.hasPendingDatagrams(); }));
+    const QNetworkDatagram request = server.receiveDatagram();
+    EXPECT_EQ(request.data(), QByteArray("s"));
+    server.writeDatagram(QByteArray("EYE1\x01\x01\x05"
+                                    "Home\x05"
+                                    "Duel\x04"
+                                    "Pit\x01\x01\x02"
+                                    "2\x02"
+                                    "8"),
+                         request.senderAddress(), request.senderPort());
+    ASSERT_TRUE(waitFor([&] { return text(window, "serveradi") == u"Home"_s; }));
+    EXPECT_EQ(text(window, "oyuncusayisi"), u"Players: 2 / 8"_s);
+}
+
+// One stand-in server for every reply shape.
+class StandinReplies : public QueryServerTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_dir = new QTemporaryDir;
+        s_server = new StandinServer(s_dir->path());
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_server;
+        delete s_dir;
+    }
+    void SetUp() override
+    {
+        QueryServerTest::SetUp();
+        ASSERT_NE(s_server->queryPort(), 0) << "stand-in ASE server did not start";
+        m_state->setIp(u"127.0.0.1"_s);
+        m_state->setPort(s_server->gamePort());
+    }
+    static QTemporaryDir *s_dir;
+    static StandinServer *s_server;
+};
+QTemporaryDir *StandinReplies::s_dir = nullptr;
+StandinServer *StandinReplies::s_server = nullptr;
+
+struct ReplyCase
+{
+    const char *name;
+    QStringList settings;
+    QString serveradi, oyunmodu, harita, oyuncusayisi;
+    bool autoJoinShown;
+};
+
+void PrintTo(const ReplyCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ReplyTable : public StandinReplies, public ::testing::WithParamInterface<ReplyCase>
+{
+};
+
+TEST_P(ReplyTable, ShowsTheReply)
+{
+    const ReplyCase &c = GetParam();
+    s_server->set(c.settings);
+    QPointer<QueryServer> window = open();
+    ASSERT_TRUE(window);
+    if (c.serveradi == u"Please Wait..."_s)
+        settle(500);
+    else
+        ASSERT_TRUE(waitFor([&] { return text(window, "serveradi") != u"Please Wait..."_s; }));
+    EXPECT_EQ(text(window, "serveradi"), c.serveradi);
+    EXPECT_EQ(text(window, "oyunmodu"), c.oyunmodu);
+    EXPECT_EQ(text(window, "harita"), c.harita);
+    EXPECT_EQ(text(window, "oyuncusayisi"), c.oyuncusayisi);
+    EXPECT_EQ(button(window, "auto")->isVisible(), c.autoJoinShown);
+    EXPECT_EQ(button(window, "whatisthis")->isVisible(), c.autoJoinShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ReplyTable,
+    ::testing::Values(
+        ReplyCase{"room",
+                  {u"players=3"_s, u"max=16"_s},
+                  u"Stand-in Server"_s,
+                  u"GameMode: Capture"_s,
+                  u"Map: Harbor"_s,
+                  u"Players: 3 / 16"_s,
+                  false},
+        ReplyCase{"one slot left",
+                  {u"players=15"_s, u"max=16"_s},
+                  u"Stand-in Server"_s,
+                  u"GameMode: Capture"_s,
+                  u"Map: Harbor"_s,
+                  u"Players: 15 / 16"_s,
+                  false},
+        ReplyCase{"full",
+                  {u"players=16"_s, u"max=16"_s, u"name=Café <b>Bold</b>"_s},
+                  u"Café <b>Bold</b>"_s,
+                  u"GameMode: Capture"_s,
+                  u"Map: Harbor"_s,
+                  u"Players: 16 / 16"_s,
+                  true},
+        ReplyCase{"zero of zero counts as full",
+                  {u"players=0"_s, u"max=0"_s},
+                  u"Stand-in Server"_s,
+                  u"GameMode: Capture"_s,
+                  u"Map: Harbor"_s,
+                  u"Players: 0 / 0"_s,
+                  true},
+        ReplyCase{"eight kilobytes",
+                  {u"mode=big"_s, u"players=9"_s, u"max=16"_s},
+                  u"Stand-in Server"_s,
+                  u"GameMode: Capture"_s,
+                  u"Map: Harbor"_s,
+                  u"Players: 9 / 16"_s,
+                  false},
+        ReplyCase{"no game type blanks the rest",
+                  {u"type="_s, u"players=16"_s, u"max=16"_s},
+                  u"Stand-in Server"_s,
+                  QString(),
+                  QString(),
+                  QString(),
+                  false},
+        ReplyCase{"garbage", {u"mode=garbage"_s}, u"Server Closed"_s, QString(), QString(), QString(), false},
+        ReplyCase{
+            "wrong tag", {u"mode=badtag"_s}, u"Server Closed"_s, QString(), QString(), QString(), false},
+        ReplyCase{"zero length byte", {u"mode=zero"_s}, QString(), QString(), QString(), QString(), false},
+        // Cut in the map: the counts stay empty, which compares as 0 of 0.
+        ReplyCase{"cut in the map",
+                  {u"mode=cut"_s},
+                  u"Stand-in Server"_s,
+                  u"GameMode: Capture"_s,
+                  u"Map: "_s,
+                  u"Players:  / "_s,
+                  true},
+        ReplyCase{"reply from another port",
+                  {u"mode=otherport"_s},
+                  u"Please Wait..."_s,
+                  u"GameMode:"_s,
+                  u"Map: "_s,
+                  u"Players: "_s,
+                  false},
+        ReplyCase{"no reply",
+                  {u"mode=silent"_s},
+                  u"Please Wait..."_s,
+                  u"GameMode:"_s,
+                  u"Map: "_s,
+                  u"Players: "_s,
+                  false}),
+    [](const ::testing::TestParamInfo<ReplyCase> &info) {
+        std::string n = info.param.name;
+        for (char &ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return n;
+    });
+
+TEST_F(StandinReplies, AutoJoinWaitsForAFreeSlotThenStartsTheGame)
+{
+    // The stand-in game records its command line in varnok-log.txt beside itself.
+    const QString game = m_dir.path() + u"/Varnok.exe"_s;
+    ASSERT_TRUE(QFile::copy(testsupport::binDir() + u"/varnok-standin"_s, game));
+    testsupport::writeFile(m_dir.path() + u"/Varnok.ini"_s, "[PLAYER]\r\nName=Major\r\n");
+    m_state->setVarnokKonum(game);
+    m_state->setPass(QString());
+
+    s_server->set({u"players=16"_s, u"max=16"_s});
+    QPointer<QueryServer> window = open();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(waitFor([&] { return button(window, "auto")->isVisible(); }));
+
+    button(window, "whatisthis")->click();
+    auto *help = window->findChild<QMessageBox *>(u"autoJoinHelp"_s);
+    ASSERT_TRUE(help);
+    EXPECT_EQ(help->windowTitle(), u"Auto Join?"_s);
+    EXPECT_EQ(help->text(),
+              u"Automatically checks the server every 5 sec. and joins the game if the server is not full"_s);
+    EXPECT_EQ(help->icon(), QMessageBox::Information);
+    help->accept();
+
+    auto *timer = window->findChild<QTimer *>(u"Timer1"_s);
+    timer->setInterval(200); // the 5-second rhythm, sped up
+    button(window, "auto")->click();
+    EXPECT_FALSE(button(window, "auto")->isEnabled());
+    EXPECT_TRUE(timer->isActive());
+
+    // Full: it keeps asking and stays.
+    const int before = s_server->requests();
+    ASSERT_TRUE(waitFor([&] { return s_server->requests() >= before + 3; }));
+    EXPECT_TRUE(window);
+    EXPECT_FALSE(QFile::exists(m_dir.path() + u"/varnok-log.txt"_s));
+
+    // A slot frees up: the next tick after that reply closes the window and starts the game.
+    s_server->set({u"players=15"_s, u"max=16"_s});
+    ASSERT_TRUE(waitFor([&] { return window.isNull(); }));
+    EXPECT_EQ(m_state->queryWindowFlag(), u"0"_s);
+    EXPECT_EQ(m_state->modadi(), u"---"_s);
+    const QString log = m_dir.path() + u"/varnok-log.txt"_s;
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(log) && testsupport::readFile(log).count("arg=") >= 5; }));
+    const QByteArray args = testsupport::readFile(log);
+    const QByteArray expected =
+        "arg=-mod\narg=---\narg=-join\narg=127.0.0.1\narg=" + s_server->gamePort().toLatin1() + "\n";
+    EXPECT_TRUE(args.endsWith(expected)) << args.toStdString();
+    EXPECT_TRUE(m_messages.isEmpty());
+}
+
+TEST_F(StandinReplies, JoinServerClosesTheWindowFirst)
+{
+    m_state->setVarnokKonum(m_dir.path() + u"/missing/Varnok.exe"_s);
+    s_server->set({u"players=3"_s, u"max=16"_s});
+    QPointer<QueryServer> window = open();
+    ASSERT_TRUE(window);
+    button(window, "joinserver")->click();
+    EXPECT_EQ(m_state->queryWindowFlag(), u"0"_s);
+    ASSERT_TRUE(waitFor([&] { return window.isNull(); }));
+    // The window's join is quiet about a game that cannot start.
+    EXPECT_TRUE(m_messages.isEmpty());
+    EXPECT_TRUE(open());
+}
+
+TEST_F(StandinReplies, MainWindowActionsCloseIt)
+{
+    s_server->set({u"players=3"_s, u"max=16"_s});
+    QPointer<QueryServer> window = open();
+    ASSERT_TRUE(window);
+    QPointer<QueryServer> fresh = QueryServer::reopen(*m_state, &m_main, &m_queryserv);
+    ASSERT_TRUE(waitFor([&] { return window.isNull(); }));
+    EXPECT_EQ(m_state->queryWindowFlag(), u"1"_s);
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->pos(), QPoint(900 - platform::twipsToPixelsX(3000), platform::twipsToPixelsY(1000)));
+
+    m_state->setVarnokKonum(m_dir.path() + u"/missing/Varnok.exe"_s);
+    m_state->runGame();
+    ASSERT_TRUE(waitFor([&] { return fresh.isNull(); }));
+    EXPECT_EQ(m_state->queryWindowFlag(), u"0"_s);
+}
+
+} // namespace
