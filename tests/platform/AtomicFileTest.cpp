@@ -112,6 +112,20 @@ TEST(AtomicFile, KeepsPermissionsOfReplacedFile)
     EXPECT_EQ(QFile::permissions(path), perms);
 }
 
+// Wine prefixes and player setups link game files elsewhere; a save must not turn the link into a copy.
+TEST(AtomicFile, WritesThroughSymbolicLink)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(u"real.ini"_s);
+    const QString link = dir.filePath(u"Varnok.ini"_s);
+    writeFile(target, "old");
+    if (!QFile::link(target, link))
+        GTEST_SKIP() << "no symbolic links here";
+    ASSERT_TRUE(platform::writeFileAtomically(link, "new"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readFile(target), QByteArray("new"));
+}
+
 // ---- ANSI code page text ----
 
 TEST(AnsiCodec, EveryByteRoundTrips)

@@ -76,6 +76,7 @@ TEST_F(CiniTest, GetValue)
          "k=a\x01\x7F\x81"
          "b\r\n",
          u"k"_s, QString(), u"ab"_s},
+        {"default of spaces only arrives empty", "", u"k"_s, u"   "_s, u"Error"_s},
         {"default trimmed and filtered", "", u"k"_s, u"  x\ty  "_s, u"xy"_s},
         {"quotes removed", "k=\" spaced \"\r\n", u"k"_s, QString(), u"spaced"_s},
         {"literal Error", "k=Error\r\n", u"k"_s, u"d"_s, u"Error"_s},
