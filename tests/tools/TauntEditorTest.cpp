@@ -128,6 +128,19 @@ TEST_F(TauntEditor, CrOnlyFileReadsAndComesBackWithCrLf)
     EXPECT_EQ(readFile(game.path(u"taunts.txt"_s)), expected);
 }
 
+TEST_F(TauntEditor, LineWithAStrayLineFeedGoesBackAsItWasUnlessEdited)
+{
+    // A lone LF does not end a line; the field cannot show it faithfully, but an untouched line
+    // must still reach the file byte for byte.
+    const QByteArray file = QByteArray(crlfLines(36)).replace("Taunt 9\r\n", "half\nhalf\r\n");
+    writeFile(game.path(u"taunts.txt"_s), file);
+    taeditor *w = openEditor();
+    EXPECT_EQ(w->Taunt(9)->text(), u"Taunt 10"_s);
+    w->Taunt(20)->setText(u"edited"_s);
+    save(w);
+    EXPECT_EQ(readFile(game.path(u"taunts.txt"_s)), QByteArray(file).replace("Taunt 21\r\n", "edited\r\n"));
+}
+
 TEST_F(TauntEditor, MissingOrShortFileShowsWhatThereIsAndSaysSo)
 {
     writeFile(game.path(u"taunts.txt"_s), "one\r\ntwo\r\nthree");
