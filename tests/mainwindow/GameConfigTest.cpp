@@ -160,7 +160,8 @@ TEST_F(GameIniTest, BlankNickRuleAndGrayedBoxes)
         ASSERT_TRUE(core::writeGameSettings(ini(), s));
         EXPECT_EQ(s.nick, c.field) << c.nick.toStdString();
         const QByteArray bytes = readFile(ini());
-        EXPECT_TRUE(bytes.contains(QByteArray("\r\nName=" + c.field.toLatin1() + "\r\n"))) << bytes.constData();
+        EXPECT_TRUE(bytes.contains(QByteArray("\r\nName=" + c.field.toLatin1() + "\r\n")))
+            << bytes.constData();
         EXPECT_TRUE(bytes.contains("\r\nEnd_Screenshot=1\r\n")) << "a grayed box is written as 1";
     }
 }

@@ -1,0 +1,322 @@
+#include "dialogs/Menu.h"
+#include "mainwindow/Notes.h"
+#include "mainwindow/frmMain.h"
+#include "platform/Screen.h"
+#include "widgets/XPButton.h"
+
+#include "TestSupport.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+using testsupport::readFile;
+using testsupport::writeFile;
+
+namespace {
+
+QRect twips(int l, int t, int w, int h)
+{
+    return QRect(platform::twipsToPixelsX(l), platform::twipsToPixelsY(t), platform::twipsToPixelsX(w),
+                 platform::twipsToPixelsY(h));
+}
+
+// A data folder and a game folder, and the sidebar loaded from them.
+class Sidebar : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QDir(m_dir.path()).mkpath(u"data"_s);
+        QDir(m_dir.path()).mkpath(u"game"_s);
+    }
+
+    std::unique_ptr<frmMain> load(const QString &gizle = u"1"_s)
+    {
+        startup::StartupContext c;
+        c.paths.dataDir = m_dir.filePath(u"data"_s);
+        c.paths.settingsFile = m_dir.filePath(u"data/khub.txt"_s);
+        c.fields = {u"0"_s, game(u"Varnok.exe"_s), u"60"_s, u"---"_s, gizle};
+        auto w = std::make_unique<frmMain>(c);
+        w->state().setMessageSink([this](const QString &text) { m_messages << text; });
+        w->state().setProcessStarter(
+            [this](const QString &program, const QString &args, platform::WindowStyle) {
+                m_started << program + args;
+                return true;
+            });
+        return w;
+    }
+
+    QString data(const QString &name) const { return m_dir.filePath(u"data/"_s + name); }
+    QString game(const QString &name) const { return m_dir.filePath(u"game/"_s + name); }
+
+    template <typename T> static T *child(QWidget *w, const char *name)
+    {
+        T *c = w->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+
+    QTemporaryDir m_dir;
+    QStringList m_messages;
+    QStringList m_started;
+};
+
+TEST_F(Sidebar, ControlsStandAtTheirPlacesWithTheirTexts)
+{
+    auto w = load();
+    const struct
+    {
+        const char *name;
+        QRect place; // twips; an empty size checks the top-left corner only
+        QString text;
+        QString tip;
+    } controls[] = {
+        {"kapat", {75, 75, 300, 300}, u"^"_s, u"Menu"_s},
+        {"saat", {1110, 510, 735, 270}, QString(), QString()},
+        {"ekle", {2370, 1305, 450, 270}, u"Add"_s, u"Add Server"_s},
+        {"sil", {2370, 1590, 450, 270}, u"Del"_s, u"Delete Server"_s},
+        {"ip", {465, 2055, 0, 0}, QString(), u"Server IP"_s},
+        {"port", {645, 2310, 0, 0}, QString(), u"Default: 23073"_s},
+        {"pass", {1785, 2325, 0, 0}, QString(), u"Game Password"_s},
+        {"spec",
+         {795, 2625, 0, 0},
+         u"Spectator"_s,
+         u"Check this if you don't want to play just watch the game"_s},
+        {"queryserv", {165, 2985, 1260, 345}, u"Server Info"_s, u"Query Server"_s},
+        {"joinserver", {1500, 2985, 1245, 345}, u"Join Server"_s, u"Join Server"_s},
+        {"runvarnok", {825, 3360, 1245, 345}, u"Run Varnok"_s, u"Run Varnok Only"_s},
+        {"Label10", {300, 4185, 0, 0}, u"Nick:"_s, QString()},
+        {"nick", {780, 4185, 0, 0}, QString(), u"Nick Name"_s},
+        {"sesler", {315, 4665, 0, 0}, u"Mute Varnok"_s, u"Check this to close the sound."_s},
+        {"tamekran", {315, 4905, 0, 0}, u"Full Screen"_s, u"Full Screen Varnok"_s},
+        {"XPButton1", {1020, 5910, 1530, 285}, u"Save Settings"_s, u"Save Settings"_s},
+        {"skinedit", {195, 6975, 1230, 270}, u"Skin Editor"_s, u"Skin Editor (Brawler Viewer)"_s},
+        {"setupvarnok", {1515, 6975, 1230, 270}, u"Varnok Setup"_s, u"Config"_s},
+        {"Label9", {225, 10395, 0, 0}, u"Refresh every        minute."_s, QString()},
+        {"refreshtime", {1470, 10395, 0, 0}, QString(), u"Minute"_s},
+        {"notlar", {180, 7800, 2535, 2505}, QString(), QString()},
+        {"madeby", {765, 10650, 1365, 180}, QString(), QString()},
+    };
+    for (const auto &c : controls) {
+        SCOPED_TRACE(c.name);
+        QWidget *control = child<QWidget>(w.get(), c.name);
+        if (!control)
+            continue;
+        const QRect expected = twips(c.place.x(), c.place.y(), c.place.width(), c.place.height());
+        if (c.place.width() > 0) {
+            EXPECT_EQ(control->geometry(), expected);
+        } else {
+            EXPECT_EQ(control->pos(), expected.topLeft());
+        }
+        if (!c.text.isEmpty()) {
+            QString shown;
+            if (auto *b = qobject_cast<XPButton *>(control))
+                shown = b->Caption();
+            else if (auto *l = qobject_cast<QLabel *>(control))
+                shown = l->text();
+            else if (auto *x = qobject_cast<QCheckBox *>(control))
+                shown = x->text();
+            EXPECT_EQ(shown, c.text);
+        }
+        EXPECT_EQ(control->toolTip(), c.tip);
+    }
+    EXPECT_EQ(child<QLabel>(w.get(), "version")->text(), u"v1.0"_s);
+    EXPECT_EQ(child<QLabel>(w.get(), "Label1")->text(), u"\nKestrun"_s);
+    EXPECT_FALSE(child<QWidget>(w.get(), "notlar")->isVisibleTo(w.get()));
+    EXPECT_FALSE(child<QWidget>(w.get(), "yukleniyor")->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnBottomHint);
+    EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
+}
+
+TEST_F(Sidebar, DocksAtTheRightEdgeOverTheFullHeight)
+{
+    auto w = load();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(w->geometry(), QRect(screen.right() + 1 - platform::twipsToPixelsX(2880), screen.top(),
+                                   platform::twipsToPixelsX(2880), screen.height()));
+    EXPECT_EQ(frmMain::dockedRectTwips(19200, 15360), QRect(16320, 0, 2880, 15360));
+}
+
+TEST_F(Sidebar, LoadStepFillsTheFieldsFromTheStartupValuesAndTheGameIni)
+{
+    writeFile(game(u"Varnok.ini"_s),
+              "[PLAYER]\r\nName=Zed\r\n[GAME]\r\nFullScreen=0\r\nLogging=1\r\n[SOUND]\r\n"
+              "Volume=0\r\nMusic_Volume=0\r\n");
+    writeFile(data(u"notes.txt"_s), "\r\n\r\nfirst\r\n\r\nthird\r\n");
+    auto w = load(u"0"_s);
+    EXPECT_EQ(child<QLineEdit>(w.get(), "nick")->text(), u"Zed"_s);
+    EXPECT_FALSE(child<QCheckBox>(w.get(), "tamekran")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(w.get(), "filelogging")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(w.get(), "sesler")->isChecked());
+    EXPECT_EQ(child<QLineEdit>(w.get(), "modadi")->text(), u"---"_s);
+    EXPECT_EQ(child<QLineEdit>(w.get(), "refreshtime")->text(), u"60"_s);
+    EXPECT_EQ(child<QLineEdit>(w.get(), "VarnokKonum")->text(), game(u"Varnok.exe"_s));
+    EXPECT_EQ(child<QLineEdit>(w.get(), "Menuacik")->text(), u"0"_s);
+    EXPECT_EQ(w->state().queryWindowFlag(), u"0"_s);
+    EXPECT_EQ(child<QPlainTextEdit>(w.get(), "notlar")->toPlainText(), u"first\n\nthird"_s);
+    EXPECT_FALSE(child<QTimer>(w.get(), "Timer3")->isActive());
+    EXPECT_TRUE(child<QTimer>(w.get(), "zaman")->isActive());
+    EXPECT_FALSE(child<QTimer>(w.get(), "Timer4")->isActive());
+    EXPECT_FALSE(w->menu()->isVisible());
+
+    auto hiding = load(u"1"_s);
+    EXPECT_TRUE(child<QTimer>(hiding.get(), "Timer3")->isActive());
+}
+
+TEST_F(Sidebar, ButtonsSaveAndLaunchWithWhatTheFieldsShow)
+{
+    auto w = load();
+    child<QLineEdit>(w.get(), "ip")->setText(u"12.34.56.78"_s);
+    child<QLineEdit>(w.get(), "port")->setText(u"23073"_s);
+    child<QLineEdit>(w.get(), "modadi")->setText(QString());
+    child<QLineEdit>(w.get(), "nick")->setText(u" "_s);
+    child<QCheckBox>(w.get(), "sesler")->setChecked(true);
+
+    emit child<XPButton>(w.get(), "joinserver")->Click();
+    ASSERT_EQ(m_started.size(), 1);
+    EXPECT_EQ(m_started[0], game(u"Varnok.exe"_s) + u" -mod --- -join 12.34.56.78 23073 "_s);
+    EXPECT_EQ(child<QLineEdit>(w.get(), "modadi")->text(), u"---"_s);
+    EXPECT_EQ(child<QLineEdit>(w.get(), "nick")->text(), u"Kestrun"_s);
+    const QByteArray ini = readFile(game(u"Varnok.ini"_s));
+    EXPECT_TRUE(ini.contains("[SOUND]\r\nVolume=0\r\nMusic_Volume=0\r\n")) << ini.constData();
+    EXPECT_TRUE(ini.contains("[PLAYER]\r\nName=Kestrun\r\n")) << ini.constData();
+    EXPECT_TRUE(readFile(data(u"khub.txt"_s)).contains("mod=---\r\n"));
+
+    child<QLineEdit>(w.get(), "modadi")->setText(u"ctf"_s);
+    emit child<XPButton>(w.get(), "runvarnok")->Click();
+    emit child<XPButton>(w.get(), "setupvarnok")->Click();
+    ASSERT_EQ(m_started.size(), 3);
+    EXPECT_EQ(m_started[1], game(u"Varnok.exe"_s) + u" -mod ctf"_s);
+    EXPECT_EQ(m_started[2], game(u"Config.exe"_s));
+    EXPECT_TRUE(readFile(data(u"khub.txt"_s)).contains("mod=ctf\r\n"));
+    EXPECT_TRUE(m_messages.isEmpty());
+}
+
+TEST_F(Sidebar, UnloadWritesListsAndNotesBack)
+{
+    writeFile(data(u"servlist.txt"_s), "12.34.56.78:23073|My|Server\r\n10.0.0.5:1|Alpha, Beta\r\n");
+    auto w = load();
+    EXPECT_EQ(w->state().servers().count(), 2);
+    EXPECT_EQ(w->state().servers().name(0), u"Server"_s);
+    child<QPlainTextEdit>(w.get(), "notlar")->setPlainText(u"Hello, world\n\nbye\n"_s);
+    EXPECT_TRUE(w->unloadStep());
+    EXPECT_EQ(readFile(data(u"servlist.txt"_s)),
+              QByteArray("12.34.56.78:23073|My|Server\r\n10.0.0.5:1|Alpha, Beta\r\n"));
+    EXPECT_EQ(readFile(data(u"rsslist.txt"_s)), QByteArray());
+    EXPECT_EQ(readFile(data(u"notes.txt"_s)), QByteArray("Hello, world\r\n\r\nbye\r\n\r\n"));
+
+    // The notes come back as they were, the final empty line included.
+    auto again = load();
+    EXPECT_EQ(child<QPlainTextEdit>(again.get(), "notlar")->toPlainText(), u"Hello, world\n\nbye\n"_s);
+}
+
+TEST_F(Sidebar, UnloadThatCannotWriteTellsThePlayer)
+{
+    auto w = load();
+    QDir(m_dir.filePath(u"data"_s)).removeRecursively();
+    EXPECT_FALSE(w->unloadStep());
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_TRUE(m_messages[0].contains(u"notes.txt"_s));
+}
+
+TEST_F(Sidebar, IdleResetsComeFromTheListedControlsAndTheBackground)
+{
+    auto w = load();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    IdleMachine &idle = w->state().idle();
+
+    const auto countAfterMoveOver = [&](const char *name) {
+        idle.idleTick();
+        idle.idleTick();
+        QWidget *c = child<QWidget>(w.get(), name);
+        QTest::mouseMove(c, QPoint(2, 2));
+        QCoreApplication::processEvents();
+        return idle.idleCounter();
+    };
+    EXPECT_EQ(countAfterMoveOver("Label2"), 0);
+    EXPECT_EQ(countAfterMoveOver("joinserver"), 0);
+    EXPECT_EQ(countAfterMoveOver("ip"), 0);
+    idle.resetIdle();
+    // Label3 counts only a press, Label8 nothing.
+    EXPECT_EQ(countAfterMoveOver("Label3"), 2);
+    idle.resetIdle();
+    EXPECT_EQ(countAfterMoveOver("Label8"), 2);
+    idle.resetIdle();
+
+    idle.idleTick();
+    QTest::keyClick(child<QWidget>(w.get(), "modadi"), Qt::Key_A);
+    EXPECT_EQ(idle.idleCounter(), 0);
+    idle.idleTick();
+    child<QPlainTextEdit>(w.get(), "notlar")->setPlainText(u"x"_s);
+    EXPECT_EQ(idle.idleCounter(), 0);
+}
+
+TEST_F(Sidebar, SlidesAwayAndComesBackOnTheBackground)
+{
+    auto w = load();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    const int docked = w->x();
+    IdleMachine &idle = w->state().idle();
+    for (int i = 0; i < 6; ++i)
+        idle.idleTick();
+    ASSERT_TRUE(idle.slidingAway());
+    // A move over the background while sliding away resets the counter and lets the window's own
+    // Timer4 carry the slide to its end.
+    QTest::mouseMove(w.get(), QPoint(w->width() - 3, w->height() - 3));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return idle.sidebarShown() == 0; }, 5000));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(screen.right() + 1 - w->x(), platform::twipsToPixelsX(230));
+    EXPECT_FALSE(child<QTimer>(w.get(), "Timer4")->isActive());
+
+    QTest::mouseMove(child<QWidget>(w.get(), "kapat"), QPoint(3, 3));
+    EXPECT_FALSE(idle.slidingBack()) << "a control inside the strip does not bring it back";
+    QTest::mouseMove(w.get(), QPoint(2, 200));
+    EXPECT_TRUE(idle.slidingBack());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return idle.sidebarShown() == 1 && !idle.slidingBack(); }, 5000));
+    EXPECT_EQ(w->x(), docked);
+}
+
+TEST(Notes, FileRulesAndClock)
+{
+    const struct
+    {
+        QByteArray file;
+        QString text;
+    } loads[] = {
+        {"Hello, world\r\n", u"Hello, world"_s},
+        {"\r\n\r\nfirst\r\n", u"first"_s},
+        {"a\r\n\r\nb\r\n", u"a\n\nb"_s},
+        {"a\r\n\r\n", u"a\n"_s},
+        {"a\nb\rc", u"a\nb\nc"_s},
+        {"", QString()},
+        {"caf\xe9\r\n", u"café"_s},
+    };
+    for (const auto &c : loads)
+        EXPECT_EQ(mainwindow::notesFromFile(c.file), c.text) << c.file.toStdString();
+
+    EXPECT_EQ(mainwindow::notesFileBytes(u"a\nb"_s), QByteArray("a\r\nb\r\n"));
+    EXPECT_EQ(mainwindow::notesFileBytes(QString()), QByteArray("\r\n"));
+    EXPECT_EQ(mainwindow::notesFileBytes(u"café"_s), QByteArray("caf\xe9\r\n"));
+    // Text the code page cannot hold is kept, not turned into '?'.
+    const QString wide = u"\u4f60\u597d"_s;
+    EXPECT_EQ(mainwindow::notesFromFile(mainwindow::notesFileBytes(wide)), wide);
+
+    EXPECT_EQ(mainwindow::clockText(QTime(9, 5)), u"9:5"_s);
+    EXPECT_EQ(mainwindow::clockText(QTime(14, 30)), u"14:30"_s);
+    EXPECT_EQ(mainwindow::clockText(QTime(0, 0)), u"0:0"_s);
+    EXPECT_EQ(mainwindow::dateText(QDate(2026, 3, 4), QLocale(QLocale::German)), u"04.03.26"_s);
+}
+
+} // namespace
