@@ -1,0 +1,204 @@
+#include "dialogs/Menu.h"
+#include "core/KestrunState.h"
+#include "dialogs/About.h"
+#include "platform/Autostart.h"
+#include "platform/Screen.h"
+#include "widgets/XPButton.h"
+
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+using testsupport::readFile;
+using testsupport::writeFile;
+
+namespace {
+
+class FakeAutostart final : public platform::Autostart
+{
+public:
+    explicit FakeAutostart(bool *enabled, bool works = true) : m_enabled(enabled), m_works(works) {}
+    bool enable() override
+    {
+        if (m_works)
+            *m_enabled = true;
+        return m_works;
+    }
+    bool disable() override
+    {
+        if (m_works)
+            *m_enabled = false;
+        return m_works;
+    }
+    bool isEnabled() const override { return *m_enabled; }
+
+private:
+    bool *m_enabled;
+    bool m_works;
+};
+
+class MenuTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QDir(m_dir.path()).mkpath(u"data"_s);
+        QDir(m_dir.path()).mkpath(u"Games/Varnok"_s);
+        m_state = std::make_unique<KestrunState>(m_dir.filePath(u"data"_s));
+        m_state->setVarnokKonum(u"/nowhere/Varnok.exe"_s);
+        m_state->setHidingEnabled(true);
+        m_menu = std::make_unique<Menu>(*m_state);
+        m_menu->setAutostart(std::make_unique<FakeAutostart>(&m_autostartOn));
+        m_menu->Form_Load();
+    }
+    void TearDown() override
+    {
+        m_menu.reset();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<About *>(w))
+                delete w;
+    }
+
+    QString settings() const { return QString::fromLatin1(readFile(m_state->settingsFile())); }
+    template <typename T> T *child(const char *name) const
+    {
+        T *c = m_menu->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<KestrunState> m_state;
+    std::unique_ptr<Menu> m_menu;
+    bool m_autostartOn = false;
+};
+
+TEST_F(MenuTest, LoadShowsTheStateAndTheTogglePlacesThePanelBesideTheSidebar)
+{
+    EXPECT_EQ(child<QLineEdit>("konum")->text(), u"/nowhere/Varnok.exe"_s);
+    EXPECT_TRUE(child<QCheckBox>("hideinac")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>("startup")->isChecked());
+    EXPECT_TRUE(settings().contains(u"gizle=1\r\n"_s)) << "loading the box writes the setting back";
+    EXPECT_EQ(child<XPButton>("konumayarla")->Caption(), u"Find Varnok.exe"_s);
+    EXPECT_EQ(child<XPButton>("konumayarla")->toolTip(), u"Find 'Varnok.exe'"_s);
+    EXPECT_FALSE(m_menu->isVisible());
+
+    m_state->idle().setGeometry(19200, 2880);
+    m_state->idle().reset();
+    m_menu->toggle();
+    EXPECT_TRUE(m_menu->isVisible());
+    EXPECT_EQ(m_state->Menuacik(), u"1"_s);
+    EXPECT_EQ(m_menu->pos(), QPoint(platform::twipsToPixelsX(16320 - 2200), platform::twipsToPixelsY(400)));
+    m_menu->toggle();
+    EXPECT_FALSE(m_menu->isVisible());
+    EXPECT_EQ(m_state->Menuacik(), u"0"_s);
+}
+
+TEST_F(MenuTest, FindVarnokStoresThePathHidesAndReloads)
+{
+    const QString exe = m_dir.filePath(u"Games/Varnok/Varnok.exe"_s);
+    writeFile(m_dir.filePath(u"Games/Varnok/Varnok.ini"_s), "[PLAYER]\r\nName=Zed\r\n");
+    m_menu->setFileChooser([&] { return std::optional<QString>(exe); });
+    m_menu->toggle();
+    emit child<XPButton>("konumayarla")->Click();
+    EXPECT_EQ(m_state->VarnokKonum(), exe);
+    EXPECT_EQ(child<QLineEdit>("konum")->text(), exe);
+    EXPECT_TRUE(settings().contains(u"konum="_s + exe + u"\r\n"_s));
+    EXPECT_FALSE(m_menu->isVisible());
+    EXPECT_EQ(m_state->Menuacik(), u"0"_s);
+    EXPECT_EQ(m_state->gameSettings().nick, u"Zed"_s);
+
+    // Cancelling, or a dialog handing back nothing, keeps the stored path.
+    for (const std::optional<QString> &answer :
+         {std::optional<QString>(), std::optional<QString>(QString())}) {
+        m_menu->setFileChooser([&] { return answer; });
+        emit child<XPButton>("konumayarla")->Click();
+        EXPECT_EQ(m_state->VarnokKonum(), exe);
+        EXPECT_TRUE(settings().contains(u"konum="_s + exe + u"\r\n"_s));
+    }
+}
+
+TEST_F(MenuTest, BoxesWriteTheirSettingsAndSwitchWhatTheyName)
+{
+    auto *hide = child<QCheckBox>("hideinac");
+    hide->setChecked(false);
+    EXPECT_FALSE(m_state->hidingEnabled());
+    EXPECT_TRUE(settings().contains(u"gizle=0\r\n"_s));
+    hide->setChecked(true);
+    EXPECT_TRUE(m_state->hidingEnabled());
+    EXPECT_TRUE(settings().contains(u"gizle=1\r\n"_s));
+
+    auto *start = child<QCheckBox>("startup");
+    start->setChecked(true);
+    EXPECT_TRUE(m_autostartOn);
+    EXPECT_TRUE(settings().contains(u"baslangic=1\r\n"_s));
+    start->setChecked(false);
+    EXPECT_FALSE(m_autostartOn);
+    EXPECT_TRUE(settings().contains(u"baslangic=0\r\n"_s));
+
+    // An entry that cannot be made leaves the box clear and the setting as it was.
+    m_menu->setAutostart(std::make_unique<FakeAutostart>(&m_autostartOn, false));
+    start->setChecked(true);
+    EXPECT_FALSE(start->isChecked());
+    EXPECT_TRUE(settings().contains(u"baslangic=0\r\n"_s));
+}
+
+TEST_F(MenuTest, AboutOpensOnceAndExitIsAskedFor)
+{
+    m_menu->toggle();
+    emit child<XPButton>("hakkinda")->Click();
+    EXPECT_FALSE(m_menu->isVisible());
+    EXPECT_EQ(m_state->Menuacik(), u"0"_s);
+    About *about = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *a = qobject_cast<About *>(w))
+            about = a;
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_EQ(about->windowTitle(), u"Kestrun v1.0 - About"_s);
+    EXPECT_EQ(About::showWindow(*m_state), about) << "a second opening brings the same window forward";
+
+    int exits = 0;
+    QObject::connect(m_menu.get(), &Menu::exitRequested, [&] { ++exits; });
+    emit child<XPButton>("cikis")->Click();
+    EXPECT_EQ(exits, 1);
+}
+
+TEST(AboutWindow, CaptionAndCredits)
+{
+    EXPECT_EQ(About::caption(1, 0, 0), u"Kestrun v1.0 - About"_s);
+    EXPECT_EQ(About::caption(2, 3, 0), u"Kestrun v2.3 - About"_s);
+    EXPECT_EQ(About::caption(2, 3, 4), u"Kestrun v2.3.4 - About"_s);
+
+    const QStringList lines = About::creditText().split(u'\n');
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines[0], u"- Kestrun -"_s);
+    EXPECT_TRUE(lines[1].isEmpty());
+    EXPECT_TRUE(lines[2].startsWith(u"Made by "_s));
+    EXPECT_TRUE(lines[3].isEmpty());
+    EXPECT_TRUE(lines[4].startsWith(u"Email : "_s));
+    EXPECT_TRUE(lines[5].startsWith(u"Web : "_s));
+
+    KestrunState state(QDir::tempPath());
+    auto *about = new About(state);
+    about->show();
+    auto *close = about->findChild<XPButton *>(u"kapat"_s);
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->Caption(), u"Close"_s);
+    EXPECT_EQ(about->findChild<QLabel *>(u"Label1"_s)->text(), About::creditText());
+    QPointer<About> guard(about);
+    emit close->Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull()) << "closing unloads the window";
+}
+
+} // namespace
