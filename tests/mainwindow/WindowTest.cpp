@@ -220,6 +220,24 @@ TEST_F(Sidebar, UnloadWritesListsAndNotesBack)
     EXPECT_EQ(child<QPlainTextEdit>(again.get(), "notlar")->toPlainText(), u"Hello, world\n\nbye\n"_s);
 }
 
+TEST_F(Sidebar, MenuButtonAndExit)
+{
+    auto w = load();
+    w->show();
+    auto *kapat = child<XPButton>(w.get(), "kapat");
+    emit kapat->Click();
+    EXPECT_TRUE(w->menu()->isVisible());
+    EXPECT_EQ(child<QLineEdit>(w.get(), "Menuacik")->text(), u"1"_s);
+    emit kapat->Click();
+    EXPECT_FALSE(w->menu()->isVisible());
+    EXPECT_EQ(child<QLineEdit>(w.get(), "Menuacik")->text(), u"0"_s);
+
+    child<QPlainTextEdit>(w.get(), "notlar")->setPlainText(u"keep me"_s);
+    emit w->menu()->exitRequested();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(readFile(data(u"notes.txt"_s)), QByteArray("keep me\r\n"));
+}
+
 TEST_F(Sidebar, UnloadThatCannotWriteTellsThePlayer)
 {
     auto w = load();
