@@ -1,0 +1,311 @@
+// The start-up sequence with the desktop's answers injected: screen height, previous copy, the
+// first-run dialog and the message boxes.
+#include "startup/frmGiris.h"
+#include "platform/InstanceLock.h"
+#include "startup/Settings.h"
+
+#include "TestSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+using startup::frmGiris;
+using Outcome = startup::frmGiris::Outcome;
+
+namespace {
+
+constexpr double kTwips1024x768 = 768 * 15.0;
+
+// A desktop whose answers the test chooses, recording what the sequence asked of it.
+struct FakeDesktop
+{
+    bool otherCopy = false;
+    double heightTwips = kTwips1024x768;
+    std::optional<QString> dialogAnswer; // nullopt: the player cancels
+    QStringList messages;
+    QList<startup::OpenFileRequest> dialogs;
+    int screenQueries = 0;
+
+    startup::StartupServices services()
+    {
+        startup::StartupServices s;
+        s.previousInstanceRunning = [this] { return otherCopy; };
+        s.screenHeightTwips = [this] {
+            ++screenQueries;
+            return heightTwips;
+        };
+        s.showMessage = [this](const QString &text) { messages.append(text); };
+        s.openFile = [this](const startup::OpenFileRequest &r) {
+            dialogs.append(r);
+            return dialogAnswer;
+        };
+        return s;
+    }
+};
+
+class StartupSequence : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    startup::AppPaths paths = startup::appPaths(dir.path());
+    FakeDesktop desktop;
+
+    Outcome run(startup::StartupFields *fields = nullptr)
+    {
+        frmGiris form(paths, desktop.services());
+        const Outcome outcome = form.Form_Load();
+        if (fields)
+            *fields = form.fields();
+        return outcome;
+    }
+    void writeSettings(const QByteArray &bytes) { testsupport::writeFile(paths.settingsFile, bytes); }
+};
+
+} // namespace
+
+TEST_F(StartupSequence, ScreenHeightCheck)
+{
+    struct Case
+    {
+        double twips;
+        Outcome outcome;
+        const char *shownHeight; // nullptr: no message
+    };
+    const Case cases[] = {
+        {768 * 15.0, Outcome::ShowMainWindow, nullptr},  // 1024x768 at 96 dpi: exactly 768 passes
+        {1080 * 15.0, Outcome::ShowMainWindow, nullptr}, //
+        {720 * 15.0, Outcome::ScreenTooSmall, "720"},    // 1280x720 at 96 dpi
+        {768 * 12.0, Outcome::ScreenTooSmall, "614.4"},  // 1024x768 at 120 dpi
+        {11519.0, Outcome::ScreenTooSmall, "767.9333333333333"},
+        {0.0, Outcome::ScreenTooSmall, "0"},
+    };
+    writeSettings("[kHub]\r\nilk=0\r\nkonum=C:\\Games\\Varnok\\Varnok.exe\r\n");
+    for (const Case &c : cases) {
+        desktop = FakeDesktop{};
+        desktop.heightTwips = c.twips;
+        EXPECT_EQ(run(), c.outcome) << c.twips;
+        if (c.shownHeight) {
+            EXPECT_EQ(desktop.messages,
+                      QStringList{u"This program needs minimum 768 screen height. Your screen height is "_s +
+                                  QString::fromLatin1(c.shownHeight) + u". So program will terminate now."_s})
+                << c.twips;
+        } else {
+            EXPECT_TRUE(desktop.messages.isEmpty()) << c.twips;
+        }
+        EXPECT_TRUE(desktop.dialogs.isEmpty());
+    }
+}
+
+TEST_F(StartupSequence, SecondCopyIsRefusedBeforeAnythingElse)
+{
+    desktop.otherCopy = true;
+    desktop.heightTwips = 600 * 15.0; // would be refused too, but the copy check comes first
+    EXPECT_EQ(run(), Outcome::AlreadyRunning);
+    EXPECT_EQ(desktop.messages, QStringList{u"Kestrun is already running..."_s});
+    EXPECT_EQ(desktop.screenQueries, 0);
+    EXPECT_TRUE(desktop.dialogs.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(paths.settingsFile));
+}
+
+TEST_F(StartupSequence, FirstRunLocatesTheGameAndWritesIlkThenKonum)
+{
+    desktop.dialogAnswer = u"C:\\Games\\Varnok\\Varnok.exe"_s;
+    frmGiris form(paths, desktop.services());
+    ASSERT_EQ(form.Form_Load(), Outcome::ShowMainWindow);
+
+    ASSERT_EQ(desktop.dialogs.size(), 1);
+    const startup::OpenFileRequest &r = desktop.dialogs.constFirst();
+    EXPECT_EQ(r.title, u"Find Varnok.exe"_s);
+    EXPECT_EQ(r.fileName, u"Varnok.exe"_s);
+    EXPECT_EQ(r.filter, u"Varnok.exe | Varnok.exe"_s);
+    EXPECT_EQ(r.initialFolder, u"C:\\"_s);
+    EXPECT_TRUE(desktop.messages.isEmpty());
+
+    EXPECT_EQ(testsupport::readFile(paths.settingsFile),
+              QByteArray("[kHub]\r\nilk=0\r\nkonum=C:\\Games\\Varnok\\Varnok.exe\r\n"));
+
+    // The hidden fields the main window copies, found as it finds them.
+    auto field = [&form](const char *name) {
+        const QLineEdit *e = form.findChild<QLineEdit *>(QString::fromLatin1(name));
+        return e ? e->text() : u"<missing>"_s;
+    };
+    EXPECT_EQ(field("ilkacilis"), u"1"_s);
+    EXPECT_EQ(field("konum"), u"C:\\Games\\Varnok\\Varnok.exe"_s);
+    EXPECT_EQ(field("refreshtime"), u"60"_s);
+    EXPECT_EQ(field("modadi"), u"---"_s);
+    EXPECT_EQ(field("gizledeger"), u"1"_s);
+    const startup::StartupFields f = form.fields();
+    EXPECT_EQ(f.konum, u"C:\\Games\\Varnok\\Varnok.exe"_s);
+    EXPECT_EQ(f.gizledeger, u"1"_s);
+
+    // The next start goes straight through.
+    desktop = FakeDesktop{};
+    startup::StartupFields next;
+    EXPECT_EQ(run(&next), Outcome::ShowMainWindow);
+    EXPECT_TRUE(desktop.dialogs.isEmpty());
+    EXPECT_EQ(next.ilkacilis, u"0"_s);
+    EXPECT_EQ(next.konum, u"C:\\Games\\Varnok\\Varnok.exe"_s);
+}
+
+TEST_F(StartupSequence, CancellingTheFirstRunDialogWritesNothingAndAsksAgainNextTime)
+{
+    EXPECT_EQ(run(), Outcome::FirstRunCancelled);
+    EXPECT_EQ(desktop.messages,
+              QStringList{u"This is first run. You need to find varnok.exe. Program will terminate now."_s});
+    EXPECT_FALSE(QFileInfo::exists(paths.settingsFile));
+
+    desktop = FakeDesktop{};
+    EXPECT_EQ(run(), Outcome::FirstRunCancelled);
+    EXPECT_EQ(desktop.dialogs.size(), 1);
+}
+
+TEST_F(StartupSequence, SettingsReachTheFieldsAsRead)
+{
+    struct Case
+    {
+        const char *what;
+        QByteArray file;
+        startup::StartupFields expected;
+        int dialogs;
+    };
+    const Case cases[] = {
+        {"all keys",
+         "[kHub]\r\nilk=0\r\nkonum=/games/Varnok.exe\r\nyenile=15\r\nmod=ctf\r\ngizle=1\r\n",
+         {u"0"_s, u"/games/Varnok.exe"_s, u"15"_s, u"ctf"_s, u"1"_s},
+         0},
+        {"gizle=0 turns hiding off",
+         "[kHub]\r\nilk=0\r\ngizle=0\r\n",
+         {u"0"_s, u"0"_s, u"60"_s, u"---"_s, u"0"_s},
+         0},
+        {"any other gizle too",
+         "[kHub]\r\nilk=0\r\ngizle=yes\r\n",
+         {u"0"_s, u"0"_s, u"60"_s, u"---"_s, u"0"_s},
+         0},
+        // Present but empty keys read as "Error" and are used as such.
+        {"empty keys",
+         "[kHub]\r\nilk=\r\nkonum=\r\nyenile=\r\nmod=\r\ngizle=\r\n",
+         {u"Error"_s, u"Error"_s, u"Error"_s, u"Error"_s, u"0"_s},
+         0},
+        {"section name in other case",
+         "[KHUB]\r\nilk=0\r\nmod=ctf\r\n",
+         {u"0"_s, u"0"_s, u"60"_s, u"ctf"_s, u"1"_s},
+         0},
+        {"ilk=1 runs the first-run flow again",
+         "[kHub]\r\nilk=1\r\nkonum=old\r\n",
+         {u"1"_s, u"/chosen/Varnok.exe"_s, u"60"_s, u"---"_s, u"1"_s},
+         1},
+    };
+    for (const Case &c : cases) {
+        desktop = FakeDesktop{};
+        desktop.dialogAnswer = u"/chosen/Varnok.exe"_s;
+        writeSettings(c.file);
+        startup::StartupFields f;
+        EXPECT_EQ(run(&f), Outcome::ShowMainWindow) << c.what;
+        EXPECT_EQ(f.ilkacilis, c.expected.ilkacilis) << c.what;
+        EXPECT_EQ(f.konum, c.expected.konum) << c.what;
+        EXPECT_EQ(f.refreshtime, c.expected.refreshtime) << c.what;
+        EXPECT_EQ(f.modadi, c.expected.modadi) << c.what;
+        EXPECT_EQ(f.gizledeger, c.expected.gizledeger) << c.what;
+        EXPECT_EQ(desktop.dialogs.size(), c.dialogs) << c.what;
+    }
+}
+
+TEST_F(StartupSequence, FirstRunAcceptsAnyPathAndKeepsTheOtherKeys)
+{
+    writeSettings("; mine\r\n[kHub]\r\nyenile=5\r\nmod=ctf\r\n");
+    desktop.dialogAnswer = u"/home/p/.wine/drive_c/Games/Varnok/Varnok.exe"_s;
+    EXPECT_EQ(run(), Outcome::ShowMainWindow);
+    EXPECT_EQ(testsupport::readFile(paths.settingsFile),
+              QByteArray("; mine\r\n[kHub]\r\nyenile=5\r\nmod=ctf\r\nilk=0\r\n"
+                         "konum=/home/p/.wine/drive_c/Games/Varnok/Varnok.exe\r\n"));
+}
+
+TEST(StartupSettings, PathsAndWineKeys)
+{
+    QTemporaryDir dir;
+    const startup::AppPaths given = startup::appPaths(dir.path() + u"/sub/../data/"_s);
+    EXPECT_EQ(given.dataDir, dir.path() + u"/data"_s);
+    EXPECT_EQ(given.settingsFile, dir.path() + u"/data/khub.txt"_s);
+    EXPECT_EQ(given.dataFile(u"servlist.txt"_s), dir.path() + u"/data/servlist.txt"_s);
+    EXPECT_EQ(startup::appPaths().dataDir, QCoreApplication::applicationDirPath() + u"/data"_s);
+
+    const QString ini = dir.filePath(u"khub.txt"_s);
+    EXPECT_EQ(startup::readWineSettings(ini).program, QString()); // no file: the defaults
+    EXPECT_EQ(startup::readWineSettings(ini).prefix, QString());
+    // Paths longer than the 99 characters of an ordinary settings read, with non-ASCII letters.
+    const QByteArray longPrefix = "/home/j\xFCrgen/" + QByteArray(120, 'p');
+    testsupport::writeFile(ini, "[kHub]\r\nwine=/opt/wine/bin/wine64\r\nwineprefix=" + longPrefix + "\r\n");
+    const platform::WineSettings wine = startup::readWineSettings(ini);
+    EXPECT_EQ(wine.program, u"/opt/wine/bin/wine64"_s);
+    EXPECT_EQ(wine.prefix, u"/home/j\u00FCrgen/"_s + QString(120, u'p'));
+}
+
+TEST(StartupSettings, FileFilterBecomesQtSyntax)
+{
+    EXPECT_EQ(startup::qtFileFilter(u"Varnok.exe | Varnok.exe"_s), u"Varnok.exe (Varnok.exe)"_s);
+    EXPECT_EQ(startup::qtFileFilter(u"Programs|*.exe"_s), u"Programs (*.exe)"_s);
+}
+
+// The real dialogs, driven from inside their modal loops.
+TEST(StartupDesktop, MessageBoxHasTheProgramTitleAndOkOnly)
+{
+    platform::InstanceLock lock(u"kestrun-test"_s, QDir::tempPath());
+    const startup::StartupServices s = startup::desktopServices(lock, {});
+    QString title, text;
+    QMessageBox::StandardButtons buttons;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        buttons = box->standardButtons();
+        box->button(QMessageBox::Ok)->click();
+    });
+    s.showMessage(u"Kestrun is already running..."_s);
+    EXPECT_EQ(title, u"Kestrun"_s);
+    EXPECT_EQ(text, u"Kestrun is already running..."_s);
+    EXPECT_EQ(buttons, QMessageBox::Ok);
+}
+
+TEST(StartupDesktop, FileDialogStartsInThePrefixDriveWithThePresetName)
+{
+    QTemporaryDir prefix;
+    QDir(prefix.path()).mkpath(u"drive_c"_s);
+    const QString game = prefix.filePath(u"drive_c/Varnok.exe"_s);
+    testsupport::writeFile(game, "MZ");
+    platform::InstanceLock lock(u"kestrun-test"_s, QDir::tempPath());
+    const startup::StartupServices s = startup::desktopServices(lock, {{}, prefix.path()});
+
+    QString title;
+    QStringList filters;
+    QString folder;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        filters = dialog->nameFilters();
+        folder = dialog->directory().absolutePath();
+        static_cast<QDialog *>(dialog)->accept(); // the preset name, as the player pressing Open
+    });
+    const std::optional<QString> chosen = s.openFile(startup::findVarnokRequest());
+    EXPECT_EQ(title, u"Find Varnok.exe"_s);
+    EXPECT_EQ(filters, QStringList{u"Varnok.exe (Varnok.exe)"_s});
+    EXPECT_EQ(folder, prefix.path() + u"/drive_c"_s);
+    EXPECT_EQ(chosen, std::optional<QString>(game));
+
+    QTimer::singleShot(0, [] {
+        if (QWidget *w = QApplication::activeModalWidget())
+            qobject_cast<QDialog *>(w)->reject();
+    });
+    EXPECT_EQ(s.openFile(startup::findVarnokRequest()), std::nullopt);
+}
