@@ -1,0 +1,6 @@
+# The list control's widget: rendering on a persistent surface, presented in paintEvent.
+add_library(kestrun_morphlistbox STATIC
+    ListDraw.h ListDraw.cpp
+    MorphListBox.h MorphListBox.cpp
+    DrawScrollbar.cpp)
+target_link_libraries(kestrun_morphlistbox PUBLIC kestrun_common kestrun_listmodel kestrun_gradient Qt6::Widgets)
