@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The demo: installs what is missing, builds into build/, prepares demo-sandbox/ (a stand-in game
+# folder and a data folder already pointing at its Varnok.exe) and starts kestrun on it.
+#   scripts/run-demo.sh            extra arguments are passed to kestrun
+# Starting the game from the sidebar appends the command line to demo-sandbox/game/varnok-log.txt.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$root"
+
+scripts/install-deps.sh
+scripts/build.sh build
+cmake --build build --target make-standin-game varnok-standin >/dev/null
+
+sandbox="$root/demo-sandbox"
+game="$sandbox/game"
+data="$sandbox/data"
+mkdir -p "$data"
+build/bin/make-standin-game "$game" >/dev/null
+
+# The player's own data survives a second demo run; only what is missing is put in place.
+for f in servlist.txt rsslist.txt notes.txt; do
+    [ -e "$data/$f" ] || cp "data/$f" "$data/$f"
+done
+if [ ! -s "$data/servlist.txt" ]; then
+    printf '127.0.0.1:23073|Stand-in server (loopback)\r\n' >"$data/servlist.txt"
+fi
+if [ ! -e "$data/khub.txt" ]; then
+    printf '[kHub]\r\nilk=0\r\nkonum=%s\r\n' "$game/Varnok.exe" >"$data/khub.txt"
+fi
+
+# A stand-in game server on the loopback address, when it has been built.
+ase_pid=""
+if [ -x build/bin/standin-ase ]; then
+    build/bin/standin-ase --game-port 23073 --set players=15 --set max=16 >/dev/null 2>&1 &
+    ase_pid=$!
+fi
+trap '[ -n "$ase_pid" ] && kill "$ase_pid" 2>/dev/null || true' EXIT
+
+echo "Game folder: $game (command lines land in varnok-log.txt)"
+build/bin/kestrun --data-dir "$data" "$@"
