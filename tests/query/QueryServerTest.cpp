@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QNetworkDatagram>
 #include <QPointer>
 #include <QProcess>
@@ -27,6 +28,13 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Where the stand-in programs are: the test programs are built into the same folder.
+QString binDir()
+{
+    const QString dir = testsupport::binDir();
+    return dir.isEmpty() ? QCoreApplication::applicationDirPath() : dir;
+}
 
 bool waitFor(const std::function<bool()> &done, int ms = 5000)
 {
@@ -64,7 +72,7 @@ public:
     explicit StandinServer(const QString &dir) : m_control(dir + u"/ase.ctl"_s)
     {
         set({});
-        m_process.setProgram(testsupport::binDir() + u"/standin-ase"_s);
+        m_process.setProgram(binDir() + u"/standin-ase"_s);
         m_process.setArguments(
             {u"--port"_s, u"0"_s, u"--control"_s, m_control, u"--lifetime"_s, u"300"_s, u"--log"_s});
         m_process.start();
@@ -207,6 +215,25 @@ TEST_F(QueryServerTest, EmptyFieldsAskForThemAndABadPortSendsNothing)
     EXPECT_EQ(text(window, "serveradi"), u"Please Wait..."_s);
     EXPECT_EQ(text(window, "ipveport"), u"127.0.0.1:abc"_s);
     EXPECT_FALSE(window->findChild<QUdpSocket *>(u"Winsock1"_s)->isOpen());
+}
+
+TEST_F(QueryServerTest, MouseMovesOverTheWindowResetTheIdleCounter)
+{
+    m_state->setIp(u"127.0.0.1"_s);
+    m_state->setPort(u"abc"_s);
+    QPointer<QueryServer> window = open();
+    ASSERT_TRUE(window);
+    for (const char *name : {"serveradi", "Label1", "yenile", "kapat"}) {
+        m_state->idle().idleTick();
+        m_state->idle().idleTick();
+        ASSERT_GT(m_state->idleCounter(), 0);
+        auto *target = window->findChild<QWidget *>(QLatin1String(name));
+        ASSERT_TRUE(target) << name;
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), target->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &move);
+        EXPECT_EQ(m_state->idleCounter(), 0) << name;
+    }
 }
 
 TEST_F(QueryServerTest, HostNamesResolveWithoutBlocking)
@@ -377,7 +404,7 @@ TEST_F(StandinReplies, AutoJoinWaitsForAFreeSlotThenStartsTheGame)
 {
     // The stand-in game records its command line in varnok-log.txt beside itself.
     const QString game = m_dir.path() + u"/Varnok.exe"_s;
-    ASSERT_TRUE(QFile::copy(testsupport::binDir() + u"/varnok-standin"_s, game));
+    ASSERT_TRUE(QFile::copy(binDir() + u"/varnok-standin"_s, game));
     testsupport::writeFile(m_dir.path() + u"/Varnok.ini"_s, "[PLAYER]\r\nName=Major\r\n");
     m_state->setVarnokKonum(game);
     m_state->setPass(QString());
