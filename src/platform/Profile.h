@@ -14,6 +14,9 @@ QByteArray getProfileString(const QString &file, const QByteArray &section, cons
 
 // WritePrivateProfileStringA: true when the file now holds key=value in the section. Replaces the
 // file atomically; every byte it does not change stays as it was.
+// Refused (false, file untouched): a CR or LF in the value or a name, an empty section or key name,
+// ']' in the section name, '=' in the key name, a key name starting with ';' or '['. Each would
+// otherwise write lines that read back as keys or sections nobody wrote.
 bool writeProfileString(const QString &file, const QByteArray &section, const QByteArray &key,
                         const QByteArray &value);
 
