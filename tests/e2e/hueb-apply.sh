@@ -5,6 +5,9 @@
 set -euo pipefail
 
 bin="${KESTRUN_BIN_DIR:?}/hueb"
+here="$(cd "$(dirname "$0")" && pwd)"
+# Only sanitizer builds read this; it names a system library, never our code.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/hueb-lsan.supp"
 work="$(mktemp -d)"
 hueb_pid=""
 cleanup() {

@@ -3,7 +3,9 @@
 #include "hueb/DialogUnits.h"
 #include "hueb/HuebServices.h"
 #include "hueb/Huebrush.h"
+#include "platform/Launcher.h"
 #include "platform/RememberedPath.h"
+#include "platform/WinePaths.h"
 
 #include "TestSupport.h"
 
@@ -315,6 +317,31 @@ TEST_F(HuebDialogTest, BrowseFillsOnlyTheEditBox)
     click(dialog.get(), "btnLoad");
     EXPECT_EQ(m_state.path, newPath);
     EXPECT_EQ(m_state.colours[HuebState::Skin], rgb(0, 0, 255));
+}
+
+TEST_F(HuebDialogTest, AWindowsPathIsLookedUpInTheWinePrefix)
+{
+    const QString prefix = QDir(m_dir.path()).filePath(u"wine"_s);
+    ASSERT_TRUE(QDir().mkpath(prefix + u"/drive_c/Games/Varnok"_s));
+    const QString file = prefix + u"/drive_c/Games/Varnok/varnok.ini"_s;
+    writeFile(file, "[Player]\r\nSkin_Color=16711680\r\n");
+    const QByteArray old = qgetenv("WINEPREFIX");
+    qputenv("WINEPREFIX", prefix.toLocal8Bit());
+    const QString windowsPath = u"C:\\Games\\varnok\\VARNOK.INI"_s;
+    if (platform::nativePathFromWindows(windowsPath, {}) == windowsPath) {
+        old.isNull() ? qunsetenv("WINEPREFIX") : qputenv("WINEPREFIX", old);
+        GTEST_SKIP() << "Windows paths are native here";
+    }
+    auto dialog = open(windowsPath);
+    EXPECT_EQ(m_state.colours[HuebState::Skin], kRed);
+    click(dialog.get(), "btnApply");
+    old.isNull() ? qunsetenv("WINEPREFIX") : qputenv("WINEPREFIX", old);
+
+    EXPECT_EQ(m_state.path, windowsPath) << "the player's spelling is what is remembered";
+    ASSERT_EQ(m_services.messages.size(), 1u);
+    EXPECT_EQ(m_services.messages[0].caption, u"Success"_s);
+    EXPECT_EQ(readFile(file), QByteArray("[Player]\r\nSkin_Color=16711680\r\nMain_Color=$000000\r\n"
+                                         "Pants_Color=$000000\r\nHair_Color=$000000\r\n"));
 }
 
 TEST_F(HuebDialogTest, EditBoxHoldsAt260Characters)

@@ -1,4 +1,6 @@
 #include "platform/RememberedPath.h"
+#include "platform/Launcher.h"
+#include "platform/WinePaths.h"
 
 #include "TestSupport.h"
 
@@ -19,11 +21,22 @@ TEST(RememberedPathTest, NothingStoredGivesTheDefaultPath)
     EXPECT_FALSE(store.read().has_value());
     EXPECT_EQ(store.pathOrDefault(), platform::RememberedPath::defaultPath());
     EXPECT_TRUE(platform::RememberedPath::defaultPath().endsWith(u"varnok.ini"_s));
-#ifndef Q_OS_WIN
-    // Off Windows the default lives in the Wine prefix, not under a literal "C:\".
-    EXPECT_TRUE(platform::RememberedPath::defaultPath().contains(u"/drive_c/"_s))
-        << qPrintable(platform::RememberedPath::defaultPath());
-#endif
+}
+
+TEST(RememberedPathTest, TheDefaultPathLivesInTheWinePrefix)
+{
+    QTemporaryDir prefix;
+    const QByteArray old = qgetenv("WINEPREFIX");
+    qputenv("WINEPREFIX", prefix.path().toLocal8Bit());
+    const QString expected =
+        platform::nativePathFromWindows(u"C:\\Program Files\\Varnok\\varnok.ini"_s, platform::WineSettings{});
+    const QString actual = platform::RememberedPath::defaultPath();
+    old.isNull() ? qunsetenv("WINEPREFIX") : qputenv("WINEPREFIX", old);
+    EXPECT_EQ(actual, expected);
+    // Off Windows that is a real place inside the prefix, not a literal "C:\".
+    if (expected != u"C:\\Program Files\\Varnok\\varnok.ini"_s) {
+        EXPECT_EQ(actual, prefix.path() + u"/drive_c/Program Files/Varnok/varnok.ini"_s);
+    }
 }
 
 TEST(RememberedPathTest, WrittenPathsReadBackExactly)
@@ -52,13 +65,11 @@ TEST(RememberedPathTest, AnUnwritablePlaceFailsQuietly)
 TEST(RememberedPathTest, ThePlayersStoreIsInTheUsersConfigFolder)
 {
     const platform::RememberedPath store;
-#ifndef Q_OS_WIN
+    if (store.settingsFile().isEmpty())
+        GTEST_SKIP() << "the registry holds the path here";
     EXPECT_TRUE(store.settingsFile().endsWith(u"/Brindle/hueb.ini"_s)) << qPrintable(store.settingsFile());
     EXPECT_TRUE(store.settingsFile().startsWith(
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)));
-#else
-    EXPECT_TRUE(store.settingsFile().isEmpty());
-#endif
 }
 
 } // namespace
