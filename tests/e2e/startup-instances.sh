@@ -27,7 +27,7 @@ wait_for() {
 }
 window_of() { xdotool search --onlyvisible --pid "$1"; }
 # The first visible window of the process whose title is the program's.
-titled_window_of() { xdotool search --onlyvisible --pid "$1" --name '^Kestrun$' | head -n1; }
+titled_window_of() { xdotool search --all --onlyvisible --pid "$1" --name '^Kestrun$' | head -n1; }
 
 "$bin/kestrun" --data-dir "$work/data" 2>"$work/first.err" &
 first=$!; pids+=("$first")
@@ -38,8 +38,8 @@ wait_for 20 window_of "$first" || fail "first copy shows no window"
 second=$!; pids+=("$second")
 wait_for 20 titled_window_of "$second" || fail "second copy shows no message"
 box="$(titled_window_of "$second")"
-xdotool windowactivate --sync "$box" key --clearmodifiers Return 2>/dev/null ||
-    xdotool key --window "$box" Return
+timeout 10 xdotool windowactivate --sync "$box" 2>/dev/null || true
+xdotool key --clearmodifiers Return
 wait_for 20 bash -c "! kill -0 $second" || fail "second copy did not end after its message"
 set +e; wait "$second"; rc=$?; set -e
 [ "$rc" -eq 1 ] || fail "second copy ended with $rc, expected 1"

@@ -13,12 +13,13 @@ mkdir "$work/data"
 "$bin/kestrun" --data-dir "$work/data" 2>"$work/err" &
 pid=$!
 for _ in $(seq 1 400); do
-    box="$(xdotool search --onlyvisible --pid "$pid" --name '^Kestrun$' 2>/dev/null | head -n1 || true)"
+    box="$(xdotool search --all --onlyvisible --pid "$pid" --name '^Kestrun$' 2>/dev/null | head -n1 || true)"
     [ -n "$box" ] && break
     sleep 0.05
 done
 [ -n "$box" ] || fail "no message box"
-xdotool windowactivate --sync "$box" key --clearmodifiers Return 2>/dev/null || xdotool key --window "$box" Return
+timeout 10 xdotool windowactivate --sync "$box" 2>/dev/null || true
+xdotool key --clearmodifiers Return
 set +e; timeout 20 tail --pid="$pid" -f /dev/null; wait "$pid"; rc=$?; set -e
 [ "$rc" -eq 1 ] || fail "ended with $rc, expected 1"
 expected='kestrun: This program needs minimum 768 screen height. Your screen height is 720. So program will terminate now.'
