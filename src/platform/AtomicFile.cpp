@@ -14,7 +14,7 @@ qint64 g_failAfter = -1;
 namespace testing {
 void failNextWriteAfter(qint64 byteCount)
 {
-    g_failAfter = byteCount < 0 ? 0 : byteCount;
+    g_failAfter = byteCount < 0 ? -1 : byteCount;
 }
 } // namespace testing
 

@@ -14,7 +14,8 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
 
 namespace testing {
 // Makes the next atomic write stop with an error after `byteCount` bytes have gone to the temporary
-// file, as a full disk would. One-shot: the write after that behaves normally again.
+// file, as a full disk would. One-shot: the write after that behaves normally again. A negative
+// count disarms a failure that no write has used.
 void failNextWriteAfter(qint64 byteCount);
 } // namespace testing
 

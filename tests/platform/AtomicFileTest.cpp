@@ -66,6 +66,10 @@ TEST(AtomicFile, FailureBeforeFirstByteOfNewFileCreatesNothing)
     EXPECT_FALSE(platform::writeFileAtomically(path, "data"));
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(entries(dir.path()).isEmpty());
+
+    platform::testing::failNextWriteAfter(0);
+    platform::testing::failNextWriteAfter(-1);
+    EXPECT_TRUE(platform::writeFileAtomically(path, "data")) << "disarmed";
 }
 
 TEST(AtomicFile, MissingFolderFailsAndCreatesNothing)
