@@ -367,6 +367,8 @@ void MorphListBox::DrawBorder()
         draw::stretchDib(m_HStripDC, 0, 0, SW, BW, m_BorderMiddleOut ? m_BorderHDib : m_BorderHDibRev, 0, 1,
                          SW, BW - 1);
         copyClipped(m_HStripDC, -1, SH - BW, SW, BW, m_BorderRgn[2]);
+        // The thick border sets no shape: a rounded shape left from a thin border would cut its corners.
+        clearMask();
         return;
     }
     const QRegion shape = draw::roundedShape(0, 0, SW, SH, m_CurveTopLeft, m_CurveTopRight, m_CurveBottomLeft,
@@ -392,6 +394,10 @@ void MorphListBox::DrawList(float ThumbDragY)
     m_ScrollbarWidth = m_ScrollbarVisible ? 15 : 0;
     DrawBackground();
     if (m_FirstVisible == -1) {
+        // The background has just covered the inner ends of rounded corners (or a picture's border):
+        // put the border back, as the full path below does.
+        if (m_CurveTopLeft + m_CurveTopRight + m_CurveBottomLeft + m_CurveBottomRight >= 1 || pictureUsable())
+            DrawBorder();
         Present();
         return;
     }

@@ -1,0 +1,297 @@
+#include "morphlistbox/MorphListBox.h"
+
+#include "TestSupport.h"
+
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+using morphlistbox::MorphListBox;
+
+namespace {
+
+// COLORREF 0x00BBGGRR to the surface's 0xRRGGBB.
+QRgb rgb(quint32 c)
+{
+    return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+}
+
+QRgb at(const MorphListBox &lb, int x, int y)
+{
+    return lb.surface().pixel(x, y) & 0xFFFFFF;
+}
+
+// A control of the given size, built as its first showing would build it.
+void sized(MorphListBox &lb, int w, int h)
+{
+    lb.resize(w, h);
+    lb.RebuildAll();
+    lb.Repaint();
+}
+
+void designTime(MorphListBox &lb, auto &&change)
+{
+    lb.setUserMode(false);
+    change();
+    lb.setUserMode(true);
+}
+
+bool near(QRgb a, QRgb b, int tolerance)
+{
+    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+// The pixel of a gradient bitmap at screen coordinates (x, y from the top).
+QRgb dibAt(const GradientDib &d, int x, int y)
+{
+    return d.storedPixel(x, d.height() - 1 - y) & 0xFFFFFF;
+}
+
+} // namespace
+
+TEST(MorphListBoxRender, ThinBorderIsASolidRingAndTheShapeIsRectangular)
+{
+    MorphListBox lb;
+    sized(lb, 90, 60);
+    lb.setBorderColor1(0x0000FF); // stored into the current set too
+    const QRgb red = rgb(0x0000FF);
+    for (int x = 0; x < 90; ++x) {
+        ASSERT_EQ(at(lb, x, 0), red) << x;
+        ASSERT_EQ(at(lb, x, 59), red) << x;
+    }
+    for (int y = 0; y < 60; ++y) {
+        ASSERT_EQ(at(lb, 0, y), red) << y;
+        ASSERT_EQ(at(lb, 89, y), red) << y;
+    }
+    EXPECT_EQ(at(lb, 1, 1), dibAt(lb.m_BackDib, 1, 1)); // the inside is the background gradient
+    EXPECT_EQ(lb.mask(), QRegion(0, 0, 90, 60));
+}
+
+TEST(MorphListBoxRender, CurvedCornersShapeTheWindowAndFollowTheRing)
+{
+    MorphListBox lb;
+    sized(lb, 80, 50);
+    lb.setBorderColor1(0x00FF00);
+    lb.setCurveTopLeft(10);
+    lb.setCurveBottomRight(6);
+    const QRegion shape = lb.mask();
+    EXPECT_FALSE(shape.contains(QPoint(0, 0)));
+    EXPECT_FALSE(shape.contains(QPoint(79, 49)));
+    EXPECT_TRUE(shape.contains(QPoint(79, 0)));
+    EXPECT_TRUE(shape.contains(QPoint(0, 49)));
+    EXPECT_TRUE(shape.contains(QPoint(10, 0)));
+    // Along the top edge after the curve and down the left side below it: the ring colour.
+    EXPECT_EQ(at(lb, 12, 0), rgb(0x00FF00));
+    EXPECT_EQ(at(lb, 0, 12), rgb(0x00FF00));
+    // On the curve the first pixel of each row inside the shape is ring colour.
+    for (int y = 1; y < 10; ++y) {
+        int x = 0;
+        while (!shape.contains(QPoint(x, y)))
+            ++x;
+        EXPECT_EQ(at(lb, x, y), rgb(0x00FF00)) << y;
+    }
+}
+
+TEST(MorphListBoxRender, ThickBorderHasMitredCornersAndIgnoresCurves)
+{
+    MorphListBox lb;
+    sized(lb, 120, 90);
+    lb.setBorderMiddleOut(false);
+    lb.setBorderColor1(0x000040);
+    lb.setBorderColor2(0xFFC080);
+    lb.setCurveTopLeft(12);
+    lb.setBorderWidth(10);
+    EXPECT_TRUE(lb.mask().isEmpty()); // no shape from the thick border, none left from the thin one
+
+    // Without middle-out each side runs from colour 2 outside to colour 1 inside.
+    const QRgb outer = at(lb, 60, 0), inner = at(lb, 60, 9);
+    EXPECT_NE(outer, inner);
+    EXPECT_GT(qBlue(outer), qBlue(inner));
+    // Top-left corner: above the diagonal the pixel belongs to the top side (row colour), below it to the
+    // left side (column colour).
+    for (int k = 1; k < 9; ++k) {
+        EXPECT_EQ(at(lb, k + 1, k - 1), at(lb, 60, k - 1)) << k; // top side
+        EXPECT_EQ(at(lb, k - 1, k + 1), at(lb, k - 1, 45)) << k; // left side
+    }
+    // Bottom and right sides come from the reversed bitmaps (ramps truncated from the other end): colour 2
+    // on the outer edges again, within a step.
+    EXPECT_TRUE(near(at(lb, 60, 89), outer, 3)) << std::hex << at(lb, 60, 89) << " " << outer;
+    EXPECT_TRUE(near(at(lb, 119, 45), outer, 3)) << std::hex << at(lb, 119, 45) << " " << outer;
+    // The inside starts right after the border.
+    EXPECT_EQ(at(lb, 10, 45), dibAt(lb.m_BackDib, 10, 45));
+}
+
+TEST(MorphListBoxRender, SelectionBarCoversExactlyItsRow)
+{
+    MorphListBox lb;
+    sized(lb, 150, 120);
+    lb.setTheme(3); // selection colour 0x800000 on both ends, border 16
+    lb.AddItem(u"alpha"_qs);
+    lb.AddItem(u"beta"_qs);
+    lb.AddItem(u"gamma"_qs);
+    lb.setListIndex(1);
+    const int RH = lb.m_RowHeight, T = lb.m_RowTop[1], BW = lb.BorderWidth();
+    ASSERT_GT(RH, 5);
+    const int x = 150 - BW - 4; // right of the text
+    for (int y = T; y < T + RH; ++y)
+        EXPECT_EQ(at(lb, x, y), rgb(0x800000)) << y;
+    EXPECT_EQ(at(lb, x, T + RH), dibAt(lb.m_BackDib, x, T + RH));
+    EXPECT_EQ(at(lb, x, T - 1), dibAt(lb.m_BackDib, x, T - 1));
+    // The bar starts m_SelBarInset inside the border.
+    EXPECT_EQ(at(lb, BW + lb.m_SelBarInset, T + 1), rgb(0x800000));
+    EXPECT_EQ(at(lb, BW, T + 1), dibAt(lb.m_BackDib, BW, T + 1));
+
+    // Moving the selection erases the old row back to the clean background.
+    lb.setListIndex(2);
+    for (int y = T; y < T + RH; ++y)
+        EXPECT_EQ(at(lb, x, y), dibAt(lb.m_BackDib, x, y)) << y;
+}
+
+TEST(MorphListBoxRender, FocusRectangleOutlinesTheCaretRow)
+{
+    MorphListBox lb;
+    sized(lb, 140, 100);
+    lb.setTheme(1);
+    lb.AddItem(u"one"_qs);
+    lb.AddItem(u"two"_qs);
+    lb.setListIndex(1);
+    lb.GotFocus();
+    const int BW = lb.BorderWidth(), RH = lb.m_RowHeight, T = lb.m_RowTop[1];
+    const QRgb focus = rgb(0xFFFFC0);
+    const int l = BW + 1, r = 140 - BW + 1; // right edge exclusive
+    EXPECT_EQ(at(lb, l, T), focus);
+    EXPECT_EQ(at(lb, l + 20, T), focus);
+    EXPECT_EQ(at(lb, l, T + RH), focus);
+    EXPECT_EQ(at(lb, r - 2, T + RH), focus);
+    EXPECT_EQ(at(lb, l + 20, T + RH), focus);
+    EXPECT_NE(at(lb, l + 1, T + 1), focus);
+    // The focus border colours replace the border; losing the focus takes both back.
+    const QRgb focusedBorder = at(lb, 70, 8);
+    lb.LostFocus();
+    EXPECT_NE(at(lb, l + 20, T), focus);
+    EXPECT_NE(at(lb, 70, 8), focusedBorder);
+}
+
+TEST(MorphListBoxRender, CheckBoxStyleDrawsOutlineAndTickAtTheRowsCheckCell)
+{
+    MorphListBox lb;
+    sized(lb, 160, 140);
+    lb.setTheme(4); // check box and glyph 0x000040; the theme sets the standard style
+    // Style is a design-time property: it is in place before the control is built, as loading does.
+    designTime(lb, [&] { lb.setStyle(1); });
+    lb.RebuildAll();
+    lb.setSorted(false);
+    lb.AddItem(u"first"_qs);
+    lb.AddItem(u"second"_qs);
+    lb.AddItem(u"third"_qs);
+    lb.setSelected(2, true);
+    const int BW = lb.BorderWidth(), RH = lb.m_RowHeight;
+    for (int row : {1, 2}) {
+        const int top = lb.m_RowTop[size_t(row)];
+        const int K = RH > 13 ? int(std::nearbyint((RH - 13) / 2.0 + top)) : top;
+        const QRgb box = rgb(0x000040);
+        EXPECT_EQ(at(lb, BW + 4, K), box) << row;
+        EXPECT_EQ(at(lb, BW + 17, K + 13), box) << row;
+        EXPECT_EQ(at(lb, BW + 10, K + 13), box) << row;
+        // Tick pixels: dy 8 covers dx 1 ... 7; dy 3 covers dx 9 ... 12 (12 lies on the box's edge).
+        const bool checked = row == 2;
+        for (int dx = 1; dx <= 7; ++dx)
+            EXPECT_EQ(at(lb, BW + 5 + dx, K + 8) == box, checked) << row << " dx " << dx;
+        EXPECT_EQ(at(lb, BW + 5 + 9, K + 3) == box, checked) << row;
+        EXPECT_EQ(at(lb, BW + 5 + 4, K + 11) == box, checked) << row;
+        EXPECT_NE(at(lb, BW + 5 + 4, K + 10 - 7), box) << row; // inside the box, off the tick
+    }
+}
+
+TEST(MorphListBoxRender, RightToLeftPutsImagesAndTheScrollbarOnTheMirroredSide)
+{
+    QTemporaryDir dir;
+    QImage pic(8, 8, QImage::Format_RGB32);
+    pic.fill(QColor(0x12, 0xEE, 0x34));
+    const QString path = dir.filePath(u"item.png"_qs);
+    ASSERT_TRUE(pic.save(path));
+
+    MorphListBox lb;
+    sized(lb, 160, 80);
+    lb.setShowItemImages(true);
+    lb.setItemImageSize(20);
+    lb.setRightToLeft(true);
+    lb.setSorted(false);
+    lb.AddImage(path);
+    for (int i = 0; i < 12; ++i)
+        lb.AddItem(QString::number(i));
+    lb.setImageIndex(0, 0);
+    lb.Repaint();
+    const int BW = lb.BorderWidth(), SW = 160;
+    ASSERT_TRUE(lb.m_ScrollbarVisible);
+    EXPECT_EQ(lb.m_ImageLeft, SW - BW - 20 - 1);
+    const int top = lb.m_RowTop[0];
+    EXPECT_EQ(at(lb, lb.m_ImageLeft + 10, top + 10), 0x12EE34u);
+    EXPECT_EQ(at(lb, lb.m_ImageLeft + 19, top + 19), 0x12EE34u);
+    EXPECT_NE(at(lb, BW + 2 + 10, top + 10), 0x12EE34u); // the left-to-right column stays empty
+    // The scrollbar column is on the left: its button gradient fills x = BW ... BW + 14.
+    EXPECT_EQ(at(lb, BW + 7, BW + 7), dibAt(lb.m_ButtonDib, 7, 7));
+}
+
+TEST(MorphListBoxRender, DisabledControlDrawsFromTheDisabledSet)
+{
+    MorphListBox lb;
+    sized(lb, 100, 80);
+    lb.setTheme(5);
+    lb.setEnabled(false);
+    GradientDib want;
+    BuildGradient(100, 80, 0x808080, 0xC0C0C0, 45, true, want, false);
+    EXPECT_EQ(at(lb, 50, 40), dibAt(want, 50, 40));
+    EXPECT_EQ(at(lb, 30, 20), dibAt(want, 30, 20));
+    GradientDib buttons;
+    BuildGradient(15, 15, 0x404040, 0x808080, 180, true, buttons, false);
+    EXPECT_EQ(lb.m_ButtonDib.pixels, buttons.pixels);
+}
+
+TEST(MorphListBoxRender, PageStaysInsideTheListAfterRemovalsWithoutRedraw)
+{
+    MorphListBox lb;
+    sized(lb, 120, 90);
+    lb.setSorted(false);
+    for (int i = 0; i < 40; ++i)
+        lb.AddItem(QString::number(i));
+    const int rows = lb.m_VisibleRows;
+    ASSERT_LT(rows, 10);
+    lb.DisplayFrom(30);
+    ASSERT_EQ(lb.m_FirstVisible, 30);
+    lb.setRedrawFlag(false);
+    for (int i = 0; i < 30; ++i)
+        lb.RemoveItem(10);
+    lb.setRedrawFlag(true); // repaints with the page still at 30 and only 10 items left
+    EXPECT_EQ(lb.m_LastVisible, 9);
+    EXPECT_EQ(lb.m_FirstVisible, 10 - rows);
+    EXPECT_EQ(lb.TopIndex(), 10 - rows);
+}
+
+TEST(MorphListBoxRender, RowTableHoldsAtMostOneHundredRows)
+{
+    MorphListBox lb;
+    sized(lb, 60, 4000);
+    EXPECT_EQ(lb.m_VisibleRows, 100);
+    EXPECT_EQ(lb.m_RowTop[99], lb.m_RowTop[0] + 99 * lb.m_RowHeight);
+    MorphListBox tiny;
+    sized(tiny, 20, 6); // smaller than its border and margins
+    EXPECT_EQ(tiny.m_VisibleRows, 1);
+    tiny.AddItem(u"x"_qs); // draws without reading outside anything
+    EXPECT_EQ(tiny.m_FirstVisible, 0);
+}
+
+TEST(MorphListBoxRender, SystemColoursComeFromThePalette)
+{
+    MorphListBox lb;
+    const QColor base = lb.palette().color(QPalette::Base);
+    const quint32 want = quint32(base.red()) | quint32(base.green()) << 8 | quint32(base.blue()) << 16;
+    EXPECT_EQ(lb.TranslateColour(0x80000005), want);
+    EXPECT_EQ(lb.TranslateColour(0x00123456), 0x00123456u);
+    EXPECT_EQ(lb.TranslateColour(0x80000099), 0xFFFFFFFFu);
+    EXPECT_EQ(lb.TranslateColour(0x41000000), 0xFFFFFFFFu);
+}
