@@ -100,8 +100,9 @@ void frmMain::buildControls()
         c->setToolTip(tip);
         c->setAutoFillBackground(true);
         QPalette pal = c->palette();
-        pal.setColor(QPalette::Window, dialogstyle::fieldBackground());
-        pal.setColor(QPalette::WindowText, Qt::white);
+        // A button paints its background and caption with the Button roles.
+        pal.setColor(QPalette::Button, dialogstyle::fieldBackground());
+        pal.setColor(QPalette::ButtonText, Qt::white);
         c->setPalette(pal);
         c->setGeometry(twipsRect(left, top, 2400 - (left - 315), 240));
         return c;
@@ -127,7 +128,7 @@ void frmMain::buildControls()
     m_label1->setGeometry(twipsRect(450, -150, 2430, 585));
     m_label1->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     QFont title = font();
-    title.setPointSizeF(12);
+    title.setPointSizeF(10);
     title.setBold(true);
     m_label1->setFont(title);
 
@@ -148,6 +149,7 @@ void frmMain::buildControls()
     m_tarih->setObjectName(u"tarih"_s);
     m_tarih->setGeometry(twipsRect(1035, 765, 885, 195));
     m_tarih->setAlignment(Qt::AlignCenter);
+    m_tarihCentre = m_tarih->geometry().center().x();
 
     // List1 (105, 1200, 2220, 750) and its hidden partner List1IPport take their place here.
     m_ekle = button(u"ekle"_s, u"Add"_s, u"Add Server"_s, {2370, 1305, 450, 270});
@@ -383,6 +385,11 @@ void frmMain::updateClock()
     const QDateTime now = QDateTime::currentDateTime();
     m_saat->setText(mainwindow::clockText(now.time()));
     m_tarih->setText(mainwindow::dateText(now.date()));
+    // A long short-date format (some locales spell the month) widens the label about its centre
+    // instead of being cut.
+    const int needed = std::max(m_tarih->fontMetrics().horizontalAdvance(m_tarih->text()) + 4,
+                                dialogstyle::twipsRect(0, 0, 885, 0).width());
+    m_tarih->setGeometry(m_tarihCentre - needed / 2, m_tarih->y(), needed, m_tarih->height());
 }
 
 void frmMain::KonumDegisti()

@@ -111,6 +111,7 @@ private:
     QTimer *m_timer4 = nullptr;
     QTimer *m_timer2 = nullptr;
 
+    int m_tarihCentre = 0;
     bool m_updatingControls = false;
     bool m_unloaded = false;
     bool m_lowerPending = false;

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <chrono>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QTimer;
+
+// Fetches one feed document without blocking the window: http and https (redirects followed up to a
+// limit, never from https down to http; compressed bodies inflated) and local files. Every fetch ends,
+// at the latest after the time bound, and never holds more than the size bound in memory; a fetch cut
+// by either bound, an error status or an address it does not take ends with ok == false and no bytes.
+class FeedFetcher final : public QObject
+{
+    Q_OBJECT
+public:
+    struct Limits
+    {
+        std::chrono::milliseconds timeout{30000};
+        qint64 maxBytes = 10 * 1024 * 1024; // after decompression
+        int maxRedirects = 5;
+    };
+
+    explicit FeedFetcher(QObject *parent = nullptr);
+    ~FeedFetcher() override;
+
+    void setLimits(const Limits &limits) { m_limits = limits; }
+    const Limits &limits() const { return m_limits; }
+
+    // What a feed address fetches: http, https and file URLs as they are, an absolute local path as a
+    // file; anything else (other schemes, relative text, the empty address) is not fetched and gives an
+    // invalid URL.
+    static QUrl feedUrl(const QString &address);
+
+    // Starts fetching `address`; a fetch still running is dropped first and never reports. The result
+    // arrives through finished(), also for an address that is not fetched (then from the event loop,
+    // never from inside start()).
+    void start(const QString &address);
+    // Drops the running fetch; it does not report.
+    void abort();
+    bool isRunning() const { return m_reply != nullptr; }
+
+signals:
+    void finished(const QByteArray &body, bool ok);
+
+private:
+    void readSome();
+    void done();
+    void fail();
+
+    QNetworkAccessManager *m_manager;
+    QTimer *m_deadline;
+    QPointer<QNetworkReply> m_reply;
+    QByteArray m_body;
+    Limits m_limits;
+    quint64 m_generation = 0;
+};

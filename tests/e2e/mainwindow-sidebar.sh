@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# The sidebar on a real X server with a window manager: it docks at the right edge over the full
+# height, stays below a normal window that overlaps it (also after a click on its background), Join
+# Server writes the game INI and starts the stand-in game with exactly the expected arguments, and
+# after about six idle seconds it slides to a 15-pixel strip and comes back when the mouse touches it.
+# Runs under with-x.sh (1280x1024 at 96 dpi). Needs KESTRUN_BIN_DIR. KESTRUN_SIDEBAR_SHOT=<png> also
+# saves a picture of the docked sidebar.
+set -euo pipefail
+bin="$(cd "${KESTRUN_BIN_DIR:?}" && pwd)"
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+    for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+wait_for() {
+    local limit=$(($1 * 20)); shift
+    for _ in $(seq 1 "$limit"); do "$@" >/dev/null 2>&1 && return 0; sleep 0.05; done
+    return 1
+}
+
+export XDG_RUNTIME_DIR="$work/run"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+"$bin/make-standin-game" "$work/game" >/dev/null
+mkdir "$work/data"
+printf '[kHub]\r\nilk=0\r\nkonum=%s\r\nyenile=60\r\nmod=---\r\ngizle=1\r\n' "$work/game/Varnok.exe" \
+    >"$work/data/khub.txt"
+: >"$work/data/servlist.txt"; : >"$work/data/rsslist.txt"; : >"$work/data/notes.txt"
+
+read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
+width=192
+strip=15
+
+# Park the pointer away from where the sidebar will stand.
+xdotool mousemove 10 10
+(cd "$work" && exec "$bin/kestrun" --data-dir "$work/data" 2>"$work/kestrun.err") &
+pids+=("$!")
+kestrun_pid="${pids[0]}"
+window_of() { xdotool search --onlyvisible --pid "$kestrun_pid" | head -n1; }
+wait_for 20 window_of || fail "no sidebar window: $(cat "$work/kestrun.err")"
+win="$(window_of)"
+geometry() { xwininfo -id "$win" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+                                         /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'; }
+left() { geometry | cut -d' ' -f1; }
+docked_at() { [ "$(geometry)" = "$((screen_w - width)) 0 $width $screen_h" ]; }
+wait_for 10 docked_at || fail "sidebar at $(geometry), expected $((screen_w - width)) 0 $width $screen_h"
+
+if [ -n "${KESTRUN_SIDEBAR_SHOT:-}" ]; then
+    sleep 0.5
+    import -window root "$work/root.png"
+    convert "$work/root.png" -crop "${width}x${screen_h}+$((screen_w - width))+0" +repage "$KESTRUN_SIDEBAR_SHOT"
+fi
+
+# A normal window over the sidebar stays in front of it, also after a click on the sidebar's background.
+xmessage -geometry 400x200+$((screen_w - 300))+300 "in front" &
+pids+=("$!")
+other_pid="$!"
+other_of() { xdotool search --onlyvisible --classname xmessage | head -n1; }
+wait_for 10 other_of || fail "no overlapping window"
+other="$(other_of)"
+below() {
+    local stack; stack="$(xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | cut -d'#' -f2)"
+    local i=0 side=-1 front=-1
+    for id in $stack; do
+        [ $((id)) -eq "$win" ] && side=$i
+        [ $((id)) -eq "$other" ] && front=$i
+        i=$((i + 1))
+    done
+    [ "$side" -ge 0 ] && [ "$front" -ge 0 ] && [ "$side" -lt "$front" ]
+}
+wait_for 5 below || fail "sidebar is not below the normal window"
+# Background below the last control, left of the overlapping window.
+xdotool mousemove $((screen_w - width + 20)) $((screen_h - 60)) click 1
+sleep 0.5
+below || fail "a click on the background raised the sidebar"
+kill "$other_pid" 2>/dev/null || true
+
+# Join Server: the fields typed by the player, the settings written, the game's exact arguments.
+x0=$((screen_w - width))
+type_into() { # <x twips> <y twips> <text>
+    xdotool mousemove $((x0 + $1 / 15 + 4)) $(($2 / 15 + 8)) click 1
+    xdotool type --delay 5 -- "$3"
+}
+type_into 465 2055 "127.0.0.1"
+type_into 645 2310 "23073"
+type_into 1785 2325 'x" & del * & "$(touch pwned)'
+xdotool mousemove $((x0 + 1500 / 15 + 40)) $((2985 / 15 + 11)) click 1
+log="$work/game/varnok-log.txt"
+wait_for 10 test -s "$log" || fail "the stand-in game did not start: $(cat "$work/kestrun.err")"
+expected=$'arg=-mod\narg=---\narg=-join\narg=127.0.0.1\narg=23073\narg=x & del * & $(touch\narg=pwned)'
+got="$(grep '^arg=' "$log")"
+[ "$got" = "$expected" ] || fail "game arguments were:"$'\n'"$got"
+grep -q $'^Name=Major\r$' "$work/game/Varnok.ini" || fail "the settings were not written before the start"
+[ ! -e "$work/pwned" ] && [ ! -e "$work/game/pwned" ] || fail "the password ran as a command"
+
+# Idle: no input for about six seconds, then the slide to the strip. The program asks for a 15-pixel
+# strip; openbox keeps a tenth of a normal window on screen when a program moves it, so here the
+# strip may be that much (19 pixels) instead.
+xdotool mousemove 10 10
+wm_strip=$((width / 10))
+strip_at() { local l; l="$(left)"; [ "$l" -eq $((screen_w - strip)) ] || [ "$l" -eq $((screen_w - wm_strip)) ]; }
+wait_for 12 strip_at || fail "did not slide away: left edge $(left), expected $((screen_w - strip))"
+sleep 0.5
+strip_at || fail "the strip did not stay: left edge $(left)"
+# The pointer over the strip's background brings it back, exactly to the docked place.
+xdotool mousemove $((screen_w - 5)) $((screen_h - 60))
+sleep 0.1
+xdotool mousemove $((screen_w - 4)) $((screen_h - 61))
+wait_for 5 docked_at || fail "did not come back: $(geometry)"
+echo "PASS"
