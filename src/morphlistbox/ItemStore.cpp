@@ -7,23 +7,27 @@ namespace morphlistbox {
 
 ItemStore::Pos ItemStore::locate(qsizetype i) const
 {
+    const size_t last = m_lastBlock;
+    if (last < m_blocks.size() && i >= m_starts[last] && i - m_starts[last] < m_blocks[last].size())
+        return {last, i - m_starts[last]};
     // The last block whose start is <= i. Empty blocks never stay in the table, so starts are
     // strictly increasing.
     const auto it = std::upper_bound(m_starts.begin(), m_starts.end(), i);
     const auto b = size_t(std::distance(m_starts.begin(), it) - 1);
+    m_lastBlock = b;
     return {b, i - m_starts[b]};
 }
 
 const ListItem &ItemStore::at(qsizetype i) const
 {
     const Pos p = locate(i);
-    return m_blocks[p.block][size_t(p.offset)];
+    return m_blocks[p.block].at(p.offset);
 }
 
 ListItem &ItemStore::at(qsizetype i)
 {
     const Pos p = locate(i);
-    return m_blocks[p.block][size_t(p.offset)];
+    return m_blocks[p.block][p.offset];
 }
 
 void ItemStore::insert(qsizetype i, ListItem item)
@@ -46,12 +50,10 @@ void ItemStore::insert(qsizetype i, ListItem item)
     ++m_size;
 
     if (qsizetype(block.size()) > kMaxBlock) {
-        const auto half = block.size() / 2;
-        std::vector<ListItem> upper;
-        upper.reserve(size_t(kMaxBlock));
-        std::move(block.begin() + qsizetype(half), block.end(), std::back_inserter(upper));
-        block.erase(block.begin() + qsizetype(half), block.end());
-        const qsizetype upperStart = m_starts[p.block] + qsizetype(half);
+        const qsizetype half = block.size() / 2;
+        QList<ListItem> upper = block.sliced(half);
+        block.resize(half);
+        const qsizetype upperStart = m_starts[p.block] + half;
         m_blocks.insert(m_blocks.begin() + qsizetype(p.block) + 1, std::move(upper));
         m_starts.insert(m_starts.begin() + qsizetype(p.block) + 1, upperStart);
     }
@@ -74,8 +76,7 @@ void ItemStore::erase(qsizetype i)
     // Keep blocks from dwindling after many removals, so the block table stays short.
     if (qsizetype(block.size()) < kMaxBlock / 4 && p.block + 1 < m_blocks.size() &&
         qsizetype(block.size() + m_blocks[p.block + 1].size()) <= kMaxBlock) {
-        auto &next = m_blocks[p.block + 1];
-        std::move(next.begin(), next.end(), std::back_inserter(block));
+        block.append(std::move(m_blocks[p.block + 1]));
         m_blocks.erase(m_blocks.begin() + qsizetype(p.block) + 1);
         m_starts.erase(m_starts.begin() + qsizetype(p.block) + 1);
     }

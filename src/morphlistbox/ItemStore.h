@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -18,6 +19,13 @@ struct ListItem
     // it is error 9), as the image-index array held no element for it.
     bool hasImage = false;
 };
+
+} // namespace morphlistbox
+
+// Items move by memmove inside a block: QString and the plain members may be relocated bytewise.
+Q_DECLARE_TYPEINFO(morphlistbox::ListItem, Q_RELOCATABLE_TYPE);
+
+namespace morphlistbox {
 
 // The items in list order, in blocks of at most kMaxBlock items with a table of block starts, so that
 // insertion and removal at any position move at most one block plus the table (O(sqrt n) for the
@@ -55,9 +63,10 @@ public:
             return;
         auto [b, off] = locate(from);
         for (qsizetype i = from; i <= to; ++b, off = 0) {
-            auto &block = m_blocks[b];
-            for (; off < qsizetype(block.size()) && i <= to; ++off, ++i)
-                f(i, block[off]);
+            ListItem *data = m_blocks[b].data();
+            const qsizetype n = m_blocks[b].size();
+            for (; off < n && i <= to; ++off, ++i)
+                f(i, data[off]);
         }
     }
     template <class F> void forEach(F &&f) { forRange(0, m_size - 1, f); }
@@ -80,7 +89,8 @@ private:
     };
     Pos locate(qsizetype i) const;
 
-    std::vector<std::vector<ListItem>> m_blocks;
+    std::vector<QList<ListItem>> m_blocks;
+    mutable size_t m_lastBlock = 0;  // where the previous lookup landed: searches and pages stay near it
     std::vector<qsizetype> m_starts; // index of each block's first item
     qsizetype m_size = 0;
 };
