@@ -11,8 +11,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A game INI shaped like the real one: the bridged sections spread through many others, comments and
-// blank lines between blocks, SOUND last so a read walks the whole file.
+// A game INI of about 30 KB shaped like the real one: the bridged sections spread through many others,
+// comments and blank lines between blocks, SOUND last so a read walks the whole file.
 QByteArray makeGameIni()
 {
     QByteArray ini = "; Varnok configuration\r\n";
@@ -20,7 +20,7 @@ QByteArray makeGameIni()
         for (int s = first; s < first + count; ++s) {
             ini += "[SECTION_" + QByteArray::number(s) + "]\r\n";
             ini += "; options of block " + QByteArray::number(s) + "\r\n";
-            for (int k = 0; k < 24; ++k)
+            for (int k = 0; k < 29; ++k)
                 ini += "Option_" + QByteArray::number(k) + "=" + QByteArray::number(s * 100 + k) + "\r\n";
             ini += "\r\n";
         }
