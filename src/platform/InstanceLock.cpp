@@ -11,8 +11,15 @@ namespace platform {
 InstanceLock::InstanceLock(const QString &name, const QString &folder)
 {
     QString dir = folder;
+#ifdef Q_OS_WIN
+    // The runtime location is the profile folder itself on Windows; the per-user temp folder is
+    // the tidier place for a lock.
+    if (dir.isEmpty())
+        dir = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+#else
     if (dir.isEmpty())
         dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+#endif
     if (dir.isEmpty())
         dir = QDir::tempPath();
     m_path = QDir(dir).filePath(name + u".lock"_s);

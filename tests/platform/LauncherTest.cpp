@@ -44,6 +44,11 @@ TEST(SplitWindowsArguments, FollowsTheWindowsCommandLineRules)
         // Inside quotes "" is a literal quote and closes the quoted part.
         {u"\"a\"\"b c\""_s, {u"a\"b"_s, u"c"_s}},
         {u"\"\"\"a\"\"\" b"_s, {u"\"a\""_s, u"b"_s}},
+        // The classic examples of the Windows documentation.
+        {u"\"abc\" d e"_s, {u"abc"_s, u"d"_s, u"e"_s}},
+        {u"a\\\\b d\"e f\"g h"_s, {u"a\\\\b"_s, u"de fg"_s, u"h"_s}},
+        {u"a\\\\\\\"b c d"_s, {u"a\\\"b"_s, u"c"_s, u"d"_s}},
+        {u"a\\\\\\\\\"b c\" d e"_s, {u"a\\\\b c"_s, u"d"_s, u"e"_s}},
         // A password stays plain text, whatever it looks like to a shell.
         {u" pw x\" & del * & \""_s, {u"pw"_s, u"x & del * & "_s}},
         {u" $(touch pwned) `id` ;rm"_s, {u"$(touch"_s, u"pwned)"_s, u"`id`"_s, u";rm"_s}},
