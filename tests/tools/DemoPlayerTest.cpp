@@ -27,7 +27,7 @@ const QString kSelectFirst = u"vv            Select a demo first."_s;
 class DemoPlayer : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(game.ok()); }
+    void SetUp() override { ASSERT_TRUE(game.ok()) << game.error().toStdString(); }
     void TearDown() override
     {
         for (const QPointer<demoplayer> &w : m_windows)

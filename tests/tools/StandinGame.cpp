@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -11,11 +12,20 @@ using namespace Qt::Literals::StringLiterals;
 
 StandinGame::StandinGame()
 {
-    if (!m_dir.isValid())
+    if (!m_dir.isValid()) {
+        m_error = u"no temporary folder: "_s + m_dir.errorString();
         return;
+    }
+    // The generator is built beside the test programs; ctest does not always pass KESTRUN_BIN_DIR on.
+    QString bin = testsupport::binDir();
+    if (bin.isEmpty())
+        bin = QCoreApplication::applicationDirPath();
     QProcess make;
-    make.start(testsupport::binDir() + u"/make-standin-game"_s, {folder()});
+    make.start(bin + u"/make-standin-game"_s, {folder()});
     m_ok = make.waitForFinished(30000) && make.exitStatus() == QProcess::NormalExit && make.exitCode() == 0;
+    if (!m_ok)
+        m_error =
+            make.program() + u": "_s + make.errorString() + u' ' + QString::fromLocal8Bit(make.readAll());
 
     QDir(m_dir.path()).mkdir(u"data"_s);
     m_state = std::make_unique<KestrunState>(m_dir.filePath(u"data"_s));

@@ -15,6 +15,7 @@ public:
     StandinGame();
 
     bool ok() const { return m_ok; }
+    QString error() const { return m_error; }    // why the folder could not be built
     QString folder() const;                      // the game folder
     QString path(const QString &relative) const; // a file in it
     QString exe() const { return path(QStringLiteral("Varnok.exe")); }
@@ -30,5 +31,6 @@ public:
 private:
     QTemporaryDir m_dir;
     bool m_ok = false;
+    QString m_error;
     std::unique_ptr<KestrunState> m_state;
 };

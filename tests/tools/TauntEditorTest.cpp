@@ -25,7 +25,7 @@ namespace {
 class TauntEditor : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(game.ok()); }
+    void SetUp() override { ASSERT_TRUE(game.ok()) << game.error().toStdString(); }
 
     // A fresh editor on the current game location; closed (and so deleted) with the fixture.
     taeditor *openEditor()
