@@ -7,6 +7,6 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$build/bin/morphlistbox_gallery" "$work"
-montage "$work"/*.png -tile 5x -geometry +8+8 -background '#dddddd' \
-    -font DejaVu-Sans -pointsize 10 -label '%t' "$root/docs/images/morphlistbox-gallery.png"
+montage -font DejaVu-Sans -pointsize 11 -label '%t' "$work"/*.png -tile 5x -geometry +8+4 -background '#dddddd' \
+    "$root/docs/images/morphlistbox-gallery.png"
 echo "$root/docs/images/morphlistbox-gallery.png"
