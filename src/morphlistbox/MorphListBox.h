@@ -66,6 +66,22 @@ public:
     // Show the surface on screen.
     void Present() { update(); }
 
+signals:
+    // The control's events, raised only from user input (never from list operations). Button: 1 left,
+    // 2 right, 4 middle; Shift: bit 1 Shift, bit 2 Ctrl, bit 4 Alt; X, Y in pixels.
+    void Click();
+    void DblClick();
+    void KeyDown(qint16 KeyCode, qint16 Shift);
+    void KeyPress(qint16 KeyAscii);
+    void KeyUp(qint16 KeyCode, qint16 Shift);
+    void MouseDown(qint16 Button, qint16 Shift, float X, float Y);
+    void MouseMove(qint16 Button, qint16 Shift, float X, float Y);
+    void MouseUp(qint16 Button, qint16 Shift, float X, float Y);
+    void Resize();
+    void MouseEnter();
+    void MouseLeave();
+
+public:
     // ---- layout and caches, read by the scrollbar and input code --------------------------------------
     qint32 m_RowHeight = 0;
     qint32 m_TextLeft = 0;
