@@ -45,6 +45,8 @@ demoplayer *demoplayer::open(KestrunState &state, QWidget *parent)
 demoplayer::demoplayer(KestrunState &state, QWidget *parent) : ToolWindow(parent), m_state(state)
 {
     setObjectName(u"demoplayer"_s);
+    // The window talks to the state on every click; it cannot outlive it.
+    connect(&m_state, &QObject::destroyed, this, &QWidget::close);
     setWindowTitle(u"Demo Player"_s);
     resizeTwips(kWidth, kHeight);
     const auto watch = [this](QWidget *w) { m_state.watchActivity(w, KestrunState::MouseMove); };

@@ -50,6 +50,8 @@ taeditor *taeditor::open(KestrunState &state, QWidget *parent)
 taeditor::taeditor(KestrunState &state, QWidget *parent) : ToolWindow(parent), m_state(state)
 {
     setObjectName(u"taeditor"_s);
+    // The window talks to the state on every click; it cannot outlive it.
+    connect(&m_state, &QObject::destroyed, this, &QWidget::close);
     setWindowTitle(u"Taunt Editor"_s);
     resizeTwips(kWidth, kHeight);
     m_state.watchActivity(this, KestrunState::MouseMove);

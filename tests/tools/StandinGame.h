@@ -21,7 +21,8 @@ public:
     QString exe() const { return path(QStringLiteral("Varnok.exe")); }
 
     KestrunState &state() { return *m_state; }
-    QStringList messages; // what the program told the player in message boxes
+    void dropState() { m_state.reset(); } // as at the program's end
+    QStringList messages;                 // what the program told the player in message boxes
 
     // Arguments of each recorded run of the stand-in Varnok.exe, oldest first.
     QList<QStringList> runs() const;

@@ -1,6 +1,7 @@
 #include "core/KestrunState.h"
 #include "platform/AtomicFile.h"
 #include "platform/Screen.h"
+#include "tools/demoplayer.h"
 #include "tools/taeditor.h"
 #include "widgets/XPButton.h"
 
@@ -289,4 +290,12 @@ TEST_F(TauntEditor, OpenShowsTheOneEditorAndCloseDropsEdits)
     taeditor *second = taeditor::open(game.state());
     m_windows.append(second);
     EXPECT_EQ(second->Taunt(0)->text(), u"Hello!"_s);
+}
+
+TEST_F(TauntEditor, ToolWindowsCloseWhenTheProgramStateGoes)
+{
+    QPointer<taeditor> editor = taeditor::open(game.state());
+    QPointer<demoplayer> player = demoplayer::open(game.state());
+    game.dropState();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor.isNull() && player.isNull(); }, 2000));
 }
