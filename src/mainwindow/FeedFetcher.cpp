@@ -78,6 +78,11 @@ void FeedFetcher::abort()
     m_body.squeeze();
 }
 
+bool FeedFetcher::isRunning() const
+{
+    return !m_reply.isNull();
+}
+
 void FeedFetcher::readSome()
 {
     if (!m_reply)

@@ -44,7 +44,7 @@ public:
     void start(const QString &address);
     // Drops the running fetch; it does not report.
     void abort();
-    bool isRunning() const { return m_reply != nullptr; }
+    bool isRunning() const;
 
 signals:
     void finished(const QByteArray &body, bool ok);

@@ -7,6 +7,9 @@
 #include "kestrun_version.h"
 #include "mainwindow/Notes.h"
 #include "platform/Screen.h"
+#include "query/QueryServer.h"
+#include "tools/demoplayer.h"
+#include "tools/taeditor.h"
 #include "widgets/XPButton.h"
 
 #include <QApplication>
@@ -299,6 +302,10 @@ void frmMain::connectState()
         if (m_menu)
             m_menu->toggle();
     });
+    connect(m_queryserv, &XPButton::Click, this,
+            [this] { QueryServer::openFromMainWindow(*m_state, this, m_queryserv); });
+    connect(m_taedit, &XPButton::Click, this, [this] { taeditor::open(*m_state); });
+    connect(m_demopla, &XPButton::Click, this, [this] { demoplayer::open(*m_state); });
     connect(m_joinserver, &XPButton::Click, &s, &KestrunState::joinServer);
     connect(m_runvarnok, &XPButton::Click, &s, &KestrunState::runGame);
     connect(m_saveSettings, &XPButton::Click, &s, &KestrunState::SaveGameSettings);

@@ -6,6 +6,7 @@
 
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -200,6 +201,32 @@ TEST_F(Sidebar, ButtonsSaveAndLaunchWithWhatTheFieldsShow)
     EXPECT_EQ(m_started[2], game(u"Config.exe"_s));
     EXPECT_TRUE(readFile(data(u"khub.txt"_s)).contains("mod=ctf\r\n"));
     EXPECT_TRUE(m_messages.isEmpty());
+}
+
+TEST_F(Sidebar, WindowButtonsOpenTheirWindowsOnTheSharedState)
+{
+    auto w = load();
+    auto *queryserv = child<XPButton>(w.get(), "queryserv");
+    emit queryserv->Click();
+    EXPECT_EQ(m_messages, QStringList{u"Enter an IP and Port"_s});
+    EXPECT_EQ(w->state().queryWindowFlag(), u"0"_s);
+
+    child<QLineEdit>(w.get(), "ip")->setText(u"127.0.0.1"_s);
+    child<QLineEdit>(w.get(), "port")->setText(u"1"_s);
+    emit queryserv->Click();
+    EXPECT_EQ(w->state().queryWindowFlag(), u"1"_s);
+    // Join Server closes it first.
+    emit child<XPButton>(w.get(), "joinserver")->Click();
+    EXPECT_EQ(w->state().queryWindowFlag(), u"0"_s);
+
+    for (const char *name : {"taedit", "demopla"}) {
+        const int before = static_cast<int>(QApplication::topLevelWidgets().size());
+        emit child<XPButton>(w.get(), name)->Click();
+        EXPECT_GT(static_cast<int>(QApplication::topLevelWidgets().size()), before) << name;
+    }
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top != w.get() && top != w->menu())
+            top->close();
 }
 
 TEST_F(Sidebar, UnloadWritesListsAndNotesBack)

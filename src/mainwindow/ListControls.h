@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class QObject;
+class QWidget;
+namespace morphlistbox {
+class MorphListBox;
+}
+
+// Helpers the sidebar's list panels share.
+namespace mainwindow {
+
+// A list control of the sidebar: named `name`, its stored properties read from the main window's form
+// data, placed at the given twips rectangle.
+morphlistbox::MorphListBox *makeFormList(QWidget *host, const QString &name, int left, int top, int width,
+                                         int height, bool visible = true);
+
+// Connects the list's parameterless event `signal` ("Click()", "DblClick()") to `handler` once the
+// control raises it; false when the control has no such event.
+bool connectListEvent(morphlistbox::MorphListBox *list, const char *signal, QObject *receiver,
+                      const char *slotSignature);
+
+} // namespace mainwindow
