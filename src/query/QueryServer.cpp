@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QNetworkDatagram>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QUdpSocket>
@@ -20,7 +21,7 @@ namespace {
 
 // Design size and control places, in twips (left, top, width, height).
 constexpr int kWidth = 2940;
-constexpr int kHeight = 2160;
+constexpr int kHeight = 2520;
 
 struct Place
 {
@@ -33,10 +34,10 @@ constexpr Place kOyunmodu{120, 690, 2700, 225};
 constexpr Place kHarita{120, 915, 2700, 225};
 constexpr Place kOyuncusayisi{120, 1140, 2700, 225};
 constexpr Place kLabel1{120, 1380, 2700, 345};
-constexpr Place kYenile{120, 1770, 780, 285};
-constexpr Place kJoinserver{960, 1770, 1020, 285};
-constexpr Place kAuto{2040, 1770, 570, 285}; // "Auto Join" shares the row; "?" beside it
-constexpr Place kWhatisthis{2640, 1770, 210, 285};
+constexpr Place kYenile{120, 1770, 1290, 285};
+constexpr Place kJoinserver{1470, 1770, 1350, 285};
+constexpr Place kAuto{120, 2115, 2400, 285}; // "?" explains it, just right of it
+constexpr Place kWhatisthis{2580, 2115, 240, 285};
 constexpr Place kKapat{2640, 90, 240, 240};
 
 QPointer<QueryServer> &openWindow()
@@ -148,23 +149,6 @@ QueryServer::QueryServer(KestrunState &state, XPButton *queryserv, QWidget *pare
     m_kapat = makeButton(this, u"kapat"_s, u"X"_s, u"Close"_s, kKapat);
     m_auto->hide();
     m_whatisthis->hide();
-
-    // The frame: four one-pixel lines along the edges, laid out at load.
-    const int w = platform::twipsToPixelsX(kWidth);
-    const int h = platform::twipsToPixelsY(kHeight);
-    const QRect lines[] = {{0, 0, w, 1},
-                           {platform::twipsToPixelsX(kWidth - 10), 0, 1, h},
-                           {0, platform::twipsToPixelsY(kHeight - 10), w, 1},
-                           {0, 0, 1, h}};
-    for (int i = 0; i < 4; ++i) {
-        auto *line = new QWidget(this);
-        line->setObjectName(u"Line"_s + QString::number(i + 1));
-        line->setGeometry(lines[i]);
-        line->setAutoFillBackground(true);
-        QPalette lp = line->palette();
-        lp.setColor(QPalette::Window, Qt::white);
-        line->setPalette(lp);
-    }
 
     m_winsock = new QUdpSocket(this);
     m_winsock->setObjectName(u"Winsock1"_s);
@@ -326,6 +310,20 @@ void QueryServer::showAutoJoinHelp()
     box->setObjectName(u"autoJoinHelp"_s);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
+}
+
+// The frame: four one-pixel lines along the top, right, bottom and left edges.
+void QueryServer::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::white, 1));
+    const int right = platform::twipsToPixelsX(kWidth - 10);
+    const int bottom = platform::twipsToPixelsY(kHeight - 10);
+    painter.drawLine(0, 0, width() - 1, 0);
+    painter.drawLine(right, 0, right, height() - 1);
+    painter.drawLine(0, bottom, width() - 1, bottom);
+    painter.drawLine(0, 0, 0, height() - 1);
 }
 
 // However the window goes (X, a join, the main window), the flag follows: a window that is gone must
