@@ -157,10 +157,6 @@ Q_NEVER_INLINE void countedRun(const std::string &op, int w, int h, int n)
 
 } // namespace
 
-#ifdef KESTRUN_BENCH_DRAWLIST
-#include "DrawListBench.inc"
-#endif
-
 int main(int argc, char **argv)
 {
     if (argc == 6 && std::string(argv[1]) == "--count") {
