@@ -18,7 +18,7 @@ using OleColor = quint32; // 0x00BBGGRR, or a system colour with the high bit se
 // What the container tells the control about its surroundings.
 struct Ambient
 {
-    FontSpec font;          // the container's ambient font: ListFont's default
+    FontDesc font;          // the container's ambient font: ListFont's default
     bool userMode = true;   // true at run time, false in a designer
     bool autoRedraw = true; // the surface's own settings, mirrored by AutoRedraw and ScaleMode
     qint16 scaleMode = 3;   // pixels
@@ -224,8 +224,8 @@ public:
     void setEnabled(bool v);
     qint32 ItemImageSize() const { return m_ItemImageSize; }
     void setItemImageSize(qint32 v);
-    const FontSpec &ListFont() const { return m_ListFont; }
-    void setListFont(const FontSpec &v);
+    const FontDesc &ListFont() const { return m_ListFont; }
+    void setListFont(const FontDesc &v);
     qint32 MultiSelect() const { return m_MultiSelect; }
     void setMultiSelect(qint32 v); // 382 at run time
     const QImage &Picture() const { return m_Picture; }
@@ -378,7 +378,7 @@ public:
     bool m_DragEnabled = false;
     bool m_Enabled = true;
     qint32 m_ItemImageSize = 0;
-    FontSpec m_ListFont;
+    FontDesc m_ListFont;
     qint32 m_MultiSelect = 0;
     QImage m_Picture;
     qint32 m_PictureMode = 0;

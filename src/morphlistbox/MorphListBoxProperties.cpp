@@ -368,7 +368,7 @@ void MorphListBoxModel::setItemImageSize(qint32 v)
     setPlain(m_ItemImageSize, v, Effects(Effect::RebuildAll) | Effect::Repaint, u"ItemImageSize");
 }
 
-void MorphListBoxModel::setListFont(const FontSpec &v)
+void MorphListBoxModel::setListFont(const FontDesc &v)
 {
     setPlain(m_ListFont, v, Effects(Effect::ApplyFont) | Effect::ComputeRowLayout | kRepaint, u"ListFont");
 }

@@ -153,7 +153,7 @@ QString PropertyBag::readString(QStringView key, const QString &def) const
     return it == m_values.end() ? def : it->second.text;
 }
 
-FontSpec PropertyBag::readFont(QStringView key, const FontSpec &def) const
+FontDesc PropertyBag::readFont(QStringView key, const FontDesc &def) const
 {
     const QString t = value(key);
     if (t.isNull())
@@ -223,7 +223,7 @@ void PropertyBag::writeString(const QString &key, const QString &v, const QStrin
         setValue(key, v);
 }
 
-void PropertyBag::writeFont(const QString &key, const FontSpec &v, const FontSpec &def)
+void PropertyBag::writeFont(const QString &key, const FontDesc &v, const FontDesc &def)
 {
     if (v == def)
         remove(key);
@@ -251,7 +251,7 @@ QString PropertyBag::colourText(quint32 v)
     return u"&H"_s + QString::number(v, 16).toUpper().rightJustified(8, u'0') + u'&';
 }
 
-QString PropertyBag::fontText(const FontSpec &f)
+QString PropertyBag::fontText(const FontDesc &f)
 {
     // Size to 4 decimals, as the form's currency value holds it.
     const double size = std::round(f.size * 10000.0) / 10000.0;
@@ -260,7 +260,7 @@ QString PropertyBag::fontText(const FontSpec &f)
            QString::number(f.italic ? 1 : 0) + u',' + QString::number(f.strikethrough ? 1 : 0);
 }
 
-std::optional<FontSpec> PropertyBag::parseFont(QStringView text)
+std::optional<FontDesc> PropertyBag::parseFont(QStringView text)
 {
     // The name may itself hold commas: the six numbers are the last six fields.
     QList<QStringView> parts = text.split(u',');
@@ -281,7 +281,7 @@ std::optional<FontSpec> PropertyBag::parseFont(QStringView text)
     const auto strike = parseInteger(parts[numbers + 5]);
     if (!size || !charset || !weight || !underline || !italic || !strike || *size <= 0)
         return std::nullopt;
-    FontSpec f;
+    FontDesc f;
     f.name = name.trimmed();
     f.size = *size;
     f.charset = int(*charset);

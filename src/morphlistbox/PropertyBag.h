@@ -12,7 +12,7 @@
 namespace morphlistbox {
 
 // A font as the form stores it. The widget turns it into a QFont; the model only keeps and compares it.
-struct FontSpec
+struct FontDesc
 {
     QString name;
     double size = 8.25; // points, kept to 4 decimals like the form's currency value
@@ -22,7 +22,7 @@ struct FontSpec
     bool italic = false;
     bool strikethrough = false;
 
-    bool operator==(const FontSpec &) const = default;
+    bool operator==(const FontDesc &) const = default;
 };
 
 // The keyed store the control's properties are saved to and loaded from. Keys are property names
@@ -49,7 +49,7 @@ public:
     float readSingle(QStringView key, float def) const;
     bool readBool(QStringView key, bool def) const;
     QString readString(QStringView key, const QString &def) const;
-    FontSpec readFont(QStringView key, const FontSpec &def) const;
+    FontDesc readFont(QStringView key, const FontDesc &def) const;
     // A missing, empty or undecodable picture reads as the default.
     QImage readPicture(QStringView key, const QImage &def) const;
 
@@ -59,15 +59,15 @@ public:
     void writeSingle(const QString &key, float v, float def);
     void writeBool(const QString &key, bool v, bool def);
     void writeString(const QString &key, const QString &v, const QString &def);
-    void writeFont(const QString &key, const FontSpec &v, const FontSpec &def);
+    void writeFont(const QString &key, const FontDesc &v, const FontDesc &def);
     // Pictures compare by content; a null picture is "none".
     void writePicture(const QString &key, const QImage &v, const QImage &def);
 
     // Text forms, shared with the form file: colours "&H00BBGGRR&", Booleans "-1"/"0",
     // fonts "Name,size,charset,weight,underline,italic,strikethrough", pictures base64 PNG.
     static QString colourText(quint32 v);
-    static QString fontText(const FontSpec &f);
-    static std::optional<FontSpec> parseFont(QStringView text);
+    static QString fontText(const FontDesc &f);
+    static std::optional<FontDesc> parseFont(QStringView text);
 
 private:
     struct Entry

@@ -10,7 +10,7 @@
 
 using namespace Qt::StringLiterals;
 using morphlistbox::Ambient;
-using morphlistbox::FontSpec;
+using morphlistbox::FontDesc;
 using morphlistbox::FormData;
 using morphlistbox::ListBoxError;
 using morphlistbox::MorphListBoxModel;
@@ -34,7 +34,7 @@ template <class F> int errorOf(F &&f)
 Ambient runAmbient()
 {
     Ambient a;
-    a.font = FontSpec{u"MS Sans Serif"_s, 8.25, 0, 400, false, false, false};
+    a.font = FontDesc{u"MS Sans Serif"_s, 8.25, 0, 400, false, false, false};
     a.userMode = true;
     return a;
 }
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Effects(Effect::RebuildAll) | Effect::Repaint},
         EffectCase{"ItemImageSize", [](auto &m) { m.setItemImageSize(16); },
                    Effects(Effect::RebuildAll) | Effect::Repaint},
-        EffectCase{"ListFont", [](auto &m) { m.setListFont(FontSpec{u"Arial"_s, 10, 0, 700}); },
+        EffectCase{"ListFont", [](auto &m) { m.setListFont(FontDesc{u"Arial"_s, 10, 0, 700}); },
                    Effects(Effect::ApplyFont) | Effect::ComputeRowLayout | kRepaint},
         EffectCase{"Enabled", [](auto &m) { m.setEnabled(false); }, Effects(Effect::RebuildAll) | kRepaint},
         EffectCase{"AutoRedraw", [](auto &m) { m.setAutoRedraw(false); }, Effects(Effect::SurfaceSettings)},
@@ -375,7 +375,7 @@ TEST(ListPersistence, NonDefaultValuesSurviveSaveSerializeAndLoad)
     a.setEnabled(false);
     a.setTheme(11);
     a.setPicture(pic);
-    a.setListFont(FontSpec{u"Verdana, Bold"_s, 6.75, 162, 700, true, false, true});
+    a.setListFont(FontDesc{u"Verdana, Bold"_s, 6.75, 162, 700, true, false, true});
     a.m_Text = u"  spaced \"text\"\nline "_s;
 
     PropertyBag bag;
