@@ -156,6 +156,9 @@ TEST_F(QueryServerTest, OpeningSendsOneByteToGamePortPlus123AndPlacesTheWindow)
     EXPECT_EQ(text(window, "harita"), u"Map: "_s);
     EXPECT_EQ(text(window, "oyuncusayisi"), u"Players: "_s);
     EXPECT_EQ(text(window, "Label1"), u"Server's ASE_Register option should be active"_s);
+    // Server names are whatever a stranger's server says: never rich text.
+    for (QLabel *label : window->findChildren<QLabel *>())
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
     EXPECT_FALSE(button(window, "auto")->isVisible());
     EXPECT_FALSE(button(window, "whatisthis")->isVisible());
     auto *timer = window->findChild<QTimer *>(u"Timer1"_s);

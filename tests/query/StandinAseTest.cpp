@@ -25,10 +25,10 @@ TEST(StandinAse, SettingsChangeTheReply)
     ServerState state;
     QString error;
     for (const QString &line :
-         {u"name=Bridge Café"_s, u"players=16"_s, u"max=16"_s, u"type=Duel"_s, u"map=Pit"_s})
+         {u"name=Bridge Café €"_s, u"players=16"_s, u"max=16"_s, u"type=Duel"_s, u"map=Pit"_s})
         ASSERT_TRUE(standin::applySetting(state, line, &error)) << error.toStdString();
     const query::ServerInfo info = parse(state);
-    EXPECT_EQ(info.serverName, u"Bridge Café"_s);
+    EXPECT_EQ(info.serverName, u"Bridge Café €"_s);
     EXPECT_EQ(info.gameType, u"Duel"_s);
     EXPECT_EQ(info.map, u"Pit"_s);
     EXPECT_EQ(info.players, u"16"_s);

@@ -1,5 +1,7 @@
 #include "AseReply.h"
 
+#include "platform/AnsiCodec.h"
+
 #include <algorithm>
 
 namespace standin {
@@ -19,11 +21,10 @@ constexpr ModeName kModes[] = {
     {ReplyMode::Silent, "silent"},   {ReplyMode::OtherPort, "otherport"},
 };
 
-// The game's servers speak the ANSI code page; the stand-in keeps to Latin-1, which agrees with it
-// for every letter a test needs above 0x7F except 0x80-0x9F.
+// The game's servers speak the Windows ANSI code page, as the client reads it.
 QByteArray bytes(const QString &text)
 {
-    return text.toLatin1();
+    return platform::toAnsi(text);
 }
 
 QByteArray header(const ServerState &s, const QByteArray &tag)
