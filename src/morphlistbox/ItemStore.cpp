@@ -7,6 +7,7 @@ namespace morphlistbox {
 
 ItemStore::Pos ItemStore::locate(qsizetype i) const
 {
+    Q_ASSERT_X(i >= 0 && i < m_size, "ItemStore", "index names no item");
     const size_t last = m_lastBlock;
     if (last < m_blocks.size() && i >= m_starts[last] && i - m_starts[last] < m_blocks[last].size())
         return {last, i - m_starts[last]};
