@@ -457,6 +457,12 @@ QString MorphListBoxModel::List(qint32 Index) const
     return m_Items.at(Index).text;
 }
 
+const QString &MorphListBoxModel::itemText(qint32 i) const
+{
+    static const QString none;
+    return hasItem(i) ? m_Items.at(i).text : none;
+}
+
 QString MorphListBoxModel::Text() const
 {
     return List(m_ListIndex);

@@ -92,11 +92,21 @@ public:
     // Inside the border and outside the scrollbar strip (uses m_ScaleWidth/m_ScaleHeight).
     bool IsInListArea(float X, float Y) const;
 
-    // Raw item access for drawing and input: i must name an item; no checks, no redraw.
-    const QString &itemText(qint32 i) const { return m_Items.at(i).text; }
-    bool itemSelected(qint32 i) const { return m_Items.at(i).selected; }
-    void setItemSelected(qint32 i, bool b) { m_Items.at(i).selected = b; } // m_SelCount untouched
-    qint32 itemImage(qint32 i) const { return m_Items.at(i).hasImage ? m_Items.at(i).image : -1; }
+    // Raw item access for drawing and input: no error, no redraw. An index that names no item (a
+    // caret left outside the list, say) reads as an empty, unselected item without image, and
+    // setItemSelected ignores it.
+    const QString &itemText(qint32 i) const;
+    bool itemSelected(qint32 i) const { return hasItem(i) && m_Items.at(i).selected; }
+    void setItemSelected(qint32 i, bool b) // m_SelCount untouched
+    {
+        if (hasItem(i))
+            m_Items.at(i).selected = b;
+    }
+    qint32 itemImage(qint32 i) const
+    {
+        return hasItem(i) && m_Items.at(i).hasImage ? m_Items.at(i).image : -1;
+    }
+    bool hasItem(qint32 i) const { return i >= 0 && i < ListCount(); }
     qint32 countSelected() const; // the number of set flags (RecountSelected)
 
     // ---- properties --------------------------------------------------------------------------------

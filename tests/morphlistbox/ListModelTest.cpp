@@ -840,6 +840,20 @@ TEST_F(ListModel, ActivateItemWithoutAnItemDoesNothing)
     EXPECT_TRUE(view.calls.isEmpty());
 }
 
+TEST_F(ListModel, RawItemAccessOutsideTheListReadsAsAnEmptyItem)
+{
+    // A multiple-selection caret is not checked against the list; drawing reads it all the same.
+    m.m_MultiSelect = 1;
+    unsortedFill({u"a"});
+    m.setListIndex(5);
+    EXPECT_EQ(m.itemText(m.m_FocusIndex), QString());
+    EXPECT_FALSE(m.itemSelected(m.m_FocusIndex));
+    EXPECT_EQ(m.itemImage(-1), -1);
+    m.setItemSelected(5, true);
+    m.setItemSelected(0, true);
+    EXPECT_EQ(m.countSelected(), 1);
+}
+
 // ---- Enabled ------------------------------------------------------------------------------------------
 
 TEST_F(ListModel, DisabledListIgnoresItsOperations)
