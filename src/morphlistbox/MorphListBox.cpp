@@ -43,6 +43,7 @@ MorphListBox::MorphListBox(QWidget *parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     setView(this);
     initProperties();
+    initInput();
 }
 
 MorphListBox::~MorphListBox()
@@ -623,6 +624,7 @@ void MorphListBox::resizeEvent(QResizeEvent *event)
     // here keeps row erasing and the border in step with the new size.
     RebuildAll();
     Repaint();
+    emit Resize();
 }
 
 void MorphListBox::focusInEvent(QFocusEvent *event)
@@ -635,6 +637,7 @@ void MorphListBox::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
     LostFocus();
+    inputFocusLost();
 }
 
 } // namespace morphlistbox

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "morphlistbox/GradientEngine.h"
+#include "morphlistbox/ListInputState.h"
 #include "morphlistbox/MorphListBoxModel.h"
 
 #include <QBrush>
@@ -18,9 +19,9 @@ namespace morphlistbox {
 // cached gradient bitmaps, the off-screen copies and the persistent drawing surface. All drawing goes to
 // the surface image; paintEvent only shows it.
 //
-// The scrollbar (DrawScrollbar and its state) and the input handling (mouse, keys, events) are added to
-// this class by their own files; nothing here handles mouse or key input.
-class MorphListBox : public QWidget, public MorphListBoxModel, private MorphListBoxView
+// The scrollbar (Scrollbar.cpp, DrawScrollbar.cpp) and the input handling (ListInput.cpp) keep their
+// state in ListInputState; accessibility tools see the control through MorphListBoxAccessible.
+class MorphListBox : public QWidget, public MorphListBoxModel, public ListInputState, private MorphListBoxView
 {
     Q_OBJECT
 
@@ -65,6 +66,56 @@ public:
     void LostFocus();
     // Show the surface on screen.
     void Present() { update(); }
+
+    // ---- scrollbar (Scrollbar.cpp; drawing in DrawScrollbar.cpp) ---------------------------------------
+    void DrawTrack();
+    void DrawButton(int Which); // 1 up, 2 down
+    void DrawThumb(float ThumbDragY);
+    void ComputeThumbLength();
+    void ComputeThumbTop();
+    int scrollbarLeft() const; // the scrollbar column's left edge
+    bool InScrollbarColumn(float X, float Y) const;
+    bool InThumb(float X, float Y) const;
+    bool InTrack(float X, float Y) const;
+    bool InUpButton(float X, float Y) const;
+    bool InDownButton(float X, float Y) const;
+    void LineDown();
+    void LineUp();
+    void PageDown();
+    void PageUp();
+    void AutoRepeatScroll(qint32 Step);
+    void ThumbDragLoop();
+    bool ThumbBeyondEnds();
+    bool DragSelectAutoScroll();
+    // The left button's release: press state cleared, pressed looks removed, loops ended.
+    void ReleaseScrollbar();
+    // The held repeat and the thumb drag read time from this clock (tests put in their own).
+    void setScrollClock(std::unique_ptr<ScrollClock> clock);
+
+    // ---- input (ListInput.cpp): the handlers with the control's own arguments ----------------------------
+    // Button: 1 left, 2 right, 4 middle; Shift: bit 1 Shift, bit 2 Ctrl, bit 4 Alt.
+    void HandleMouseDown(qint16 Button, qint16 Shift, float X, float Y);
+    void HandleMouseMove(qint16 Button, qint16 Shift, float X, float Y);
+    void HandleMouseUp(qint16 Button, qint16 Shift, float X, float Y);
+    // The double-click notification: raises DblClick, or returns true when the second click must arrive
+    // as an ordinary press (DblClickBehavior 1, check-box style, outside the item area).
+    bool HandleDblClick();
+    void HandleKeyDown(qint16 KeyCode, qint16 Shift);
+    void HandleKeyUp(qint16 KeyCode, qint16 Shift);
+    void HandleWheel(qint32 Distance);
+    void UpdateHitZone(float X, float Y);
+    void ClickCheckBox();
+    void ClickSingle();
+    void ClickSimple();
+    void ClickExtended();
+    void DragOverItem();
+    void ClearCaretMarks(bool KeepSelection);
+    void ScrollCaretIntoView();
+    void ScrollToTop();
+    void ScrollToEnd();
+    void PageUpRange();
+    void PageDownRange();
+    void RecountSelected();
 
 signals:
     // The control's events, raised only from user input (never from list operations). Button: 1 left,
@@ -111,6 +162,16 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    // Input (ListInput.cpp). event() lets mouse moves and double clicks through while disabled.
+    bool event(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void leaveEvent(QEvent *event) override;
 
 private:
     // MorphListBoxView: what the model asks of the drawing side.
@@ -129,6 +190,17 @@ private:
     void buildGradient(GradientDib &dib, int w, int h, OleColor c1, OleColor c2, float angle, bool middleOut,
                        bool circular);
     void drawText(const QRect &rect, const QString &text, quint32 colour, bool alignRight);
+    // Input set-up at creation (pointer tracking, clock, accessibility); focus loss ends a held press.
+    void initInput();
+    void inputFocusLost();
+    // One poll of the held repeat or the thumb drag.
+    void scrollPoll();
+    void repeatRound();
+    void thumbDragRound();
+    void endRepeat();
+    bool thumbInputsChanged() const;
+    void notifyAccessibility();
+    qint32 m_ThumbLengthFor[3] = {-1, -1, -1}; // ListCount, rows and track length the thumb was sized for
 
     QImage m_Surface;
     QFont m_Font;
