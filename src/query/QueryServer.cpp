@@ -115,7 +115,7 @@ QueryServer *QueryServer::reopen(KestrunState &state, QWidget *mainWindow, XPBut
 }
 
 QueryServer::QueryServer(KestrunState &state, XPButton *queryserv, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_state(state), m_queryserv(queryserv)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_state(&state), m_queryserv(queryserv)
 {
     setObjectName(u"QueryServer"_s);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -163,12 +163,14 @@ QueryServer::QueryServer(KestrunState &state, XPButton *queryserv, QWidget *pare
     connect(m_auto, &XPButton::Click, this, &QueryServer::startAutoJoin);
     connect(m_whatisthis, &XPButton::Click, this, &QueryServer::showAutoJoinHelp);
     connect(m_kapat, &XPButton::Click, this, &QWidget::close);
-    connect(&m_state, &KestrunState::closeQueryWindowRequested, this, &QWidget::close);
+    connect(&state, &KestrunState::closeQueryWindowRequested, this, &QWidget::close);
+    // The state outliving every window is the main window's job; if it goes first, so does this window.
+    connect(&state, &QObject::destroyed, this, &QWidget::close);
 
     for (QWidget *w :
          std::initializer_list<QWidget *>{this, m_serveradi, m_ipveport, m_oyunmodu, m_harita, m_oyuncusayisi,
                                           m_label1, m_yenile, m_joinserver, m_auto, m_whatisthis, m_kapat})
-        m_state.watchActivity(w);
+        state.watchActivity(w);
 
     openWindow() = this;
     queryCycle();
@@ -191,8 +193,10 @@ void QueryServer::placeBeside(int mainWindowLeft)
 void QueryServer::queryCycle()
 {
     m_serveradi->setText(u"Please Wait..."_s);
-    const QString ip = m_state.ip();
-    const QString port = m_state.port();
+    if (!m_state)
+        return;
+    const QString ip = m_state->ip();
+    const QString port = m_state->port();
     m_ipveport->setText(ip + u':' + port);
 
     // A fresh local port for every request: a late answer to an earlier one is never taken for this one.
@@ -282,9 +286,10 @@ void QueryServer::showReply(const QByteArray &datagram)
 
 void QueryServer::join()
 {
-    KestrunState &state = m_state;
+    const QPointer<KestrunState> state = m_state;
     close();
-    state.joinSequence();
+    if (state)
+        state->joinSequence();
 }
 
 void QueryServer::startAutoJoin()
@@ -332,7 +337,8 @@ void QueryServer::closeEvent(QCloseEvent *event)
 {
     m_timer->stop();
     m_winsock->close();
-    m_state.setQueryWindowFlag(u"0"_s);
+    if (m_state)
+        m_state->setQueryWindowFlag(u"0"_s);
     if (openWindow() == this)
         openWindow() = nullptr;
     QWidget::closeEvent(event);

@@ -61,7 +61,7 @@ private:
     void autoJoinTick();
     void showAutoJoinHelp();
 
-    KestrunState &m_state;
+    QPointer<KestrunState> m_state;
     QPointer<XPButton> m_queryserv;
 
     QLabel *m_serveradi;
