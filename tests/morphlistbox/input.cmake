@@ -1,0 +1,6 @@
+# Scrollbar, mouse and key input, events and accessibility of the list control, driven by synthesized
+# Qt events and a hand-moved clock.
+kestrun_add_test(morphlistbox_input_test LABEL morphlistbox
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/InputFixture.h
+            ${CMAKE_CURRENT_LIST_DIR}/ScrollbarTest.cpp
+    LIBS kestrun_morphlistbox)
