@@ -45,12 +45,12 @@ void writeFile(const QString &path, const QByteArray &bytes)
 
 QString binDir()
 {
-    return qEnvironmentVariable("KESTRUN_BIN_DIR");
+    return qEnvironmentVariable("KESTRUN_BIN_DIR", QStringLiteral(KESTRUN_TEST_BIN_DIR));
 }
 
 QString sourceDir()
 {
-    return qEnvironmentVariable("KESTRUN_SOURCE_DIR");
+    return qEnvironmentVariable("KESTRUN_SOURCE_DIR", QStringLiteral(KESTRUN_TEST_SOURCE_DIR));
 }
 
 } // namespace testsupport
