@@ -4,4 +4,5 @@ kestrun_add_test(morphlistbox_input_test LABEL morphlistbox
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/InputFixture.h
             ${CMAKE_CURRENT_LIST_DIR}/ScrollbarTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/ListInputTest.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/ListAccessibleTest.cpp
     LIBS kestrun_morphlistbox)
