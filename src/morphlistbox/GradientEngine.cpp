@@ -40,27 +40,52 @@ uint32_t step(const Rgb &c1, const Rgb &c2, int64_t i, int64_t n)
 // negative difference is the negated quotient of its magnitude.
 void fillRamp(uint32_t *ramp, const Rgb &c1, const Rgb &c2, int64_t count, int64_t n)
 {
-    std::fill(ramp, ramp + count, 0u);
-    const int from[3] = {c1.r, c1.g, c1.b};
-    const int to[3] = {c2.r, c2.g, c2.b};
-    const int shifts[3] = {16, 8, 0};
-    for (int k = 0; k < 3; ++k) {
-        const int64_t d = to[k] - from[k];
+    struct Channel
+    {
+        int64_t v, sign, whole, part, rem;
+    };
+    auto channel = [n](int from, int to) {
+        const int64_t d = to - from;
         const int64_t sign = d < 0 ? -1 : 1;
         const int64_t mag = d * sign;
-        const int64_t whole = sign * (mag / n), part = mag % n;
-        int64_t v = from[k], rem = 0;
-        for (int64_t i = 0; i < count; ++i) {
-            ramp[i] |= uint32_t(v) << shifts[k];
-            v += whole;
-            rem += part;
-            if (rem >= n) {
-                rem -= n;
-                v += sign;
-            }
+        return Channel{from, sign, sign * (mag / n), mag % n, 0};
+    };
+    Channel r = channel(c1.r, c2.r), g = channel(c1.g, c2.g), b = channel(c1.b, c2.b);
+    auto advance = [n](Channel &c) {
+        c.v += c.whole;
+        c.rem += c.part;
+        if (c.rem >= n) {
+            c.rem -= n;
+            c.v += c.sign;
         }
+    };
+    for (int64_t i = 0; i < count; ++i) {
+        ramp[i] = (uint32_t(r.v) << 16) | (uint32_t(g.v) << 8) | uint32_t(b.v);
+        advance(r);
+        advance(g);
+        advance(b);
     }
 }
+
+// A colour table: on the stack for the sizes a control has, on the heap beyond.
+class Table
+{
+public:
+    explicit Table(size_t n) : m_data(n <= kLocal ? m_local : (m_heap.resize(n), m_heap.data())), m_size(n) {}
+    Table(const Table &) = delete;
+    Table &operator=(const Table &) = delete;
+    uint32_t *data() { return m_data; }
+    uint32_t &operator[](size_t i) { return m_data[i]; }
+    uint32_t *begin() { return m_data; }
+    uint32_t *end() { return m_data + m_size; }
+
+private:
+    static constexpr size_t kLocal = 2048;
+    uint32_t m_local[kLocal];
+    std::vector<uint32_t> m_heap;
+    uint32_t *m_data;
+    size_t m_size;
+};
 
 // Round to nearest, ties to even (the default floating-point rounding mode).
 int64_t roundEven(double v)
@@ -91,7 +116,7 @@ void buildCircular(int32_t w, int32_t h, const Rgb &c1, const Rgb &c2, uint32_t 
     // quadrant's outer corner; those pixels take the last ring colour (colour 2), so the table is padded
     // with it instead of testing every pixel.
     const int64_t maxRing = std::max<int64_t>(R, int64_t(ry) + xCount + 1);
-    std::vector<uint32_t> ring(size_t(maxRing) + 1);
+    Table ring(size_t(maxRing) + 1);
     if (R == 0)
         ring[0] = step(c1, c2, 0, 0);
     else
@@ -206,11 +231,11 @@ void buildLinear(int32_t w, int32_t h, Rgb c1, Rgb c2, float a, bool middleOut, 
     // With the rounded fixed-point S and C the last pixel of a large bitmap at an uneven angle can land
     // a step or two past L - 1; the table is padded with the last entry so those pixels clamp to it.
     const int64_t maxIndex = (S * (w - 1) + C * (h - 1)) / 1000;
-    std::vector<uint32_t> table(size_t(std::max(maxIndex + 1, L)));
+    Table table(size_t(std::max(maxIndex + 1, L)));
     if (L == 1) {
         table[0] = step(c1, c2, 0, 0);
     } else if (middleOut) {
-        std::vector<uint32_t> ramp(static_cast<size_t>(L));
+        Table ramp(static_cast<size_t>(L));
         fillRamp(ramp.data(), c1, c2, L, L - 1);
         size_t k = 0;
         for (int64_t i = 0; i < L; i += 2)

@@ -82,7 +82,7 @@ int main(int argc, char **argv)
     int failures = 0;
     auto render = [&](const QString &name, int w, int h, const std::function<void(MorphListBox &)> &setup) {
         MorphListBox lb;
-        morphlistbox::FontSpec font;
+        morphlistbox::FontDesc font;
         font.name = u"DejaVu Sans"_qs;
         font.size = 8;
         lb.setListFont(font);
