@@ -37,7 +37,8 @@ void MorphListBox::DrawTrack()
     draw::stretchDib(m_Surface, x0, BW + 15, 15, m_TrackLength, m_TrackDib, 0, 0, m_TrackDib.width(),
                      m_TrackDib.height());
     if (m_PressState == PressTrackAbove) {
-        draw::stretchDib(m_Surface, x0, BW + 15, 15, m_ThumbRect.top() - BW - 15, m_TrackClickDib, 0, 0,
+        // Up to where the thumb is about to be drawn: the last drawn thumb stood a page lower.
+        draw::stretchDib(m_Surface, x0, BW + 15, 15, m_ThumbTop - BW - 15, m_TrackClickDib, 0, 0,
                          m_TrackClickDib.width(), m_TrackClickDib.height());
     } else if (m_PressState == PressTrackBelow) {
         draw::stretchDib(m_Surface, x0, m_ThumbTop, 15, SH - m_ThumbTop - 15 - BW, m_TrackClickDib, 0, 0,

@@ -116,6 +116,16 @@ TEST(MorphListBoxScrollbar, ArrowsAndPressedLooks)
     EXPECT_LT(grey(at(lb, x0, SH - BW - 18)), 0x30) << Qt::hex << at(lb, x0, SH - BW - 18);
     f.release(below);
     EXPECT_EQ(at(lb, x0, SH - BW - 18), before);
+
+    // Above the thumb: pressed from the track's top to the thumb's new place, not below it.
+    lb.DisplayFrom(30);
+    const QPoint above(f.scrollX(), lb.m_ThumbRect.top() - 2);
+    f.press(above);
+    ASSERT_EQ(lb.m_PressState, 2);
+    EXPECT_LT(grey(at(lb, x0, BW + 16)), 0x30);
+    EXPECT_GT(grey(at(lb, x0, lb.m_ThumbRect.bottom() + 2)), 0x40)
+        << "the track below the thumb is not pressed";
+    f.release(above);
 }
 
 TEST(MorphListBoxScrollbar, HitZonesInBothReadingDirections)
