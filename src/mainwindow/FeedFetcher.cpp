@@ -90,8 +90,9 @@ void FeedFetcher::readSome()
     // A body that only announces its size is cut before it is read.
     const QVariant announced = m_reply->header(QNetworkRequest::ContentLengthHeader);
     const qint64 room = m_limits.maxBytes - m_body.size();
-    if (room < 0 || m_reply->bytesAvailable() > room || (announced.isValid() && announced.toLongLong() > m_limits.maxBytes
-                                                         && m_reply->rawHeader("Content-Encoding").isEmpty())) {
+    if (room < 0 || m_reply->bytesAvailable() > room ||
+        (announced.isValid() && announced.toLongLong() > m_limits.maxBytes &&
+         m_reply->rawHeader("Content-Encoding").isEmpty())) {
         fail();
         return;
     }

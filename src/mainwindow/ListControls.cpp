@@ -32,8 +32,8 @@ bool connectListEvent(morphlistbox::MorphListBox *list, const char *signal, QObj
         receiver->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(slotSignature).constData());
     if (signalIndex < 0 || slotIndex < 0)
         return false;
-    return static_cast<bool>(
-        QObject::connect(list, sender->method(signalIndex), receiver, receiver->metaObject()->method(slotIndex)));
+    return static_cast<bool>(QObject::connect(list, sender->method(signalIndex), receiver,
+                                              receiver->metaObject()->method(slotIndex)));
 }
 
 } // namespace mainwindow

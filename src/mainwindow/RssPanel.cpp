@@ -83,7 +83,7 @@ void RssPanel::mirrorState()
 
 bool RssPanel::isOpen() const
 {
-    return !m_rssAcKapa || m_rssAcKapa->Caption() == u"-"_s;
+    return m_rssAcKapa ? m_rssAcKapa->Caption() == u"-"_s : m_open;
 }
 
 void RssPanel::LoadHeadlines()
@@ -136,28 +136,38 @@ void RssPanel::lstHeadlines_DblClick()
 
 void RssPanel::rssAcKapa_Click()
 {
-    const bool open = isOpen();
-    const int top = dialogstyle::twipsRect(0, open ? kFoldedTop : kOpenTop, 0, 0).top();
+    // The sidebar may fold its own controls on the same click before this runs: then only the lists
+    // follow the caption it left, so that one click never folds twice.
+    const QString expected = m_open ? u"-"_s : u"+"_s;
+    if (m_rssAcKapa && m_rssAcKapa->Caption() != expected) {
+        m_open = m_rssAcKapa->Caption() == u"-"_s;
+        m_cboAddress->setVisible(m_open);
+        m_lstHeadlines->setVisible(m_open);
+        return;
+    }
+    const bool fold = m_open;
+    m_open = !fold;
+    const int top = dialogstyle::twipsRect(0, fold ? kFoldedTop : kOpenTop, 0, 0).top();
     if (auto *label8 = control<QLabel>("Label8"))
         label8->move(label8->x(), top);
     if (m_rssAcKapa)
         m_rssAcKapa->move(m_rssAcKapa->x(), top);
-    if (open && m_yukleniyor)
+    if (fold && m_yukleniyor)
         m_yukleniyor->hide();
-    for (QWidget *w : {static_cast<QWidget *>(m_cboAddress), static_cast<QWidget *>(m_lstHeadlines),
-                       static_cast<QWidget *>(control<XPButton>("addRss")),
-                       static_cast<QWidget *>(control<XPButton>("delRss")),
-                       static_cast<QWidget *>(control<QLabel>("Label9")),
-                       static_cast<QWidget *>(m_refreshtime.data())}) {
+    for (QWidget *w :
+         {static_cast<QWidget *>(m_cboAddress), static_cast<QWidget *>(m_lstHeadlines),
+          static_cast<QWidget *>(control<XPButton>("addRss")),
+          static_cast<QWidget *>(control<XPButton>("delRss")),
+          static_cast<QWidget *>(control<QLabel>("Label9")), static_cast<QWidget *>(m_refreshtime.data())}) {
         if (w)
-            w->setVisible(!open);
+            w->setVisible(!fold);
     }
     if (m_rssAcKapa)
-        m_rssAcKapa->setCaption(open ? u"+"_s : u"-"_s);
+        m_rssAcKapa->setCaption(fold ? u"+"_s : u"-"_s);
     if (auto *label5 = control<QLabel>("Label5"))
-        label5->setVisible(open);
+        label5->setVisible(fold);
     if (auto *notlar = control<QPlainTextEdit>("notlar"))
-        notlar->setVisible(open);
+        notlar->setVisible(fold);
 }
 
 void RssPanel::addRss_Click()

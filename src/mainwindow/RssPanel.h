@@ -72,6 +72,7 @@ private:
     FeedFetcher *m_fetcher;
     QList<rss::Headline> m_items;
     QString m_link;
+    bool m_open = true; // the panel as this side last left it
     platform::UrlOpener m_opener = platform::desktopUrlOpener();
 
     QPointer<QLabel> m_yukleniyor;

@@ -53,7 +53,9 @@ QList<Headline> parseHeadlines(const QByteArray &document)
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
-            ++depth;
+            // No feed nests this deep; the reader's own tag stack would grow with it.
+            if (++depth > kMaxDepth)
+                return {};
             const QStringView name = reader.qualifiedName();
             if (depth == 1) {
                 rootIsRss = name == u"rss";

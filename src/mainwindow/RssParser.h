@@ -22,10 +22,12 @@ struct Headline
 //
 // A document that is not well-formed XML gives no headlines at all, as a failed load leaves an empty
 // document. The reader never fetches or opens anything the document names (external entities and DTDs
-// stay unresolved), refuses runaway entity expansion, keeps no element tree (nesting costs a counter,
-// not memory or stack), and cuts a title at kMaxTitleLength characters, so a hostile document costs
-// time and memory in proportion to its size.
+// stay unresolved), refuses runaway entity expansion, keeps no element tree, and cuts a title at
+// kMaxTitleLength characters, so a hostile document costs time and memory in proportion to its size. A
+// document nesting elements deeper than kMaxDepth is taken as no feed at all.
 QList<Headline> parseHeadlines(const QByteArray &document);
+
+inline constexpr qsizetype kMaxDepth = 1024;
 
 inline constexpr qsizetype kMaxTitleLength = 1000;
 // Links longer than this are dropped: no browser takes them and they only cost memory.

@@ -1,5 +1,5 @@
-#include "mainwindow/RefreshCounter.h"
 #include "mainwindow/RssParser.h"
+#include "mainwindow/RefreshCounter.h"
 
 #include "TestSupport.h"
 
@@ -15,8 +15,8 @@ namespace {
 
 QByteArray feed(const QByteArray &items, const QByteArray &prolog = "<?xml version=\"1.0\"?>\n")
 {
-    return prolog + "<rss version=\"2.0\"><channel><title>Feed</title><link>http://example.org/</link>" + items
-           + "</channel></rss>";
+    return prolog + "<rss version=\"2.0\"><channel><title>Feed</title><link>http://example.org/</link>" +
+           items + "</channel></rss>";
 }
 
 struct ParseCase
@@ -48,7 +48,8 @@ const ParseCase kParseCases[] = {
      feed("<item><title>Caf\xe9</title><link>http://a/c</link></item>",
           "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"),
      {{u"Caf\u00e9"_s, u"http://a/c"_s}}},
-    {"utf8_with_bom", "\xEF\xBB\xBF" + feed("<item><title>\xC3\xA9t\xC3\xA9</title></item>"),
+    {"utf8_with_bom",
+     "\xEF\xBB\xBF" + feed("<item><title>\xC3\xA9t\xC3\xA9</title></item>"),
      {{u"\u00e9t\u00e9"_s, u""_s}}},
     {"namespaced_extensions_ignored",
      "<rss version=\"2.0\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
@@ -59,7 +60,8 @@ const ParseCase kParseCases[] = {
     {"whitespace_folded_and_first_title_wins",
      feed("<item><title>\n  Two\r\n  lines\t</title><title>second</title><link> http://a/w \n</link></item>"),
      {{u"Two lines"_s, u"http://a/w"_s}}},
-    {"text_of_nested_elements_counts", feed("<item><title>Big <b>news</b> today</title></item>"),
+    {"text_of_nested_elements_counts",
+     feed("<item><title>Big <b>news</b> today</title></item>"),
      {{u"Big news today"_s, QString()}}},
     {"item_without_title_shows_link_and_does_not_stop",
      feed("<item><title>Before</title><link>http://a/b</link></item>"
@@ -82,7 +84,8 @@ const ParseCase kParseCases[] = {
      "<item><title>rdf</title></item></rdf:RDF>",
      {}},
     {"atom_gives_nothing",
-     "<feed xmlns=\"http://www.w3.org/2005/Atom\"><entry><title>atom</title></entry></feed>", {}},
+     "<feed xmlns=\"http://www.w3.org/2005/Atom\"><entry><title>atom</title></entry></feed>",
+     {}},
     {"not_well_formed_gives_nothing", feed("<item><title>One</title></item><item><title>Two</item>"), {}},
     {"html_entity_without_dtd_is_an_error", feed("<item><title>a&nbsp;b</title></item>"), {}},
     {"empty_document", "", {}},
@@ -98,8 +101,8 @@ TEST(RssHostile, EntityExpansionIsRefused)
 {
     QByteArray dtd = "<?xml version=\"1.0\"?><!DOCTYPE rss [<!ENTITY a0 \"lol\">";
     for (int i = 1; i < 12; ++i)
-        dtd += "<!ENTITY a" + QByteArray::number(i) + " \"" + QByteArray("&a" + QByteArray::number(i - 1) + ";").repeated(10)
-               + "\">";
+        dtd += "<!ENTITY a" + QByteArray::number(i) + " \"" +
+               QByteArray("&a" + QByteArray::number(i - 1) + ";").repeated(10) + "\">";
     dtd += "]>";
     const QByteArray doc = dtd + "<rss><channel><item><title>&a11;</title></item></channel></rss>";
     QElapsedTimer clock;
@@ -121,10 +124,11 @@ TEST(RssHostile, ExternalEntitiesAreNeverRead)
     QTemporaryDir dir;
     const QString secret = dir.filePath(u"secret.txt"_s);
     testsupport::writeFile(secret, "TOPSECRET");
-    const QByteArray doc = "<?xml version=\"1.0\"?><!DOCTYPE rss [<!ENTITY xxe SYSTEM \"file://" + secret.toUtf8()
-                           + "\"><!ENTITY % remote SYSTEM \"http://127.0.0.1:1/evil.dtd\"> %remote;]>"
-                             "<rss><channel><item><title>x&xxe;y</title><link>http://a/&xxe;</link></item>"
-                             "</channel></rss>";
+    const QByteArray doc = "<?xml version=\"1.0\"?><!DOCTYPE rss [<!ENTITY xxe SYSTEM \"file://" +
+                           secret.toUtf8() +
+                           "\"><!ENTITY % remote SYSTEM \"http://127.0.0.1:1/evil.dtd\"> %remote;]>"
+                           "<rss><channel><item><title>x&xxe;y</title><link>http://a/&xxe;</link></item>"
+                           "</channel></rss>";
     const QList<Headline> items = parseHeadlines(doc);
     for (const Headline &h : items) {
         EXPECT_FALSE(h.title.contains(u"TOPSECRET"_s));
@@ -132,14 +136,19 @@ TEST(RssHostile, ExternalEntitiesAreNeverRead)
     }
 }
 
-TEST(RssHostile, DeepNestingEndsWithoutRecursion)
+TEST(RssHostile, DeepNesting)
 {
-    const int depth = 100000;
-    const QByteArray doc = "<rss><channel><item><title>t</title></item>" + QByteArray("<x>").repeated(depth)
-                           + QByteArray("</x>").repeated(depth) + "<item><title>after</title></item></channel></rss>";
-    EXPECT_EQ(parseHeadlines(doc), (QList<Headline>{{u"t"_s, QString()}, {u"after"_s, QString()}}));
-    // Unclosed, it is simply not well-formed.
-    EXPECT_TRUE(parseHeadlines("<rss><channel>" + QByteArray("<x>").repeated(depth)).isEmpty());
+    const auto nested = [](int depth) -> QByteArray {
+        return "<rss><channel><item><title>t</title></item>" + QByteArray("<x>").repeated(depth) +
+               QByteArray("</x>").repeated(depth) + "<item><title>after</title></item></channel></rss>";
+    };
+    // Deep for a feed, yet within reach: the items around it stay.
+    EXPECT_EQ(parseHeadlines(nested(int(rss::kMaxDepth) - 2)),
+              (QList<Headline>{{u"t"_s, QString()}, {u"after"_s, QString()}}));
+    // Beyond it the document is no feed; the reader stops at the limit instead of stacking 100,000 tags.
+    EXPECT_TRUE(parseHeadlines(nested(int(rss::kMaxDepth) - 1)).isEmpty());
+    EXPECT_TRUE(parseHeadlines(nested(100000)).isEmpty());
+    EXPECT_TRUE(parseHeadlines("<rss><channel>" + QByteArray("<x>").repeated(100000)).isEmpty());
 }
 
 TEST(RssHostile, HugeTitleIsCutAndHugeLinkDropped)
@@ -147,7 +156,8 @@ TEST(RssHostile, HugeTitleIsCutAndHugeLinkDropped)
     const QByteArray title(150000, 'T');
     const QByteArray link = "http://a/" + QByteArray(rss::kMaxLinkLength, 'l');
     const QList<Headline> items =
-        parseHeadlines(feed("<item><title>" + title + "</title><link>" + link + "</link></item>"
+        parseHeadlines(feed("<item><title>" + title + "</title><link>" + link +
+                            "</link></item>"
                             "<item><title>next</title><link>http://a/ok</link></item>"));
     ASSERT_EQ(items.size(), 2);
     EXPECT_EQ(items[0].title, QString(rss::kMaxTitleLength, u'T'));

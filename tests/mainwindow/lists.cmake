@@ -2,3 +2,10 @@
 kestrun_add_test(lists_rss_tests LABEL lists
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/RssParserTest.cpp
     LIBS kestrun_rss)
+kestrun_add_test(lists_fetch_tests LABEL lists
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/FeedFetcherTest.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/LoopbackHttpServer.h ${CMAKE_CURRENT_LIST_DIR}/LoopbackHttpServer.cpp
+    LIBS kestrun_rss Qt6::Network z)
+kestrun_add_test(lists_file_tests LABEL lists
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/ListFileTest.cpp ${CMAKE_CURRENT_LIST_DIR}/WebBrowserTest.cpp
+    LIBS kestrun_core kestrun_platform)
