@@ -6,3 +6,11 @@ kestrun_add_test(morphlistbox_input_test LABEL morphlistbox
             ${CMAKE_CURRENT_LIST_DIR}/ListInputTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/ListAccessibleTest.cpp
     LIBS kestrun_morphlistbox)
+
+# The input benchmark (bench/ListInputBench.cpp), built beside the other benchmarks.
+if(KESTRUN_BUILD_BENCH)
+    find_package(benchmark REQUIRED)
+    add_executable(morphlistbox_input_bench ${CMAKE_SOURCE_DIR}/bench/ListInputBench.cpp)
+    target_link_libraries(morphlistbox_input_bench PRIVATE kestrun_common benchmark::benchmark kestrun_morphlistbox)
+    set_target_properties(morphlistbox_input_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endif()
