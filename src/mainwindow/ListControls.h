@@ -2,7 +2,6 @@
 
 #include <QString>
 
-class QObject;
 class QWidget;
 namespace morphlistbox {
 class MorphListBox;
@@ -15,10 +14,5 @@ namespace mainwindow {
 // data, placed at the given twips rectangle.
 morphlistbox::MorphListBox *makeFormList(QWidget *host, const QString &name, int left, int top, int width,
                                          int height, bool visible = true);
-
-// Connects the list's parameterless event `signal` ("Click()", "DblClick()") to `handler` once the
-// control raises it; false when the control has no such event.
-bool connectListEvent(morphlistbox::MorphListBox *list, const char *signal, QObject *receiver,
-                      const char *slotSignature);
 
 } // namespace mainwindow

@@ -51,9 +51,9 @@ RssPanel::RssPanel(QWidget *host, KestrunState &state)
         connect(delRss, &XPButton::Click, this, &RssPanel::delRss_Click);
     if (auto *timer1 = control<QTimer>("Timer1"))
         connect(timer1, &QTimer::timeout, this, &RssPanel::Timer1_Timer);
-    mainwindow::connectListEvent(m_cboAddress, "DblClick()", this, "cboAddress_DblClick()");
-    mainwindow::connectListEvent(m_lstHeadlines, "Click()", this, "lstHeadlines_Click()");
-    mainwindow::connectListEvent(m_lstHeadlines, "DblClick()", this, "lstHeadlines_DblClick()");
+    connect(m_cboAddress, &MorphListBox::DblClick, this, &RssPanel::cboAddress_DblClick);
+    connect(m_lstHeadlines, &MorphListBox::Click, this, &RssPanel::lstHeadlines_Click);
+    connect(m_lstHeadlines, &MorphListBox::DblClick, this, &RssPanel::lstHeadlines_DblClick);
     state.watchActivity(m_cboAddress);
     state.watchActivity(m_lstHeadlines);
 }

@@ -24,7 +24,7 @@ ServerListPanel::ServerListPanel(QWidget *host, KestrunState &state)
         connect(ekle, &XPButton::Click, this, &ServerListPanel::ekle_Click);
     if (auto *sil = host->findChild<XPButton *>(u"sil"_s))
         connect(sil, &XPButton::Click, this, &ServerListPanel::sil_Click);
-    mainwindow::connectListEvent(m_list1, "Click()", this, "List1_Click()");
+    connect(m_list1, &MorphListBox::Click, this, &ServerListPanel::List1_Click);
     state.watchActivity(m_list1);
 }
 

@@ -9,3 +9,7 @@ kestrun_add_test(lists_fetch_tests LABEL lists
 kestrun_add_test(lists_file_tests LABEL lists
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/ListFileTest.cpp ${CMAKE_CURRENT_LIST_DIR}/WebBrowserTest.cpp
     LIBS kestrun_core kestrun_platform)
+kestrun_add_test(lists_panel_tests LABEL lists
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/ListPanelsTest.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/LoopbackHttpServer.h ${CMAKE_CURRENT_LIST_DIR}/LoopbackHttpServer.cpp
+    LIBS kestrun_mainwindow Qt6::Network z)

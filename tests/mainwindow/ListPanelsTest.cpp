@@ -1,0 +1,406 @@
+#include "core/KestrunState.h"
+#include "dialogs/addRSSFeed.h"
+#include "dialogs/addServer.h"
+#include "mainwindow/RssPanel.h"
+#include "mainwindow/ServerListPanel.h"
+#include "morphlistbox/MorphListBox.h"
+#include "query/QueryServer.h"
+#include "widgets/XPButton.h"
+
+#include "LoopbackHttpServer.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+using morphlistbox::MorphListBox;
+
+namespace {
+
+QStringList rows(const MorphListBox *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->ListCount(); ++i)
+        out << list->List(i);
+    return out;
+}
+
+// The sidebar's controls the two panels take over, by name, on a bare host window.
+class PanelHost : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QDir(m_dir.path()).mkpath(u"data"_s);
+        m_state = std::make_unique<KestrunState>(m_dir.filePath(u"data"_s));
+        m_host = std::make_unique<QWidget>();
+        for (const char *name : {"ekle", "sil", "queryserv", "addRss", "delRss"})
+            button(name, u"Add"_s);
+        m_rssAcKapa = button("rssAcKapa", u"-"_s);
+        for (const char *name : {"Label8", "Label9", "yukleniyor", "Label5"})
+            label(name)->setVisible(QByteArray(name) != "yukleniyor" && QByteArray(name) != "Label5");
+        m_notlar = new QPlainTextEdit(m_host.get());
+        m_notlar->setObjectName(u"notlar"_s);
+        m_notlar->hide();
+        m_refreshtime = new QLineEdit(u"60"_s, m_host.get());
+        m_refreshtime->setObjectName(u"refreshtime"_s);
+        m_gecenzaman = new QLineEdit(u"0"_s, m_host.get());
+        m_gecenzaman->setObjectName(u"gecenzaman"_s);
+        m_gecenzaman->hide();
+        auto *timer = new QTimer(m_host.get());
+        timer->setObjectName(u"Timer1"_s);
+        m_host->show();
+    }
+
+    void TearDown() override
+    {
+        for (QWidget *w :
+             {static_cast<QWidget *>(addServer::current()), static_cast<QWidget *>(addRSSFeed::current()),
+              static_cast<QWidget *>(QueryServer::current())})
+            delete w;
+    }
+
+    XPButton *button(const char *name, const QString &caption)
+    {
+        auto *b = new XPButton(caption, m_host.get());
+        b->setObjectName(QString::fromLatin1(name));
+        return b;
+    }
+    QLabel *label(const char *name)
+    {
+        auto *l = new QLabel(QString::fromLatin1(name), m_host.get());
+        l->setObjectName(QString::fromLatin1(name));
+        return l;
+    }
+    template <class T> T *child(const char *name)
+    {
+        return m_host->findChild<T *>(QString::fromLatin1(name));
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<KestrunState> m_state;
+    std::unique_ptr<QWidget> m_host;
+    XPButton *m_rssAcKapa = nullptr;
+    QPlainTextEdit *m_notlar = nullptr;
+    QLineEdit *m_refreshtime = nullptr;
+    QLineEdit *m_gecenzaman = nullptr;
+};
+
+// ---- server list --------------------------------------------------------------------------------
+
+using ServerList = PanelHost;
+
+TEST_F(ServerList, ListsShowThePairRowForRow)
+{
+    m_state->servers().append(u"Friday"_s, u"12.34.56.78:23073"_s);
+    ServerListPanel panel(m_host.get(), *m_state);
+    EXPECT_EQ(rows(panel.List1()), QStringList{u"Friday"_s});
+    EXPECT_EQ(rows(panel.List1IPport()), QStringList{u"12.34.56.78:23073"_s});
+    EXPECT_TRUE(panel.List1()->isVisible());
+    EXPECT_FALSE(panel.List1IPport()->isVisible());
+    // The stored look of the sidebar's list: green rows with white text, in the order added.
+    EXPECT_EQ(panel.List1()->BackColor1(), 0x00378E3Cu);
+    EXPECT_EQ(panel.List1()->TextColor(), 0x00FFFFFFu);
+    EXPECT_FALSE(panel.List1()->Sorted());
+
+    m_state->servers().append(u"Alpha"_s, u"1.1.1.1:1"_s);
+    EXPECT_EQ(rows(panel.List1()), (QStringList{u"Friday"_s, u"Alpha"_s}));
+    EXPECT_EQ(rows(panel.List1IPport()), (QStringList{u"12.34.56.78:23073"_s, u"1.1.1.1:1"_s}));
+}
+
+struct PickCase
+{
+    const char *name;
+    QString address;
+    QString ip;
+    QString port;
+};
+
+class ServerPick : public PanelHost, public ::testing::WithParamInterface<PickCase>
+{
+};
+
+TEST_P(ServerPick, FillsIpAndPort)
+{
+    m_state->servers().append(u"Other"_s, u"9.9.9.9:9"_s);
+    m_state->servers().append(u"Picked"_s, GetParam().address);
+    m_state->setPass(u"secret"_s);
+    ServerListPanel panel(m_host.get(), *m_state);
+    panel.List1()->setListIndex(1);
+    emit panel.List1()->Click();
+    EXPECT_EQ(m_state->ip(), GetParam().ip);
+    EXPECT_EQ(m_state->port(), GetParam().port);
+    EXPECT_EQ(m_state->pass(), u"secret"_s);
+}
+
+const PickCase kPicks[] = {
+    {"ip_and_port", u"10.0.0.5:23073"_s, u"10.0.0.5"_s, u"23073"_s},
+    {"bare_colon", u"10.0.0.5:"_s, u"10.0.0.5"_s, QString()},
+    {"no_colon", u"10.0.0.5"_s, QString(), u"10.0.0.5"_s},
+    {"first_colon_splits", u"host:1:2"_s, u"host"_s, u"1:2"_s},
+    {"bar_in_address", u"12.34.56.78:23073|My"_s, u"12.34.56.78"_s, u"23073|My"_s},
+    {"empty", QString(), QString(), QString()},
+};
+
+INSTANTIATE_TEST_SUITE_P(Addresses, ServerPick, ::testing::ValuesIn(kPicks),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ServerList, PickWithNothingPickedEmptiesBothFields)
+{
+    m_state->servers().append(u"A"_s, u"1.1.1.1:1"_s);
+    m_state->setIp(u"x"_s);
+    m_state->setPort(u"y"_s);
+    ServerListPanel panel(m_host.get(), *m_state);
+    panel.List1_Click();
+    EXPECT_EQ(m_state->ip(), QString());
+    EXPECT_EQ(m_state->port(), QString());
+}
+
+TEST_F(ServerList, DelRemovesThePickedEntryWithoutAsking)
+{
+    m_state->servers().append(u"A"_s, u"1.1.1.1:1"_s);
+    m_state->servers().append(u"B"_s, u"2.2.2.2:2"_s);
+    ServerListPanel panel(m_host.get(), *m_state);
+    emit child<XPButton>("sil")->Click(); // nothing picked
+    EXPECT_EQ(m_state->servers().count(), 2);
+    panel.List1()->setListIndex(0);
+    emit child<XPButton>("sil")->Click();
+    EXPECT_EQ(m_state->servers().names(), QStringList{u"B"_s});
+    EXPECT_EQ(rows(panel.List1()), QStringList{u"B"_s});
+    EXPECT_EQ(rows(panel.List1IPport()), QStringList{u"2.2.2.2:2"_s});
+}
+
+TEST_F(ServerList, PickingWhileTheQueryWindowIsOpenAsksTheNewServer)
+{
+    m_state->servers().append(u"A"_s, u"127.0.0.1:1"_s);
+    m_state->servers().append(u"B"_s, u"127.0.0.1:2"_s);
+    ServerListPanel panel(m_host.get(), *m_state);
+    panel.List1()->setListIndex(0);
+    emit panel.List1()->Click();
+    EXPECT_EQ(QueryServer::current(), nullptr); // closed: nothing opens
+
+    QueryServer *first =
+        QueryServer::openFromMainWindow(*m_state, m_host.get(), child<XPButton>("queryserv"));
+    ASSERT_NE(first, nullptr);
+    QPointer<QueryServer> firstGuard(first);
+    ASSERT_EQ(m_state->queryWindowFlag(), u"1"_s);
+    panel.List1()->setListIndex(1);
+    emit panel.List1()->Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(firstGuard.isNull());
+    ASSERT_NE(QueryServer::current(), nullptr);
+    EXPECT_EQ(m_state->queryWindowFlag(), u"1"_s);
+    EXPECT_EQ(m_state->port(), u"2"_s);
+}
+
+TEST_F(ServerList, AddOpensOneWindowThatAppendsAtTheEnd)
+{
+    m_state->servers().append(u"A"_s, u"1.1.1.1:1"_s);
+    ServerListPanel panel(m_host.get(), *m_state);
+    m_state->setIp(u"10.0.0.5"_s);
+    m_state->setPort(u"23073"_s);
+    emit child<XPButton>("ekle")->Click();
+    addServer *dialog = addServer::current();
+    ASSERT_NE(dialog, nullptr);
+    emit child<XPButton>("ekle")->Click();
+    EXPECT_EQ(addServer::current(), dialog);
+    dialog->ekle_Click();
+    EXPECT_EQ(rows(panel.List1()), (QStringList{u"A"_s, u"New Server"_s}));
+    EXPECT_EQ(rows(panel.List1IPport()), (QStringList{u"1.1.1.1:1"_s, u"10.0.0.5:23073"_s}));
+}
+
+// ---- news reader --------------------------------------------------------------------------------
+
+const QByteArray kFeed = "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>News</title>"
+                         "<item><title>First</title><link>http://127.0.0.1/first</link></item>"
+                         "<item><link>http://127.0.0.1/untitled</link></item>"
+                         "<item><title>No link</title></item>"
+                         "<item><title>Local</title><link>file:///etc/passwd</link></item>"
+                         "<item><title>Last</title><link>127.0.0.1/last</link></item>"
+                         "</channel></rss>";
+
+class NewsReader : public PanelHost
+{
+protected:
+    void SetUp() override
+    {
+        PanelHost::SetUp();
+        m_server.fixed("/rss.php", 200, kFeed);
+        m_server.fixed("/gone", 404, kFeed);
+        m_server.silent("/slow");
+        m_state->feeds().append(u"Local news"_s, m_server.url(u"/rss.php"_s));
+        m_state->feeds().append(u"Gone"_s, m_server.url(u"/gone"_s));
+        m_state->feeds().append(u"Slow"_s, m_server.url(u"/slow"_s));
+        m_panel = std::make_unique<RssPanel>(m_host.get(), *m_state);
+        m_panel->setUrlOpener([this](const QUrl &url) {
+            m_opened << url.toString();
+            return true;
+        });
+        m_yukleniyor = child<QLabel>("yukleniyor");
+    }
+    void TearDown() override
+    {
+        m_panel.reset();
+        PanelHost::TearDown();
+    }
+
+    // Double-clicks feed `row` and waits for its headlines.
+    void load(int row)
+    {
+        QSignalSpy loaded(m_panel.get(), &RssPanel::loaded);
+        m_panel->cboAddress()->setListIndex(row);
+        emit m_panel->cboAddress()->DblClick();
+        EXPECT_TRUE(m_yukleniyor->isVisible());
+        ASSERT_TRUE(loaded.wait(20000));
+    }
+
+    LoopbackHttpServer m_server;
+    std::unique_ptr<RssPanel> m_panel;
+    QLabel *m_yukleniyor = nullptr;
+    QStringList m_opened;
+};
+
+TEST_F(NewsReader, DoubleClickLoadsEveryItemAndHidesTheLabel)
+{
+    EXPECT_EQ(rows(m_panel->cboAddress()), (QStringList{u"Local news"_s, u"Gone"_s, u"Slow"_s}));
+    EXPECT_FALSE(m_panel->RssAdresler()->isVisible());
+    load(0);
+    // The untitled item shows its link and does not stop the items after it.
+    EXPECT_EQ(rows(m_panel->lstHeadlines()),
+              (QStringList{u"First"_s, u"http://127.0.0.1/untitled"_s, u"No link"_s, u"Local"_s, u"Last"_s}));
+    EXPECT_FALSE(m_yukleniyor->isVisible());
+    EXPECT_EQ(m_panel->items().size(), 5);
+}
+
+TEST_F(NewsReader, FailedOrMissingFeedEndsEmpty)
+{
+    load(0);
+    ASSERT_EQ(m_panel->lstHeadlines()->ListCount(), 5);
+    load(1); // 404
+    EXPECT_EQ(m_panel->lstHeadlines()->ListCount(), 0);
+    EXPECT_FALSE(m_yukleniyor->isVisible());
+    load(-1); // no feed picked
+    EXPECT_EQ(m_panel->lstHeadlines()->ListCount(), 0);
+    EXPECT_FALSE(m_yukleniyor->isVisible());
+}
+
+TEST_F(NewsReader, ANewDownloadReplacesARunningOne)
+{
+    QSignalSpy loaded(m_panel.get(), &RssPanel::loaded);
+    m_panel->cboAddress()->setListIndex(2);
+    m_panel->cboAddress_DblClick();
+    EXPECT_TRUE(m_panel->fetcher().isRunning());
+    m_panel->cboAddress()->setListIndex(0);
+    m_panel->cboAddress_DblClick();
+    ASSERT_TRUE(loaded.wait(20000));
+    EXPECT_EQ(m_panel->lstHeadlines()->ListCount(), 5);
+    EXPECT_FALSE(loaded.wait(300));
+}
+
+TEST_F(NewsReader, ClickShowsTheTitleInTheToolTipAndDoubleClickOpensWebLinksOnly)
+{
+    load(0);
+    MorphListBox *list = m_panel->lstHeadlines();
+    list->setListIndex(0);
+    emit list->Click();
+    EXPECT_EQ(list->toolTip(), u"First (Double Click)"_s);
+
+    for (int row : {0, 1, 2, 3, 4}) {
+        list->setListIndex(row);
+        emit list->DblClick();
+    }
+    list->setListIndex(-1);
+    emit list->DblClick();
+    EXPECT_EQ(m_opened, (QStringList{u"http://127.0.0.1/first"_s, u"http://127.0.0.1/untitled"_s,
+                                     u"http://127.0.0.1/last"_s}));
+    EXPECT_EQ(m_panel->storedLink(), u"127.0.0.1/last"_s);
+}
+
+TEST_F(NewsReader, TimerLoadsThePickedFeedWhenTheCountReachesThePeriod)
+{
+    m_panel->cboAddress()->setListIndex(0);
+    m_refreshtime->setText(u"2"_s);
+    QSignalSpy loaded(m_panel.get(), &RssPanel::loaded);
+    QMetaObject::invokeMethod(child<QTimer>("Timer1"), "timeout", Qt::DirectConnection);
+    EXPECT_EQ(m_gecenzaman->text(), u"1"_s);
+    EXPECT_FALSE(m_panel->fetcher().isRunning());
+    QMetaObject::invokeMethod(child<QTimer>("Timer1"), "timeout", Qt::DirectConnection);
+    EXPECT_EQ(m_gecenzaman->text(), u"0"_s);
+    EXPECT_TRUE(m_yukleniyor->isVisible());
+    ASSERT_TRUE(loaded.wait(20000));
+    EXPECT_EQ(m_panel->lstHeadlines()->ListCount(), 5);
+
+    // Folded, the timer still loads but leaves the label hidden.
+    m_panel->rssAcKapa_Click();
+    m_gecenzaman->setText(u"1"_s);
+    m_panel->Timer1_Timer();
+    EXPECT_FALSE(m_yukleniyor->isVisible());
+    ASSERT_TRUE(loaded.wait(20000));
+    EXPECT_EQ(loaded.size(), 2);
+}
+
+TEST_F(NewsReader, FoldShowsTheNotesAndUnfoldRestoresTheFeeds)
+{
+    const QStringList feedControls = {u"cboAddress"_s, u"lstHeadlines"_s, u"addRss"_s,
+                                      u"delRss"_s,     u"Label9"_s,       u"refreshtime"_s};
+    m_yukleniyor->show();
+    emit m_rssAcKapa->Click();
+    EXPECT_EQ(m_rssAcKapa->Caption(), u"+"_s);
+    for (const QString &name : feedControls)
+        EXPECT_FALSE(m_host->findChild<QWidget *>(name)->isVisible()) << name.toStdString();
+    EXPECT_FALSE(m_yukleniyor->isVisible());
+    EXPECT_TRUE(child<QLabel>("Label5")->isVisible());
+    EXPECT_TRUE(m_notlar->isVisible());
+    const int foldedTop = m_rssAcKapa->y();
+    EXPECT_EQ(child<QLabel>("Label8")->y(), foldedTop);
+
+    emit m_rssAcKapa->Click();
+    EXPECT_EQ(m_rssAcKapa->Caption(), u"-"_s);
+    for (const QString &name : feedControls)
+        EXPECT_TRUE(m_host->findChild<QWidget *>(name)->isVisible()) << name.toStdString();
+    EXPECT_FALSE(m_yukleniyor->isVisible());
+    EXPECT_FALSE(child<QLabel>("Label5")->isVisible());
+    EXPECT_FALSE(m_notlar->isVisible());
+    EXPECT_LT(m_rssAcKapa->y(), foldedTop);
+    EXPECT_EQ(child<QLabel>("Label8")->y(), m_rssAcKapa->y());
+}
+
+TEST_F(NewsReader, FoldDoneByTheSidebarFirstIsFollowedNotRepeated)
+{
+    // Another handler of the same click already folded and set the caption.
+    m_rssAcKapa->setCaption(u"+"_s);
+    m_panel->rssAcKapa_Click();
+    EXPECT_EQ(m_rssAcKapa->Caption(), u"+"_s);
+    EXPECT_FALSE(m_panel->cboAddress()->isVisible());
+    EXPECT_FALSE(m_panel->lstHeadlines()->isVisible());
+    m_rssAcKapa->setCaption(u"-"_s);
+    m_panel->rssAcKapa_Click();
+    EXPECT_TRUE(m_panel->cboAddress()->isVisible());
+    EXPECT_TRUE(m_panel->lstHeadlines()->isVisible());
+}
+
+TEST_F(NewsReader, AddAndDelChangeTheFeedPair)
+{
+    emit child<XPButton>("addRss")->Click();
+    ASSERT_NE(addRSSFeed::current(), nullptr);
+    addRSSFeed::current()->ekle_Click();
+    EXPECT_EQ(rows(m_panel->cboAddress()).last(), u"New RSS"_s);
+    EXPECT_EQ(rows(m_panel->RssAdresler()).last(), u"http://"_s);
+
+    emit child<XPButton>("delRss")->Click(); // nothing picked
+    EXPECT_EQ(m_state->feeds().count(), 4);
+    m_panel->cboAddress()->setListIndex(0);
+    emit child<XPButton>("delRss")->Click();
+    EXPECT_EQ(rows(m_panel->cboAddress()), (QStringList{u"Gone"_s, u"Slow"_s, u"New RSS"_s}));
+    EXPECT_EQ(m_state->feeds().values().first(), m_server.url(u"/gone"_s));
+}
+
+} // namespace
