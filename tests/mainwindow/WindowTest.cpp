@@ -229,6 +229,28 @@ TEST_F(Sidebar, WindowButtonsOpenTheirWindowsOnTheSharedState)
             top->close();
 }
 
+TEST_F(Sidebar, FoldingTheFeedsShowsTheNotes)
+{
+    auto w = load();
+    auto *fold = child<XPButton>(w.get(), "rssAcKapa");
+    const auto shown = [&](const char *name) { return child<QWidget>(w.get(), name)->isVisibleTo(w.get()); };
+    emit fold->Click();
+    EXPECT_EQ(fold->Caption(), u"+"_s);
+    EXPECT_TRUE(shown("notlar"));
+    EXPECT_TRUE(shown("Label5"));
+    EXPECT_FALSE(shown("addRss"));
+    EXPECT_FALSE(shown("refreshtime"));
+    EXPECT_EQ(child<QWidget>(w.get(), "Label8")->y(), platform::twipsToPixelsY(10335));
+    EXPECT_EQ(fold->y(), platform::twipsToPixelsY(10335));
+    emit fold->Click();
+    EXPECT_EQ(fold->Caption(), u"-"_s);
+    EXPECT_FALSE(shown("notlar"));
+    EXPECT_TRUE(shown("delRss"));
+    EXPECT_TRUE(shown("Label9"));
+    EXPECT_FALSE(shown("yukleniyor"));
+    EXPECT_EQ(fold->y(), platform::twipsToPixelsY(7515));
+}
+
 TEST_F(Sidebar, UnloadWritesListsAndNotesBack)
 {
     writeFile(data(u"servlist.txt"_s), "12.34.56.78:23073|My|Server\r\n10.0.0.5:1|Alpha, Beta\r\n");
