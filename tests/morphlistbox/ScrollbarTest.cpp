@@ -1,6 +1,8 @@
 #include "InputFixture.h"
 #include "TestSupport.h"
 
+#include <QElapsedTimer>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -410,4 +412,35 @@ TEST(MorphListBoxScrollbar, HeldScrollButtonDraggedOutsideNeverSelects)
     EXPECT_EQ(lb.SelCount(), 0);
     EXPECT_EQ(lb.m_FirstVisible, 0);
     f.release(QPoint(f.scrollX(), f.SH() + 20));
+}
+
+TEST(MorphListBoxScrollbar, TheSystemClockDrivesTheHeldRepeat)
+{
+    // The control's own clock: a held button keeps scrolling while the event loop runs, and the
+    // release ends it.
+    MorphListBox lb;
+    lb.setSorted(false);
+    lb.resize(140, 120);
+    lb.RebuildAll();
+    for (int i = 0; i < 60; ++i)
+        lb.AddItem(QString::number(i));
+    ASSERT_TRUE(lb.m_ScrollbarVisible);
+    const QPoint arrow(lb.scrollbarLeft() + 7, lb.m_ScaleHeight - lb.BorderWidth() - 8);
+    auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(arrow), QPointF(lb.mapToGlobal(arrow)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(&lb, &e);
+    };
+    send(QEvent::MouseMove, Qt::NoButton);
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    EXPECT_EQ(lb.m_FirstVisible, 1);
+    QElapsedTimer waited;
+    waited.start();
+    while (lb.m_FirstVisible < 3 && waited.elapsed() < 10000)
+        QTest::qWait(10);
+    EXPECT_GE(lb.m_FirstVisible, 3);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    const int first = lb.m_FirstVisible;
+    QTest::qWait(150);
+    EXPECT_EQ(lb.m_FirstVisible, first);
 }
