@@ -370,15 +370,18 @@ void MorphListBox::DrawBorder()
         copyClipped(m_HStripDC, -1, SH - BW, SW, BW, m_BorderRgn[2]);
         // The thick border sets no shape: a rounded shape left from a thin border would cut its corners.
         clearMask();
-        return;
+    } else {
+        const QRegion shape = draw::roundedShape(0, 0, SW, SH, m_CurveTopLeft, m_CurveTopRight,
+                                                 m_CurveBottomLeft, m_CurveBottomRight);
+        const QRegion inner = draw::roundedShape(BW, BW, SW - BW, SH - BW, m_CurveTopLeft, m_CurveTopRight,
+                                                 m_CurveBottomLeft, m_CurveBottomRight);
+        draw::fillRegion(m_Surface, shape.subtracted(inner),
+                         rgbFromColorRef(TranslateColour(m_CurBorderColor1)));
+        if (!shape.isEmpty())
+            setMask(shape);
     }
-    const QRegion shape = draw::roundedShape(0, 0, SW, SH, m_CurveTopLeft, m_CurveTopRight, m_CurveBottomLeft,
-                                             m_CurveBottomRight);
-    const QRegion inner = draw::roundedShape(BW, BW, SW - BW, SH - BW, m_CurveTopLeft, m_CurveTopRight,
-                                             m_CurveBottomLeft, m_CurveBottomRight);
-    draw::fillRegion(m_Surface, shape.subtracted(inner), rgbFromColorRef(TranslateColour(m_CurBorderColor1)));
-    if (!shape.isEmpty())
-        setMask(shape);
+    // A new picture is taken into the clean copy whatever the border, so that erased rows show the
+    // picture and not the gradient it replaced.
     if (m_RecaptureBackground) {
         draw::copyImage(m_BackCopyDC, 0, 0, SW, SH, m_Surface, 0, 0);
         m_RecaptureBackground = false;

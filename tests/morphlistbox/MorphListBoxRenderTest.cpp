@@ -233,8 +233,12 @@ TEST(MorphListBoxRender, RightToLeftPutsImagesAndTheScrollbarOnTheMirroredSide)
     EXPECT_EQ(at(lb, lb.m_ImageLeft + 10, top + 10), 0x12EE34u);
     EXPECT_EQ(at(lb, lb.m_ImageLeft + 19, top + 19), 0x12EE34u);
     EXPECT_NE(at(lb, BW + 2 + 10, top + 10), 0x12EE34u); // the left-to-right column stays empty
-    // The scrollbar column is on the left: its button gradient fills x = BW ... BW + 14.
-    EXPECT_EQ(at(lb, BW + 7, BW + 7), dibAt(lb.m_ButtonDib, 7, 7));
+    // The scrollbar column is on the left, so the selection bar starts right of it, at BW + 15.
+    lb.setListIndex(0);
+    const QRgb bar = dibAt(lb.m_SelBarDib, 0, 1);
+    const int T = top + 20 / 4; // images taller than the text push the text and bar down a quarter
+    EXPECT_EQ(at(lb, BW + 15, T + 1), bar);
+    EXPECT_NE(at(lb, BW + 14, T + 1), bar);
 }
 
 TEST(MorphListBoxRender, DisabledControlDrawsFromTheDisabledSet)
@@ -294,4 +298,23 @@ TEST(MorphListBoxRender, SystemColoursComeFromThePalette)
     EXPECT_EQ(lb.TranslateColour(0x00123456), 0x00123456u);
     EXPECT_EQ(lb.TranslateColour(0x80000099), 0xFFFFFFFFu);
     EXPECT_EQ(lb.TranslateColour(0x41000000), 0xFFFFFFFFu);
+}
+
+TEST(MorphListBoxRender, ErasedRowsShowANewPictureUnderAThickBorder)
+{
+    MorphListBox lb;
+    sized(lb, 120, 100);
+    lb.setTheme(7); // border 16
+    lb.setSorted(false);
+    for (const char *t : {"a", "b", "c"})
+        lb.AddItem(QString::fromLatin1(t));
+    QImage picture(120, 100, QImage::Format_RGB32);
+    picture.fill(QColor(0x20, 0x40, 0x60));
+    lb.setPicture(picture);
+    lb.setListIndex(1);
+    lb.setListIndex(2); // row 1 is erased from the clean copy
+    const int BW = lb.BorderWidth(), T = lb.m_RowTop[1];
+    for (int y = T; y < T + lb.m_RowHeight; ++y)
+        EXPECT_EQ(at(lb, 120 - BW - 3, y), 0x204060u) << y;
+    EXPECT_NE(at(lb, 60, 2), 0x204060u); // the border is drawn over the picture
 }
