@@ -444,3 +444,15 @@ TEST(MorphListBoxScrollbar, TheSystemClockDrivesTheHeldRepeat)
     QTest::qWait(150);
     EXPECT_EQ(lb.m_FirstVisible, first);
 }
+
+TEST(MorphListBoxScrollbar, ChangingThePressedTrackColourKeepsTheThumb)
+{
+    ListFixture f(30);
+    MorphListBox &lb = *f.lb;
+    const int x0 = lb.scrollbarLeft(), top = lb.m_ThumbRect.top();
+    const QRgb border = rgb(lb.TranslateColour(lb.m_CurThumbBorderColor));
+    ASSERT_EQ(at(lb, x0 + 7, top), border);
+    lb.setTrackClickColor1(0x0000FF); // redraws the track part of the scrollbar
+    EXPECT_EQ(at(lb, x0 + 7, top), border) << "the thumb is drawn again over the new track";
+    EXPECT_EQ(lb.m_ThumbRect.top(), top);
+}
