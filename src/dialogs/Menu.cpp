@@ -98,11 +98,8 @@ void Menu::setAutostart(std::unique_ptr<platform::Autostart> autostart)
 void Menu::Form_Load()
 {
     m_konum->setText(m_state.VarnokKonum());
-    // Setting the box runs its handler, which writes the same value back, as the original does.
-    if (m_hideinac->isChecked() == m_state.hidingEnabled())
-        hideWhenInactiveChanged(m_state.hidingEnabled());
-    else
-        m_hideinac->setChecked(m_state.hidingEnabled());
+    // Checking the box is a change of its value: its handler writes the same setting back.
+    m_hideinac->setChecked(m_state.hidingEnabled());
 }
 
 void Menu::toggle()
