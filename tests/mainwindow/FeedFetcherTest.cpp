@@ -4,6 +4,8 @@
 #include "LoopbackHttpServer.h"
 #include "TestSupport.h"
 
+#include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -201,3 +203,33 @@ TEST(FeedUrl, WhatIsFetched)
 }
 
 } // namespace
+
+// The demo's stand-in feed server, as the demo starts it: its sample feed reads with every headline.
+TEST(StandinFeed, ServesTheDemoFeedOnLoopback)
+{
+    const QString program = testsupport::binDir() + u"/standin-feed"_s;
+    if (!QFile::exists(program))
+        GTEST_SKIP() << "standin-feed not built";
+    QTemporaryDir dir;
+    const QString portFile = dir.filePath(u"port"_s);
+    QProcess server;
+    server.start(program, {u"--feed"_s, testsupport::sourceDir() + u"/tools/standin/feed/news.xml"_s,
+                           u"--port"_s, u"0"_s, u"--port-file"_s, portFile, u"--lifetime"_s, u"60"_s});
+    ASSERT_TRUE(server.waitForReadyRead(10000));
+    const QString port = QString::fromLatin1(testsupport::readFile(portFile).trimmed());
+    ASSERT_FALSE(port.isEmpty());
+
+    FeedFetcher fetcher;
+    QSignalSpy spy(&fetcher, &FeedFetcher::finished);
+    fetcher.start(u"http://127.0.0.1:"_s + port + u"/rss.php"_s);
+    ASSERT_TRUE(spy.wait(20000));
+    ASSERT_TRUE(spy.at(0).at(1).toBool());
+    const QList<rss::Headline> items = rss::parseHeadlines(spy.at(0).at(0).toByteArray());
+    server.kill();
+    server.waitForFinished();
+    ASSERT_EQ(items.size(), 5);
+    EXPECT_EQ(items[1].title, u"Patch notes 1.1 & the <new> maps"_s);
+    EXPECT_EQ(items[2].title, u"Caf\u00e9 league: tonight\u2019s fixtures"_s);
+    EXPECT_EQ(items[3].title, items[3].link);
+    EXPECT_EQ(items[0].link, u"http://127.0.0.1:"_s + port + u"/news/1"_s);
+}

@@ -13,3 +13,6 @@ kestrun_add_test(lists_panel_tests LABEL lists
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/ListPanelsTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/LoopbackHttpServer.h ${CMAKE_CURRENT_LIST_DIR}/LoopbackHttpServer.cpp
     LIBS kestrun_mainwindow Qt6::Network z)
+if(TARGET standin-feed)
+    add_dependencies(lists_fetch_tests standin-feed)
+endif()
