@@ -1,4 +1,5 @@
 #include "core/GameConfig.h"
+#include "core/ListFile.h"
 
 #include "TestSupport.h"
 
@@ -172,6 +173,49 @@ TEST_F(GameIniTest, MissingGameFolderFailsAndCreatesNothing)
     core::GameSettings s;
     EXPECT_FALSE(core::writeGameSettings(inside, s));
     EXPECT_FALSE(QDir(m_dir.filePath(u"gone"_s)).exists());
+}
+
+} // namespace
+
+
+namespace {
+
+TEST(ListFiles, LastBarSeparatesAndNothingTypedIsLost)
+{
+    EntryList list;
+    core::parseListFile("12.34.56.78:23073|My|Server\r\n\r\nAlpha, Beta\n10.0.0.5:|caf\xe9\r\n", list);
+    ASSERT_EQ(list.count(), 3);
+    EXPECT_EQ(list.name(0), u"Server"_s);
+    EXPECT_EQ(list.value(0), u"12.34.56.78:23073|My"_s);
+    // A line without "|" is kept whole, so saving does not drop it.
+    EXPECT_EQ(list.name(1), u"Alpha, Beta"_s);
+    EXPECT_EQ(list.value(1), u"Alpha, Beta"_s);
+    EXPECT_EQ(list.name(2), u"café"_s);
+    EXPECT_EQ(core::listFileBytes(list),
+              QByteArray("12.34.56.78:23073|My|Server\r\nAlpha, Beta|Alpha, Beta\r\n10.0.0.5:|caf\xe9\r\n"));
+
+    // Names the code page cannot hold survive a save and a load.
+    list.append(u"\u041c\u043e\u0441\u043a\u0432\u0430"_s, u"1.2.3.4:5"_s);
+    EntryList again;
+    core::parseListFile(core::listFileBytes(list), again);
+    EXPECT_EQ(again.names(), list.names());
+    EXPECT_EQ(again.values(), list.values());
+
+    EntryList empty;
+    EXPECT_EQ(core::listFileBytes(empty), QByteArray());
+    core::parseListFile(QByteArray(), empty);
+    EXPECT_EQ(empty.count(), 0);
+}
+
+TEST(ListFiles, RemovingOutsideTheListChangesNothing)
+{
+    EntryList list;
+    list.append(u"a"_s, u"1"_s);
+    list.removeAt(-1);
+    list.removeAt(1);
+    EXPECT_EQ(list.count(), 1);
+    list.removeAt(0);
+    EXPECT_EQ(list.count(), 0);
 }
 
 } // namespace
