@@ -18,12 +18,12 @@ namespace {
 std::unique_ptr<MorphListBox> makeList(int count, int multiSelect = 0)
 {
     auto lb = std::make_unique<MorphListBox>();
+    lb->resize(192, 724);
+    lb->RebuildAll();
+    lb->setTheme(1); // the themes reset MultiSelect: set it afterwards
     lb->setUserMode(false);
     lb->setMultiSelect(multiSelect);
     lb->setUserMode(true);
-    lb->resize(192, 724);
-    lb->RebuildAll();
-    lb->setTheme(1);
     lb->setSorted(false);
     lb->setRedrawFlag(false);
     for (int i = 0; i < count; ++i)
@@ -53,6 +53,7 @@ void BM_KeyDown(benchmark::State &state)
         QApplication::sendEvent(lb.get(), lb->ListIndex() == lb->ListCount() - 1 ? &home : &down);
         benchmark::DoNotOptimize(lb->surface().constBits());
     }
+    state.counters["rows"] = lb->m_VisibleRows;
 }
 BENCHMARK(BM_KeyDown)->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
@@ -95,6 +96,8 @@ void BM_ExtendedDragStep(benchmark::State &state)
         flip = !flip;
         benchmark::DoNotOptimize(lb->surface().constBits());
     }
+    state.counters["selected"] = lb->SelCount(); // 9 or 19: every step selected a range
+    state.counters["rows"] = lb->m_VisibleRows;
     mouse(*lb, QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
 }
 BENCHMARK(BM_ExtendedDragStep)->Unit(benchmark::kMicrosecond);
