@@ -456,3 +456,33 @@ TEST(MorphListBoxScrollbar, ChangingThePressedTrackColourKeepsTheThumb)
     EXPECT_EQ(at(lb, x0 + 7, top), border) << "the thumb is drawn again over the new track";
     EXPECT_EQ(lb.m_ThumbRect.top(), top);
 }
+
+TEST(MorphListBoxScrollbar, ListChangesDuringAHeldPressEndItCleanly)
+{
+    {
+        ListFixture f(40);
+        MorphListBox &lb = *f.lb;
+        f.press(f.downButton());
+        lb.Clear(); // the host empties the list while the button is held
+        f.clock->advance(1000);
+        EXPECT_FALSE(f.clock->isActive());
+        f.release(f.downButton());
+        EXPECT_EQ(lb.m_FirstVisible, -1);
+    }
+    {
+        ListFixture f(40);
+        MorphListBox &lb = *f.lb;
+        const int x = f.scrollX();
+        f.press(QPoint(x, lb.m_ThumbRect.top() + 3));
+        for (int i = 0; i < 25; ++i)
+            lb.RemoveItem(lb.ListCount() - 1);
+        f.drag(QPoint(x, f.SH() / 2));
+        f.clock->advance(100);
+        f.drag(QPoint(x, f.SH() - 2));
+        f.clock->advance(100);
+        EXPECT_EQ(lb.m_LastVisible, 14);
+        EXPECT_EQ(lb.m_FirstVisible, 5);
+        f.release(QPoint(x, f.SH() - 2));
+        EXPECT_FALSE(f.clock->isActive());
+    }
+}
