@@ -36,7 +36,8 @@ int main(int argc, char **argv)
                                          u"file"_s);
     const QCommandLineOption lifetimeOpt(u"lifetime"_s, u"Quit after this many seconds (0: never)."_s,
                                          u"seconds"_s, u"0"_s);
-    cli.addOptions({portOpt, feedOpt, portFileOpt, lifetimeOpt});
+    const QCommandLineOption logOpt(u"log"_s, u"Print each request line."_s);
+    cli.addOptions({portOpt, feedOpt, portFileOpt, lifetimeOpt, logOpt});
     cli.process(app);
 
     QTextStream err(stderr);
@@ -67,16 +68,19 @@ int main(int argc, char **argv)
     }
     QTextStream(stdout) << "listening " << base << "/rss.php" << Qt::endl;
 
+    const bool log = cli.isSet(logOpt);
     static const QRegularExpression article(u"^/news/(\\d{1,6})$"_s);
     QObject::connect(&server, &QTcpServer::newConnection, [&] {
         while (QTcpSocket *socket = server.nextPendingConnection()) {
             QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, &feed] {
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, &feed, log] {
                 if (!socket->canReadLine())
                     return;
                 // Only the request line matters; a request longer than a line is simply refused.
                 const QList<QByteArray> request = socket->readLine(4096).trimmed().split(' ');
                 const QString path = QString::fromLatin1(request.value(1));
+                if (log)
+                    QTextStream(stdout) << request.join(' ') << Qt::endl;
                 QByteArray reply;
                 if (request.value(0) != "GET")
                     reply = response(400, "text/plain", "GET only\n");
