@@ -2,7 +2,8 @@
 # Whole-program start-up time: kestrun until its first frame is painted, against a bare Qt window of
 # the same size, on a private X server with a window manager, then peak memory of each.
 #   bench/startup-bench.sh [build-dir]        (default: build; needs kestrun and bare-window built)
-# Extra hyperfine options may follow the build folder, e.g. --runs 50 --export-json out.json.
+# RUNS=<n> sets the number of runs (30); extra hyperfine options may follow the build folder,
+# e.g. --export-json out.json.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"; shift || true
@@ -24,7 +25,7 @@ cp "$root/data/"*.txt "$work/data/"
 
 cat >"$work/run-bench.sh" <<INNER
 set -euo pipefail
-hyperfine --warmup 3 --runs 30 -N "\$@" \
+hyperfine --warmup 3 --runs ${RUNS:-30} -N "\$@" \
     -n kestrun "$kestrun --data-dir $work/data --exit-after-first-frame" \
     -n bare-window "$bare"
 for p in "$kestrun --data-dir $work/data --exit-after-first-frame" "$bare"; do
