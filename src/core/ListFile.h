@@ -15,7 +15,11 @@ QByteArray encodeDataText(const QString &text);
 QString decodeDataText(const QByteArray &bytes);
 
 // Lines that hold nothing are skipped. A line without "|" keeps its whole text as the value and shows it
-// as the name too, so it survives the next save instead of being dropped.
+// as the name too, so it survives the next save instead of being dropped. A line longer than the
+// format's 255 characters is read whole and written back whole: cutting it would lose the player's
+// entry, and nothing that reads these files stops at 255.
+// The format has no escape: a "|" inside a name moves the text before it into the value at the next
+// load.
 void parseListFile(const QByteArray &bytes, EntryList &list);
 QByteArray listFileBytes(const EntryList &list);
 

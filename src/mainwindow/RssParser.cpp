@@ -15,8 +15,11 @@ void appendBounded(QString &to, QStringView text, qsizetype limit, bool &overflo
     const qsizetype room = limit - to.size();
     if (text.size() > room) {
         overflow = true;
-        if (room > 0)
-            to.append(text.left(room));
+        if (room > 0) {
+            // Never end on half of a character that takes two UTF-16 units.
+            const qsizetype cut = text.at(room - 1).isHighSurrogate() ? room - 1 : room;
+            to.append(text.left(cut));
+        }
         return;
     }
     to.append(text);

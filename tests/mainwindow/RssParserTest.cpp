@@ -163,6 +163,13 @@ TEST(RssHostile, HugeTitleIsCutAndHugeLinkDropped)
     EXPECT_EQ(items[0].title, QString(rss::kMaxTitleLength, u'T'));
     EXPECT_EQ(items[0].link, QString());
     EXPECT_EQ(items[1], (Headline{u"next"_s, u"http://a/ok"_s}));
+
+    // A cut that would split a character outside the BMP leaves it out whole.
+    const QByteArray emoji = "\xF0\x9F\x98\x80";
+    const QList<Headline> cut = parseHeadlines(feed(
+        "<item><title>" + QByteArray(rss::kMaxTitleLength - 1, 'x') + emoji.repeated(3) + "</title></item>"));
+    ASSERT_EQ(cut.size(), 1);
+    EXPECT_EQ(cut[0].title, QString(rss::kMaxTitleLength - 1, u'x'));
 }
 
 // The minute counter of the news reader, tick by tick: the ticks at which the feed is loaded.
