@@ -198,14 +198,14 @@ void frmMain::buildControls()
     m_setupvarnok = button(u"setupvarnok"_s, u"Varnok Setup"_s, u"Config"_s, {1515, 6975, 1230, 270});
 
     m_rssAcKapa = button(u"rssAcKapa"_s, u"-"_s, QString(), {135, 7530, 195, 195});
-    m_label8 = label(u"Label8"_s, u"RSS Feeds:"_s, 360, 7530);
+    label(u"Label8"_s, u"RSS Feeds:"_s, 360, 7530);
     m_yukleniyor = label(u"yukleniyor"_s, u"Loading.."_s, 1545, 7575);
     m_yukleniyor->hide();
     // cboAddress (105, 7755, 2235, 570) and lstHeadlines (105, 8340, 2685, 2010), with the hidden
     // RssAdresler, take their place here.
     m_addRss = button(u"addRss"_s, u"Add"_s, u"Add RSS Feed"_s, {2370, 7770, 450, 270});
     m_delRss = button(u"delRss"_s, u"Del"_s, u"Delete RSS Feed"_s, {2370, 8070, 450, 270});
-    m_label9 = label(u"Label9"_s, u"Refresh every        minute."_s, 225, 10395);
+    label(u"Label9"_s, u"Refresh every        minute."_s, 225, 10395);
     m_refreshtime = field(u"refreshtime"_s, u"Minute"_s, 1470, 10395, 300);
     m_refreshtime->setText(u"60"_s);
 
@@ -308,7 +308,6 @@ void frmMain::connectState()
             [this] { QueryServer::openFromMainWindow(*m_state, this, m_queryserv); });
     connect(m_taedit, &XPButton::Click, this, [this] { taeditor::open(*m_state); });
     connect(m_demopla, &XPButton::Click, this, [this] { demoplayer::open(*m_state); });
-    connect(m_rssAcKapa, &XPButton::Click, this, &frmMain::foldFeeds);
     connect(m_joinserver, &XPButton::Click, &s, &KestrunState::joinServer);
     connect(m_runvarnok, &XPButton::Click, &s, &KestrunState::runGame);
     connect(m_saveSettings, &XPButton::Click, &s, &KestrunState::SaveGameSettings);
@@ -391,23 +390,6 @@ void frmMain::applyIdle()
     const int x = scr->geometry().x() + platform::twipsToPixelsX(m.left(), scr);
     if (x != this->x())
         move(x, y());
-}
-
-void frmMain::foldFeeds()
-{
-    // The feed panel and the notes share one place: folding the feeds shows the notes.
-    const bool fold = m_rssAcKapa->Caption() == u"-"_s;
-    const int top = twipsRect(0, fold ? 10335 : 7515, 0, 0).y();
-    m_label8->move(m_label8->x(), top);
-    m_rssAcKapa->move(m_rssAcKapa->x(), top);
-    if (fold)
-        m_yukleniyor->hide();
-    for (QWidget *w : {static_cast<QWidget *>(m_addRss), static_cast<QWidget *>(m_delRss),
-                       static_cast<QWidget *>(m_label9), static_cast<QWidget *>(m_refreshtime)})
-        w->setVisible(!fold);
-    m_rssAcKapa->setCaption(fold ? u"+"_s : u"-"_s);
-    m_label5->setVisible(fold);
-    m_notlar->setVisible(fold);
 }
 
 void frmMain::updateClock()

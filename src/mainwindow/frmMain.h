@@ -57,7 +57,6 @@ private:
     void loadStep(const startup::StartupContext &context);
     void place();
     void updateClock();
-    void foldFeeds();
     void showGameSettings();
     void takeGameSettings();
     void applyIdle();
@@ -94,11 +93,9 @@ private:
     XPButton *m_skinedit = nullptr;
     XPButton *m_setupvarnok = nullptr;
     XPButton *m_rssAcKapa = nullptr;
-    QLabel *m_label8 = nullptr;
     QLabel *m_yukleniyor = nullptr;
     XPButton *m_addRss = nullptr;
     XPButton *m_delRss = nullptr;
-    QLabel *m_label9 = nullptr;
     QLineEdit *m_refreshtime = nullptr;
     QLabel *m_label5 = nullptr;
     QPlainTextEdit *m_notlar = nullptr;
