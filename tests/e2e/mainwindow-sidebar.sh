@@ -27,7 +27,9 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir "$work/data"
 printf '[kHub]\r\nilk=0\r\nkonum=%s\r\nyenile=60\r\nmod=---\r\ngizle=1\r\n' "$work/game/Varnok.exe" \
     >"$work/data/khub.txt"
-: >"$work/data/servlist.txt"; : >"$work/data/rsslist.txt"; : >"$work/data/notes.txt"
+printf '127.0.0.1:23073|Friday Night Server\r\n127.0.0.1:23074|Capture the Flag\r\n' >"$work/data/servlist.txt"
+printf 'http://127.0.0.1:9/rss.php|Varnok News\r\n' >"$work/data/rsslist.txt"
+: >"$work/data/notes.txt"
 
 read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
 width=192
