@@ -8,6 +8,7 @@
 #include "mainwindow/Notes.h"
 #include "mainwindow/RssPanel.h"
 #include "mainwindow/ServerListPanel.h"
+#include "morphlistbox/MorphListBox.h"
 #include "platform/Screen.h"
 #include "query/QueryServer.h"
 #include "tools/demoplayer.h"
@@ -326,6 +327,11 @@ void frmMain::connectState()
     connect(m_timer2, &QTimer::timeout, this, [this] {
         m_state->idle().slideBackTick();
         applyIdle();
+        // The two visible lists repaint as they come back into view.
+        for (const QString &name : {u"List1"_s, u"cboAddress"_s}) {
+            if (auto *list = findChild<morphlistbox::MorphListBox *>(name))
+                list->Refresh();
+        }
     });
 }
 
