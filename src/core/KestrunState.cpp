@@ -7,7 +7,6 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPointer>
 #include <QWidget>
 
 using namespace Qt::Literals::StringLiterals;
