@@ -98,7 +98,9 @@ void RssPanel::LoadHeadlines()
 void RssPanel::showHeadlines(const QByteArray &body, bool ok)
 {
     m_items = ok ? rss::parseHeadlines(body) : QList<rss::Headline>();
-    // One redraw for the whole list instead of one per row.
+    // The list is replaced as a whole, with one redraw instead of one per row (Clear turns redrawing
+    // back on, so it goes first).
+    m_lstHeadlines->Clear();
     m_lstHeadlines->setRedrawFlag(false);
     for (const rss::Headline &h : std::as_const(m_items)) {
         m_lstHeadlines->AddItem(h.title);

@@ -1,0 +1,57 @@
+// What the window spends after a download ends: reading the feed and filling the headline list,
+// redrawn once. Runs on the offscreen platform.
+#include "core/KestrunState.h"
+#include "mainwindow/RssPanel.h"
+#include "morphlistbox/MorphListBox.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QByteArray flatFeed(int items)
+{
+    QByteArray doc = "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>Bench</title>";
+    for (int i = 0; i < items; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        doc +=
+            "<item><title>Headline number " + n + "</title><link>http://127.0.0.1/n/" + n + "</link></item>";
+    }
+    return doc + "</channel></rss>";
+}
+
+void BM_ShowHeadlines(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    KestrunState kestrun(dir.path());
+    QWidget host;
+    RssPanel panel(&host, kestrun);
+    host.show();
+    const QByteArray doc = flatFeed(int(state.range(0)));
+    for (auto _ : state) {
+        emit panel.fetcher().finished(doc, true);
+        benchmark::DoNotOptimize(panel.lstHeadlines()->ListCount());
+    }
+    state.SetComplexityN(state.range(0));
+    state.counters["bytes"] = double(doc.size());
+}
+
+} // namespace
+
+BENCHMARK(BM_ShowHeadlines)
+    ->RangeMultiplier(4)
+    ->Range(1250, 20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
