@@ -318,3 +318,27 @@ TEST(MorphListBoxRender, ErasedRowsShowANewPictureUnderAThickBorder)
         EXPECT_EQ(at(lb, 120 - BW - 3, y), 0x204060u) << y;
     EXPECT_NE(at(lb, 60, 2), 0x204060u); // the border is drawn over the picture
 }
+
+TEST(MorphListBoxRender, FourteenPixelRowsPutTheBoxByTheParityOfTheRowTop)
+{
+    // K = round((RH - 13) / 2 + top) rounds half to even: with RH = 14 an even top keeps the box on it,
+    // an odd top moves it one pixel down.
+    for (int bw : {2, 3}) {
+        MorphListBox lb;
+        sized(lb, 160, 120);
+        designTime(lb, [&] { lb.setStyle(1); });
+        lb.setCheckBoxColor(0x0000FF);
+        lb.setEnabled(true); // fills the current colour set
+        lb.setBorderWidth(qint16(bw));
+        lb.RebuildAll();
+        if (lb.m_RowHeight != 14)
+            GTEST_SKIP() << "the list font is " << lb.m_RowHeight << " pixels high here";
+        lb.setSorted(false);
+        lb.AddItem(u"one"_qs);
+        const int top = lb.m_RowTop[0];
+        ASSERT_EQ(top, bw + 5);
+        const int K = top % 2 == 0 ? top : top + 1;
+        EXPECT_EQ(at(lb, bw + 10, K), 0xFF0000u) << bw;
+        EXPECT_NE(at(lb, bw + 10, K == top ? K - 1 : top), 0xFF0000u) << bw;
+    }
+}
