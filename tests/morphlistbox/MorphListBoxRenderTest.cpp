@@ -342,3 +342,16 @@ TEST(MorphListBoxRender, FourteenPixelRowsPutTheBoxByTheParityOfTheRowTop)
         EXPECT_NE(at(lb, bw + 10, K == top ? K - 1 : top), 0xFF0000u) << bw;
     }
 }
+
+TEST(MorphListBoxRender, PaintingShowsTheSurface)
+{
+    MorphListBox lb;
+    sized(lb, 100, 70);
+    lb.setTheme(8);
+    lb.AddItem(u"shown"_qs);
+    lb.setListIndex(0);
+    const QImage onScreen = lb.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(onScreen.size(), lb.surface().size());
+    for (auto [x, y] : {std::pair{0, 0}, {50, 8}, {20, lb.m_RowTop[0] + 2}, {99, 69}, {50, 35}})
+        EXPECT_EQ(onScreen.pixel(x, y) & 0xFFFFFF, at(lb, x, y)) << x << "," << y;
+}
