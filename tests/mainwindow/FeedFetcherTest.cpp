@@ -181,6 +181,14 @@ TEST_F(FeedFetch, LocalFilesAndAddressesNotFetched)
     EXPECT_EQ(titles(fetch(QUrl::fromLocalFile(path).toString())), kFeedTitles);
     EXPECT_EQ(titles(fetch(path)), kFeedTitles);
 
+    // The size bound holds for files too.
+    const QString big = dir.filePath(u"big.xml"_s);
+    testsupport::writeFile(big, QByteArray(3 * 1024 * 1024, ' '));
+    const Result cut = fetch(big);
+    ASSERT_TRUE(cut.finished);
+    EXPECT_FALSE(cut.ok);
+    EXPECT_TRUE(cut.body.isEmpty());
+
     for (const QString &address :
          {QString(), u"   "_s, dir.filePath(u"absent.xml"_s), u"feed.xml"_s, u"ftp://127.0.0.1/feed.xml"_s,
           u"qrc:/mainwindow/frmMain.lists"_s, u"http://"_s, u"javascript:alert(1)"_s}) {
