@@ -9,7 +9,7 @@ cd "$root"
 
 scripts/install-deps.sh
 scripts/build.sh build
-cmake --build build --target make-standin-game varnok-standin >/dev/null
+cmake --build build --target make-standin-game varnok-standin standin-ase standin-feed >/dev/null
 
 sandbox="$root/demo-sandbox"
 game="$sandbox/game"
@@ -24,17 +24,23 @@ done
 if [ ! -s "$data/servlist.txt" ]; then
     printf '127.0.0.1:23073|Stand-in server (loopback)\r\n' >"$data/servlist.txt"
 fi
+if [ ! -s "$data/rsslist.txt" ]; then
+    printf 'http://127.0.0.1:8077/rss.php|Kestrun demo news (loopback)\r\n' >"$data/rsslist.txt"
+fi
 if [ ! -e "$data/khub.txt" ]; then
     printf '[kHub]\r\nilk=0\r\nkonum=%s\r\n' "$game/Varnok.exe" >"$data/khub.txt"
 fi
 
-# A stand-in game server on the loopback address, when it has been built.
-ase_pid=""
-if [ -x build/bin/standin-ase ]; then
-    build/bin/standin-ase --game-port 23073 --set players=15 --set max=16 >/dev/null 2>&1 &
-    ase_pid=$!
-fi
-trap '[ -n "$ase_pid" ] && kill "$ase_pid" 2>/dev/null || true' EXIT
+# A stand-in game server and a news feed on the loopback address. The server starts full, so Auto
+# Join can be tried: free a slot with   echo players=15 > demo-sandbox/ase-control.txt
+control="$sandbox/ase-control.txt"
+: >"$control"
+build/bin/standin-ase --game-port 23073 --control "$control" \
+    --set "name=Kestrun Demo Server" --set players=16 --set max=16 >/dev/null 2>&1 &
+ase_pid=$!
+build/bin/standin-feed --feed tools/standin/feed/news.xml --port 8077 >/dev/null 2>&1 &
+feed_pid=$!
+trap 'kill "$ase_pid" "$feed_pid" 2>/dev/null || true' EXIT
 
 echo "Game folder: $game (command lines land in varnok-log.txt)"
 build/bin/kestrun --data-dir "$data" "$@"

@@ -61,7 +61,6 @@ private:
     void takeGameSettings();
     void applyIdle();
     void lowerSoon();
-    void elapsedMinuteTick();
 
     std::unique_ptr<KestrunState> m_state;
     Menu *m_menu = nullptr;
