@@ -3,9 +3,11 @@
 #include "platform/Screen.h"
 #include "widgets/XPButton.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -33,6 +35,17 @@ ToolWindow::ToolWindow(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::Framele
     setStyleSheet(u"QLineEdit { background: rgb(60,142,55); color: white; border: 1px solid rgb(30,90,30); }"
                   "QCheckBox { background: rgb(60,142,55); color: white; }"
                   "QLabel { color: white; }"_s);
+}
+
+void ToolWindow::bringForward(QWidget *window, bool isNew)
+{
+    if (isNew) {
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            window->move(screen->availableGeometry().center() - window->rect().center());
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void ToolWindow::placeTwips(QWidget *widget, int left, int top, int width, int height)

@@ -23,6 +23,8 @@ public:
 
     // Left, top, width and height in twips, converted by the screen's logical DPI.
     static void placeTwips(QWidget *widget, int left, int top, int width, int height);
+    // Each tool opens once: a new window is centred on the screen, an open one is brought forward.
+    static void bringForward(QWidget *window, bool isNew);
     void resizeTwips(int width, int height);
 
 protected:

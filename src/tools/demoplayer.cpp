@@ -7,12 +7,10 @@
 #include "widgets/XPButton.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
-#include <QScreen>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -31,14 +29,10 @@ QPointer<demoplayer> s_open;
 
 demoplayer *demoplayer::open(KestrunState &state, QWidget *parent)
 {
-    if (!s_open) {
+    const bool isNew = !s_open;
+    if (isNew)
         s_open = new demoplayer(state, parent);
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
-            s_open->move(screen->availableGeometry().center() - s_open->rect().center());
-    }
-    s_open->show();
-    s_open->raise();
-    s_open->activateWindow();
+    bringForward(s_open, isNew);
     return s_open;
 }
 

@@ -8,11 +8,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QScreen>
 
 using namespace Qt::Literals::StringLiterals;
 using tools::kTauntCount;
@@ -36,14 +34,10 @@ QPointer<taeditor> s_open;
 
 taeditor *taeditor::open(KestrunState &state, QWidget *parent)
 {
-    if (!s_open) {
+    const bool isNew = !s_open;
+    if (isNew)
         s_open = new taeditor(state, parent);
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
-            s_open->move(screen->availableGeometry().center() - s_open->rect().center());
-    }
-    s_open->show();
-    s_open->raise();
-    s_open->activateWindow();
+    bringForward(s_open, isNew);
     return s_open;
 }
 
