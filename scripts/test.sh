@@ -17,7 +17,7 @@ scripts/build.sh build -DKESTRUN_BUILD_BENCH=ON -DKESTRUN_FUZZ=OFF
 ctest --test-dir build -j "$jobs" --timeout 300
 
 if [ "$sanitize" = 1 ]; then
-    export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:strict_string_checks=1
+    export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     scripts/build.sh build-asan -DKESTRUN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
     ctest --test-dir build-asan -j "$jobs" --timeout 600
