@@ -141,9 +141,14 @@ TEST_F(FeedFetch, EndlessBodyIsCutAtTheSizeBound)
     const Result r = fetch(m_server.url(u"/endless"_s));
     ASSERT_TRUE(r.finished);
     EXPECT_FALSE(r.ok);
-    // The reader hung up: the server's sending stops instead of running on to the time bound.
-    const qint64 sent = m_server.endlessBytesSent;
-    QTest::qWait(300);
+    // The reader hung up: the server, which never stops by itself, stops sending. What was already
+    // under way drains for a moment (long on a slow, instrumented build), so wait for the count to
+    // settle; a connection left open would keep it growing through every window.
+    qint64 sent = -1;
+    for (int i = 0; i < 100 && sent != m_server.endlessBytesSent; ++i) {
+        sent = m_server.endlessBytesSent;
+        QTest::qWait(300);
+    }
     EXPECT_EQ(m_server.endlessBytesSent, sent);
 }
 
