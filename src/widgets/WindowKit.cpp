@@ -1,0 +1,70 @@
+#include "widgets/WindowKit.h"
+
+#include <QEvent>
+
+namespace widgets {
+
+namespace {
+constexpr char kActivityProperty[] = "kestrunActivity";
+}
+
+class WindowKit::ActivityFilter final : public QObject
+{
+public:
+    explicit ActivityFilter(WindowKit *kit) : QObject(kit), m_kit(kit) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const auto kinds = Activities::fromInt(watched->property(kActivityProperty).toInt());
+        bool counts = false;
+        switch (event->type()) {
+        case QEvent::MouseMove:
+            counts = kinds & MouseMove;
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            counts = kinds & MousePress;
+            break;
+        case QEvent::KeyPress:
+            counts = kinds & KeyPress;
+            break;
+        default:
+            break;
+        }
+        if (counts && m_kit->m_onActivity)
+            m_kit->m_onActivity();
+        return false;
+    }
+
+private:
+    WindowKit *m_kit;
+};
+
+WindowKit::WindowKit(std::function<void()> onActivity, QObject *parent)
+    : QObject(parent), m_onActivity(std::move(onActivity)), m_filter(new ActivityFilter(this))
+{
+}
+
+WindowKit::~WindowKit() = default;
+
+void WindowKit::watch(QWidget *widget, Activities kinds)
+{
+    if (!widget)
+        return;
+    const auto previous = Activities::fromInt(widget->property(kActivityProperty).toInt());
+    widget->setProperty(kActivityProperty, (previous | kinds).toInt());
+    if (kinds & MouseMove)
+        widget->setMouseTracking(true);
+    widget->removeEventFilter(m_filter);
+    widget->installEventFilter(m_filter);
+}
+
+void WindowKit::bringForward(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace widgets

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QFlags>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+namespace widgets {
+
+// What every window of kestrun shares above the program state: the activity watch that keeps the
+// sidebar docked while the player works in any of its windows, and the one open copy of each tool
+// window. The main window owns one kit; each window gets it with the program state.
+class WindowKit final : public QObject
+{
+    Q_OBJECT
+public:
+    enum Activity { MouseMove = 0x1, MousePress = 0x2, KeyPress = 0x4 };
+    Q_DECLARE_FLAGS(Activities, Activity)
+
+    // `onActivity` runs on each watched event (the idle counter's reset).
+    explicit WindowKit(std::function<void()> onActivity, QObject *parent = nullptr);
+    ~WindowKit() override;
+
+    // Runs `onActivity` on the given events of `widget` (mouse moves need no pressed button). Watching
+    // a widget again adds kinds.
+    void watch(QWidget *widget, Activities kinds = MouseMove);
+
+    // The open window of type W, or null.
+    template <class W> W *find() const
+    {
+        return qobject_cast<W *>(m_open.value(&W::staticMetaObject).data());
+    }
+
+    // Each tool window opens once: the open one is shown, raised and activated; otherwise `make` builds
+    // one, `placeNew` places it, and it is shown the same way. Returns the window.
+    template <class W>
+    W *showOrRaise(const std::function<W *()> &make, const std::function<void(W *)> &placeNew = {})
+    {
+        W *window = find<W>();
+        if (!window) {
+            window = make();
+            m_open.insert(&W::staticMetaObject, window);
+            if (placeNew)
+                placeNew(window);
+        }
+        bringForward(window);
+        return window;
+    }
+
+    // Registers a window built elsewhere as the open one of its type (replacing any other).
+    template <class W> void adopt(W *window) { m_open.insert(&W::staticMetaObject, window); }
+
+    static void bringForward(QWidget *window);
+
+private:
+    class ActivityFilter;
+    std::function<void()> m_onActivity;
+    ActivityFilter *m_filter;
+    QHash<const QMetaObject *, QPointer<QWidget>> m_open;
+};
+
+} // namespace widgets
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(widgets::WindowKit::Activities)
