@@ -1,6 +1,6 @@
 // Parse time of feed documents as they grow: our streaming reader against the DOM document, on a flat
 // feed of many items and on deeply nested elements. Both should grow in step with the size.
-#include "mainwindow/RssParser.h"
+#include "rss/RssParser.h"
 
 #include <QDomDocument>
 #include <QXmlStreamReader>

@@ -4,7 +4,7 @@
 #include "dialogs/DialogStyle.h"
 #include "dialogs/addRSSFeed.h"
 #include "mainwindow/ListControls.h"
-#include "mainwindow/RefreshCounter.h"
+#include "rss/RefreshCounter.h"
 #include "morphlistbox/MorphListBox.h"
 #include "widgets/XPButton.h"
 

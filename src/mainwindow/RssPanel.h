@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mainwindow/FeedFetcher.h"
-#include "mainwindow/RssParser.h"
+#include "rss/FeedFetcher.h"
+#include "rss/RssParser.h"
 #include "platform/WebBrowser.h"
 
 #include <QList>

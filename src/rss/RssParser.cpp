@@ -1,4 +1,4 @@
-#include "mainwindow/RssParser.h"
+#include "rss/RssParser.h"
 
 #include <QStringView>
 #include <QXmlStreamReader>

@@ -1,4 +1,4 @@
-#include "mainwindow/RefreshCounter.h"
+#include "rss/RefreshCounter.h"
 
 #include "morphlistbox/NumericValue.h"
 

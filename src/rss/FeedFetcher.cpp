@@ -1,4 +1,4 @@
-#include "mainwindow/FeedFetcher.h"
+#include "rss/FeedFetcher.h"
 
 #include "kestrun_version.h"
 

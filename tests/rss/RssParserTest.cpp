@@ -1,5 +1,5 @@
-#include "mainwindow/RssParser.h"
-#include "mainwindow/RefreshCounter.h"
+#include "rss/RssParser.h"
+#include "rss/RefreshCounter.h"
 
 #include "TestSupport.h"
 

@@ -1,5 +1,5 @@
-#include "mainwindow/FeedFetcher.h"
-#include "mainwindow/RssParser.h"
+#include "rss/FeedFetcher.h"
+#include "rss/RssParser.h"
 
 #include "LoopbackHttpServer.h"
 #include "TestSupport.h"

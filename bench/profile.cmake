@@ -1,3 +1,0 @@
-kestrun_add_bench(bench_profile
-    SOURCES ProfileBench.cpp
-    LIBS kestrun_startup)
