@@ -2,7 +2,7 @@
 // that kestrun's start-up time can be split between the sequence and the windows.
 #include "platform/InstanceLock.h"
 #include "startup/Settings.h"
-#include "startup/frmGiris.h"
+#include "startup/StartupSequence.h"
 
 #include <QApplication>
 #include <QFile>
@@ -31,8 +31,8 @@ void BM_FormLoadPastFirstRun(benchmark::State &state)
     services.showMessage = [](const QString &) {};
     services.openFile = [](const startup::OpenFileRequest &) { return std::optional<QString>(); };
     for (auto _ : state) {
-        startup::frmGiris form(paths, services);
-        benchmark::DoNotOptimize(form.Form_Load());
+        startup::StartupSequence form(paths, services);
+        benchmark::DoNotOptimize(form.run());
     }
 }
 BENCHMARK(BM_FormLoadPastFirstRun)->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,8 @@
-// kestrun: the sidebar. Starts through the start-up form (frmGiris), then shows the main window.
+// kestrun: the sidebar. Starts through the start-up sequence, then shows the main window.
 #include "platform/InstanceLock.h"
+#include "startup/DesktopServices.h"
 #include "startup/Settings.h"
-#include "startup/frmGiris.h"
+#include "startup/StartupSequence.h"
 
 #include "kestrun_version.h"
 #include "mainwindow/frmMain.h"
@@ -128,19 +129,19 @@ int main(int argc, char **argv)
     platform::InstanceLock lock(u"kestrun"_s);
     std::unique_ptr<QWidget> mainWindow;
     {
-        startup::frmGiris giris(context.paths, startup::desktopServices(lock, context.wine));
-        switch (giris.Form_Load()) {
-        case startup::frmGiris::Outcome::ShowMainWindow:
+        startup::StartupSequence sequence(context.paths, startup::desktopServices(lock, context.wine));
+        switch (sequence.run()) {
+        case startup::StartupSequence::Outcome::ShowMainWindow:
             break;
-        case startup::frmGiris::Outcome::FirstRunCancelled:
+        case startup::StartupSequence::Outcome::FirstRunCancelled:
             return 0;
-        case startup::frmGiris::Outcome::AlreadyRunning:
-        case startup::frmGiris::Outcome::ScreenTooSmall:
+        case startup::StartupSequence::Outcome::AlreadyRunning:
+        case startup::StartupSequence::Outcome::ScreenTooSmall:
             return 1;
         }
-        context.fields = giris.fields();
+        context.fields = sequence.fields();
         mainWindow = createMainWindow(context);
-    } // the start-up form is gone once the main window has its fields
+    }
 
     QuitAfterFirstFrame quitter;
     if (options.exitAfterFirstFrame)

@@ -6,8 +6,9 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QWidget>
+
+#include <cstdio>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace core;
@@ -59,10 +60,7 @@ KestrunState::KestrunState(const QString &dataDir, const platform::WineSettings 
     m_starter = [this](const QString &program, const QString &arguments, platform::WindowStyle style) {
         return platform::Launcher(m_wine).start(program, arguments, style);
     };
-    m_messageSink = [](const QString &text) {
-        QMessageBox box(QMessageBox::NoIcon, u"Kestrun"_s, text, QMessageBox::Ok);
-        box.exec();
-    };
+    m_messageSink = [](const QString &text) { std::fprintf(stderr, "kestrun: %s\n", qUtf8Printable(text)); };
 }
 
 KestrunState::~KestrunState() = default;
@@ -85,47 +83,47 @@ bool KestrunState::writeSetting(const QString &key, const QString &value) const
     return ini.SetValue(key, value);
 }
 
-void KestrunState::applyStartup(const StartupValues &values)
+void KestrunState::applyStartup(const startup::StartupFields &values)
 {
-    setVarnokKonum(values.konum);
-    setRefreshtime(values.refreshtime);
-    setModadi(values.modadi);
-    setHidingEnabled(values.gizledeger == u"1"_s);
-    setMenuacik(u"0"_s);
+    setGameLocation(values.gameLocation);
+    setRefreshMinutes(values.refreshMinutes);
+    setModName(values.modName);
+    setHidingEnabled(values.hideWhenIdle == u"1"_s);
+    setMenuOpen(u"0"_s);
     setQueryWindowFlag(u"0"_s);
     m_idle.reset();
 }
 
-void KestrunState::setVarnokKonum(const QString &location)
+void KestrunState::setGameLocation(const QString &location)
 {
-    if (location == m_varnokKonum)
+    if (location == m_gameLocation)
         return;
-    m_varnokKonum = location;
-    emit varnokKonumChanged(location);
+    m_gameLocation = location;
+    emit gameLocationChanged(location);
 }
 
 QString KestrunState::gameIniFile() const
 {
-    return platform::nativePathFromWindows(gameIniPath(m_varnokKonum), m_wine);
+    return platform::nativePathFromWindows(gameIniPath(m_gameLocation), m_wine);
 }
 
 QString KestrunState::gameFile(const QString &fileName) const
 {
-    return platform::nativePathFromWindows(besideGame(m_varnokKonum, fileName), m_wine);
+    return platform::nativePathFromWindows(besideGame(m_gameLocation, fileName), m_wine);
 }
 
 QString KestrunState::gameProgram() const
 {
-    return platform::nativePathFromWindows(m_varnokKonum, m_wine);
+    return platform::nativePathFromWindows(m_gameLocation, m_wine);
 }
 
-void KestrunState::setModadi(const QString &mod)
+void KestrunState::setModName(const QString &mod)
 {
-    if (mod == m_modadi)
+    if (mod == m_modName)
         return;
-    m_modadi = mod;
+    m_modName = mod;
     writeSetting(u"mod"_s, mod);
-    emit modadiChanged(mod);
+    emit modNameChanged(mod);
 }
 
 void KestrunState::setIp(const QString &ip)
@@ -152,13 +150,13 @@ void KestrunState::setPass(const QString &pass)
     emit passChanged(pass);
 }
 
-void KestrunState::setRefreshtime(const QString &minutes)
+void KestrunState::setRefreshMinutes(const QString &minutes)
 {
-    if (minutes == m_refreshtime)
+    if (minutes == m_refreshMinutes)
         return;
-    m_refreshtime = minutes;
+    m_refreshMinutes = minutes;
     writeSetting(u"yenile"_s, minutes);
-    emit refreshtimeChanged(minutes);
+    emit refreshMinutesChanged(minutes);
 }
 
 void KestrunState::setGameSettings(const GameSettings &settings)
@@ -169,12 +167,12 @@ void KestrunState::setGameSettings(const GameSettings &settings)
     emit gameSettingsChanged();
 }
 
-void KestrunState::KonumDegisti()
+void KestrunState::reloadGameSettings()
 {
     setGameSettings(readGameSettings(gameIniFile()));
 }
 
-bool KestrunState::SaveGameSettings()
+bool KestrunState::saveGameSettings()
 {
     GameSettings written = m_settings;
     const bool ok = writeGameSettings(gameIniFile(), written);
@@ -182,12 +180,12 @@ bool KestrunState::SaveGameSettings()
     return ok;
 }
 
-void KestrunState::setMenuacik(const QString &flag)
+void KestrunState::setMenuOpen(const QString &flag)
 {
-    if (flag == m_menuacik)
+    if (flag == m_menuOpen)
         return;
-    m_menuacik = flag;
-    emit menuacikChanged(flag);
+    m_menuOpen = flag;
+    emit menuOpenChanged(flag);
 }
 
 void KestrunState::setQueryWindowFlag(const QString &flag)
@@ -228,8 +226,8 @@ void KestrunState::closeQueryWindow()
 
 void KestrunState::ensureMod()
 {
-    if (m_modadi.isEmpty())
-        setModadi(u"---"_s);
+    if (m_modName.isEmpty())
+        setModName(u"---"_s);
 }
 
 // A failed settings write is quiet, as every INI write is: a missing game folder also fails the start,
@@ -237,8 +235,8 @@ void KestrunState::ensureMod()
 bool KestrunState::joinSequence()
 {
     ensureMod();
-    SaveGameSettings();
-    return startGame(joinArguments(m_modadi, m_ip, m_port, m_pass));
+    saveGameSettings();
+    return startGame(joinArguments(m_modName, m_ip, m_port, m_pass));
 }
 
 bool KestrunState::joinServer()
@@ -254,8 +252,8 @@ bool KestrunState::runGame()
 {
     closeQueryWindow();
     ensureMod();
-    SaveGameSettings();
-    if (startGame(aloneArguments(m_modadi)))
+    saveGameSettings();
+    if (startGame(aloneArguments(m_modName)))
         return true;
     showMessage(u"Cannot find Varnok.exe"_s);
     return false;
@@ -263,7 +261,7 @@ bool KestrunState::runGame()
 
 bool KestrunState::startGame(const QString &argumentText)
 {
-    if (m_varnokKonum.isEmpty())
+    if (m_gameLocation.isEmpty())
         return false;
     return m_starter(gameProgram(), argumentText, platform::WindowStyle::MinimizedFocus);
 }
@@ -271,7 +269,7 @@ bool KestrunState::startGame(const QString &argumentText)
 bool KestrunState::startSetupTool()
 {
     const QString program = gameFile(u"Config.exe"_s);
-    if (!m_varnokKonum.isEmpty() && m_starter(program, QString(), platform::WindowStyle::MinimizedFocus))
+    if (!m_gameLocation.isEmpty() && m_starter(program, QString(), platform::WindowStyle::MinimizedFocus))
         return true;
     showMessage(u"Cannot find "_s + QFileInfo(program).fileName());
     return false;

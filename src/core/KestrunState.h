@@ -4,6 +4,7 @@
 #include "core/GameConfig.h"
 #include "core/IdleMachine.h"
 #include "platform/Launcher.h"
+#include "startup/Settings.h"
 
 #include <QObject>
 #include <QString>
@@ -11,15 +12,6 @@
 #include <functional>
 
 class QWidget;
-
-// What the start-up form hands to the main window's load step.
-struct StartupValues
-{
-    QString konum;       // game location
-    QString refreshtime; // feed refresh period in minutes, as text
-    QString modadi;      // mod name
-    QString gizledeger;  // "1": hide when inactive
-};
 
 // The program-wide state that every window of kestrun shares: the game location and the launch
 // fields, the game settings shown in the main window, the "0"/"1" flags, the idle counter and the
@@ -33,7 +25,8 @@ public:
     // Starts `program` with the argument text, without a shell; true when something started.
     using ProcessStarter =
         std::function<bool(const QString &program, const QString &argumentText, platform::WindowStyle style)>;
-    // Shows one of the program's messages ("Cannot find Varnok.exe") to the player.
+    // Shows one of the program's messages ("Cannot find Varnok.exe") to the player. The window layer
+    // puts in a message box; until it does, messages go to the standard error stream.
     using MessageSink = std::function<void(const QString &text)>;
 
     enum Activity { MouseMove = 0x1, MousePress = 0x2, KeyPress = 0x4 };
@@ -53,39 +46,39 @@ public:
     bool writeSetting(const QString &key, const QString &value) const;
 
     // Load steps 2, 3 and 10 of the main window: copy the start-up values and reset flags and idle.
-    void applyStartup(const StartupValues &values);
+    void applyStartup(const startup::StartupFields &values);
 
-    // --- Game location (VarnokKonum) and the files derived from it ---------------------------------
-    QString VarnokKonum() const { return m_varnokKonum; }
-    void setVarnokKonum(const QString &location);
+    // --- Game location (konum) and the files derived from it ---------------------------------
+    QString gameLocation() const { return m_gameLocation; }
+    void setGameLocation(const QString &location);
     // Native paths (a Windows location maps into the Wine prefix on Linux).
     QString gameIniFile() const;
     QString gameFile(const QString &fileName) const; // "taunts.txt", "Demos", "Config.exe"
     QString gameProgram() const;                     // the executable itself
 
     // --- Launch fields ------------------------------------------------------------------------------
-    QString modadi() const { return m_modadi; }
-    void setModadi(const QString &mod); // a change writes `mod` into [kHub]
+    QString modName() const { return m_modName; }
+    void setModName(const QString &mod); // a change writes `mod` into [kHub]
     QString ip() const { return m_ip; }
     void setIp(const QString &ip);
     QString port() const { return m_port; }
     void setPort(const QString &port);
     QString pass() const { return m_pass; }
     void setPass(const QString &pass);
-    QString refreshtime() const { return m_refreshtime; }
-    void setRefreshtime(const QString &minutes); // a change writes `yenile` into [kHub]
+    QString refreshMinutes() const { return m_refreshMinutes; }
+    void setRefreshMinutes(const QString &minutes); // a change writes `yenile` into [kHub]
 
     // --- Game settings (nick and the six switches) -------------------------------------------------
     core::GameSettings gameSettings() const { return m_settings; }
     void setGameSettings(const core::GameSettings &settings);
     // Reloads the game settings from the game INI at the current location.
-    void KonumDegisti();
+    void reloadGameSettings();
     // Writes the game settings into the game INI (and applies the blank-nick rule).
-    bool SaveGameSettings();
+    bool saveGameSettings();
 
     // --- Program-wide flags, "0" or "1" -------------------------------------------------------------
-    QString Menuacik() const { return m_menuacik; }
-    void setMenuacik(const QString &flag);
+    QString menuOpen() const { return m_menuOpen; }
+    void setMenuOpen(const QString &flag);
     QString queryWindowFlag() const { return m_queryWindowFlag; }
     void setQueryWindowFlag(const QString &flag);
     // The idle-hiding timer (Timer3) runs while this is on.
@@ -110,7 +103,7 @@ public:
     // sequence; "Cannot find Varnok.exe" when the game cannot be started.
     bool joinServer();
     bool runGame();
-    // The join sequence alone (mod "---" when empty, SaveGameSettings, start the join command line),
+    // The join sequence alone (mod "---" when empty, saveGameSettings, start the join command line),
     // with no message on failure: the query window's join after it has closed itself.
     bool joinSequence();
     // The game location with " -demo ..." or any other argument text, minimized with focus.
@@ -124,14 +117,14 @@ public:
     void showMessage(const QString &text) const;
 
 signals:
-    void varnokKonumChanged(const QString &location);
-    void modadiChanged(const QString &mod);
+    void gameLocationChanged(const QString &location);
+    void modNameChanged(const QString &mod);
     void ipChanged(const QString &ip);
     void portChanged(const QString &port);
     void passChanged(const QString &pass);
-    void refreshtimeChanged(const QString &minutes);
+    void refreshMinutesChanged(const QString &minutes);
     void gameSettingsChanged();
-    void menuacikChanged(const QString &flag);
+    void menuOpenChanged(const QString &flag);
     void queryWindowFlagChanged(const QString &flag);
     void hidingEnabledChanged(bool on);
     // The query window listens and unloads itself (the flag is set to "0" by the sender).
@@ -143,14 +136,14 @@ private:
 
     QString m_dataDir;
     platform::WineSettings m_wine;
-    QString m_varnokKonum;
-    QString m_modadi;
+    QString m_gameLocation;
+    QString m_modName;
     QString m_ip;
     QString m_port;
     QString m_pass;
-    QString m_refreshtime;
+    QString m_refreshMinutes;
     core::GameSettings m_settings;
-    QString m_menuacik = QStringLiteral("0");
+    QString m_menuOpen = QStringLiteral("0");
     QString m_queryWindowFlag = QStringLiteral("0");
     bool m_hidingEnabled = false;
     IdleMachine m_idle;

@@ -97,18 +97,18 @@ void Menu::setAutostart(std::unique_ptr<platform::Autostart> autostart)
 
 void Menu::Form_Load()
 {
-    m_konum->setText(m_state.VarnokKonum());
+    m_konum->setText(m_state.gameLocation());
     // Checking the box is a change of its value: its handler writes the same setting back.
     m_hideinac->setChecked(m_state.hidingEnabled());
 }
 
 void Menu::toggle()
 {
-    if (m_state.Menuacik() == u"0"_s) {
+    if (m_state.menuOpen() == u"0"_s) {
         show();
         move(dialogstyle::twipsRect(m_state.idle().left() - kLeftOfSidebar, kTop, 0, 0).topLeft());
         raise();
-        m_state.setMenuacik(u"1"_s);
+        m_state.setMenuOpen(u"1"_s);
     } else {
         hidePanel();
     }
@@ -117,7 +117,7 @@ void Menu::toggle()
 void Menu::hidePanel()
 {
     hide();
-    m_state.setMenuacik(u"0"_s);
+    m_state.setMenuOpen(u"0"_s);
 }
 
 void Menu::findVarnok()
@@ -127,10 +127,10 @@ void Menu::findVarnok()
     if (!chosen || chosen->trimmed().isEmpty())
         return;
     m_konum->setText(*chosen);
-    m_state.setVarnokKonum(*chosen);
+    m_state.setGameLocation(*chosen);
     m_state.writeSetting(u"konum"_s, *chosen);
     hidePanel();
-    m_state.KonumDegisti();
+    m_state.reloadGameSettings();
 }
 
 void Menu::hideWhenInactiveChanged(bool checked)

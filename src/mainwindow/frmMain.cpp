@@ -21,6 +21,7 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -66,6 +67,10 @@ frmMain::frmMain(const startup::StartupContext &context, QWidget *parent)
 {
     setObjectName(u"frmMain"_s);
     setWindowTitle(u"Kestrun"_s);
+    m_state->setMessageSink([](const QString &text) {
+        QMessageBox box(QMessageBox::NoIcon, u"Kestrun"_s, text, QMessageBox::Ok);
+        box.exec();
+    });
     dialogstyle::apply(this);
     setMouseTracking(true);
     buildControls();
@@ -285,11 +290,11 @@ void frmMain::connectState()
     mirror(m_ip, &KestrunState::setIp, &KestrunState::ipChanged);
     mirror(m_port, &KestrunState::setPort, &KestrunState::portChanged);
     mirror(m_pass, &KestrunState::setPass, &KestrunState::passChanged);
-    mirror(m_modadi, &KestrunState::setModadi, &KestrunState::modadiChanged);
-    mirror(m_refreshtime, &KestrunState::setRefreshtime, &KestrunState::refreshtimeChanged);
+    mirror(m_modadi, &KestrunState::setModName, &KestrunState::modNameChanged);
+    mirror(m_refreshtime, &KestrunState::setRefreshMinutes, &KestrunState::refreshMinutesChanged);
 
-    connect(&s, &KestrunState::varnokKonumChanged, m_varnokKonum, &QLineEdit::setText);
-    connect(&s, &KestrunState::menuacikChanged, m_menuacik, &QLineEdit::setText);
+    connect(&s, &KestrunState::gameLocationChanged, m_varnokKonum, &QLineEdit::setText);
+    connect(&s, &KestrunState::menuOpenChanged, m_menuacik, &QLineEdit::setText);
     connect(&s, &KestrunState::gameSettingsChanged, this, &frmMain::showGameSettings);
     connect(m_nick, &QLineEdit::textChanged, this, &frmMain::takeGameSettings);
     for (QCheckBox *c : {m_sesler, m_tamekran, m_otoss, m_otodemo, m_filelogging, m_spec})
@@ -311,7 +316,7 @@ void frmMain::connectState()
     connect(m_demopla, &XPButton::Click, this, [this] { demoplayer::open(*m_state); });
     connect(m_joinserver, &XPButton::Click, &s, &KestrunState::joinServer);
     connect(m_runvarnok, &XPButton::Click, &s, &KestrunState::runGame);
-    connect(m_saveSettings, &XPButton::Click, &s, &KestrunState::SaveGameSettings);
+    connect(m_saveSettings, &XPButton::Click, &s, &KestrunState::saveGameSettings);
     connect(m_skinedit, &XPButton::Click, &s, &KestrunState::startSkinEditor);
     connect(m_setupvarnok, &XPButton::Click, &s, &KestrunState::startSetupTool);
 
@@ -344,11 +349,10 @@ void frmMain::loadStep(const startup::StartupContext &context)
     m_version->adjustSize();
     m_version->setAccessibleName(m_version->text());
     // 2, 3. The start-up values, and the idle-hiding timer from the hide setting.
-    s.applyStartup(
-        {context.fields.konum, context.fields.refreshtime, context.fields.modadi, context.fields.gizledeger});
-    m_varnokKonum->setText(s.VarnokKonum());
+    s.applyStartup(context.fields);
+    m_varnokKonum->setText(s.gameLocation());
     // 4. The game settings from the game INI.
-    KonumDegisti();
+    reloadGameSettings();
     // 5, 6. The two list pairs.
     core::loadListFile(s.dataFile(u"servlist.txt"_s), s.servers());
     core::loadListFile(s.dataFile(u"rsslist.txt"_s), s.feeds());
@@ -410,9 +414,9 @@ void frmMain::updateClock()
     m_tarih->setGeometry(m_tarihCentre - needed / 2, m_tarih->y(), needed, m_tarih->height());
 }
 
-void frmMain::KonumDegisti()
+void frmMain::reloadGameSettings()
 {
-    m_state->KonumDegisti();
+    m_state->reloadGameSettings();
     showGameSettings();
 }
 

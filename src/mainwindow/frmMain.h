@@ -34,7 +34,7 @@ public:
     Menu *menu() const { return m_menu; }
 
     // Reloads the game settings from the game INI at the current location.
-    void KonumDegisti();
+    void reloadGameSettings();
     // The unload step: server list, feed list and notes back to the data folder. Runs once; false when
     // a file could not be written (the player is told which).
     bool unloadStep();

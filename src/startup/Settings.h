@@ -32,14 +32,14 @@ struct AppPaths
 // `dataDirOverride` empty: the data folder beside the running program.
 AppPaths appPaths(const QString &dataDirOverride = QString());
 
-// The five values the start-up form hands to the main window.
+// The five values the start-up sequence reads from [kHub] and hands to the main window.
 struct StartupFields
 {
-    QString ilkacilis;
-    QString konum;
-    QString refreshtime;
-    QString modadi;
-    QString gizledeger;
+    QString firstRun;       // ilk: "1" until the game has been located
+    QString gameLocation;   // konum
+    QString refreshMinutes; // yenile
+    QString modName;        // mod
+    QString hideWhenIdle;   // gizle, as "1" or "0"
 };
 
 // All the start-up sequence hands on to the main window.

@@ -150,7 +150,7 @@ void demoplayer::fillList()
     m_file1->clear();
     m_list1->clear();
 
-    const QString windowsFolder = tools::demosFolder(m_state.VarnokKonum());
+    const QString windowsFolder = tools::demosFolder(m_state.gameLocation());
     if (windowsFolder.isEmpty()) {
         m_folder.clear();
         showWarning(u"The game location does not end in Varnok.exe, so there is no Demos folder."_s);

@@ -97,7 +97,7 @@ taeditor::taeditor(KestrunState &state, QWidget *parent) : ToolWindow(parent), m
 
 void taeditor::Form_Load()
 {
-    const QString windowsPath = tools::tauntsPath(m_state.VarnokKonum());
+    const QString windowsPath = tools::tauntsPath(m_state.gameLocation());
     if (windowsPath.isEmpty()) {
         // Without Varnok.exe in the location there is no game folder to speak of: touch nothing.
         m_kaydet->setEnabled(false);

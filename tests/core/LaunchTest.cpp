@@ -63,7 +63,7 @@ TEST(Launching, CommandLinesReachTheGameSplitByTheWindowsRules)
 {
     GameFolder folder;
     KestrunState state(folder.data());
-    state.setVarnokKonum(folder.game(u"Varnok.exe"_s));
+    state.setGameLocation(folder.game(u"Varnok.exe"_s));
     QStringList messages;
     state.setMessageSink([&](const QString &text) { messages << text; });
 
@@ -89,7 +89,7 @@ TEST(Launching, CommandLinesReachTheGameSplitByTheWindowsRules)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        state.setModadi(c.mod);
+        state.setModName(c.mod);
         state.setIp(c.ip);
         state.setPort(c.port);
         state.setPass(c.pass);
@@ -99,7 +99,7 @@ TEST(Launching, CommandLinesReachTheGameSplitByTheWindowsRules)
         EXPECT_EQ(folder.waitForArguments(), c.received);
     }
 
-    state.setModadi(u"ctf"_s);
+    state.setModName(u"ctf"_s);
     ASSERT_TRUE(state.runGame());
     EXPECT_EQ(folder.waitForArguments(), QByteArray("[-mod]\n[ctf]\n"));
 
@@ -117,7 +117,7 @@ TEST(Launching, JoinClosesTheQueryWindowAndSavesBeforeStarting)
 {
     GameFolder folder;
     KestrunState state(folder.data());
-    state.setVarnokKonum(u"C:\\Games\\Varnok\\Varnok.exe"_s);
+    state.setGameLocation(u"C:\\Games\\Varnok\\Varnok.exe"_s);
     const QString ini = folder.game(u"Varnok.ini"_s);
     QList<Recorded> started;
     bool iniExistedAtStart = false;
@@ -127,7 +127,7 @@ TEST(Launching, JoinClosesTheQueryWindowAndSavesBeforeStarting)
         return true;
     });
     // Point the INI at the test folder: a native location is used as it is.
-    state.setVarnokKonum(folder.game(u"Varnok.exe"_s));
+    state.setGameLocation(folder.game(u"Varnok.exe"_s));
     int closeRequests = 0;
     QObject::connect(&state, &KestrunState::closeQueryWindowRequested, [&] { ++closeRequests; });
 
@@ -137,7 +137,7 @@ TEST(Launching, JoinClosesTheQueryWindowAndSavesBeforeStarting)
     ASSERT_TRUE(state.joinServer());
     EXPECT_EQ(closeRequests, 1);
     EXPECT_EQ(state.queryWindowFlag(), u"0"_s);
-    EXPECT_EQ(state.modadi(), u"---"_s);
+    EXPECT_EQ(state.modName(), u"---"_s);
     EXPECT_TRUE(iniExistedAtStart);
     ASSERT_EQ(started.size(), 1);
     EXPECT_EQ(started[0].program, folder.game(u"Varnok.exe"_s));
@@ -156,7 +156,7 @@ TEST(Launching, AGameThatCannotStartGivesTheOneMessage)
 {
     GameFolder folder;
     KestrunState state(folder.data());
-    state.setVarnokKonum(folder.game(u"missing/Varnok.exe"_s));
+    state.setGameLocation(folder.game(u"missing/Varnok.exe"_s));
     QStringList messages;
     state.setMessageSink([&](const QString &text) { messages << text; });
 
@@ -173,11 +173,11 @@ TEST(Launching, ModChangesAreWrittenToTheSettingsFile)
 {
     GameFolder folder;
     KestrunState state(folder.data());
-    state.setVarnokKonum(folder.game(u"Varnok.exe"_s));
+    state.setGameLocation(folder.game(u"Varnok.exe"_s));
     state.setProcessStarter([](const QString &, const QString &, platform::WindowStyle) { return true; });
-    state.setModadi(u"ctf"_s);
+    state.setModName(u"ctf"_s);
     EXPECT_EQ(readFile(state.settingsFile()), QByteArray("[kHub]\r\nmod=ctf\r\n"));
-    state.setModadi(u""_s);
+    state.setModName(u""_s);
     ASSERT_TRUE(state.runGame()); // an empty mod becomes "---" and is written too
     EXPECT_EQ(readFile(state.settingsFile()), QByteArray("[kHub]\r\nmod=---\r\n"));
 }
@@ -186,21 +186,21 @@ TEST(Launching, SaveGameSettingsShowsTheReplacedNick)
 {
     GameFolder folder;
     KestrunState state(folder.data());
-    state.setVarnokKonum(folder.game(u"Varnok.exe"_s));
+    state.setGameLocation(folder.game(u"Varnok.exe"_s));
     core::GameSettings s;
     s.nick = u" "_s;
     state.setGameSettings(s);
     int changes = 0;
     QObject::connect(&state, &KestrunState::gameSettingsChanged, [&] { ++changes; });
-    state.SaveGameSettings();
+    state.saveGameSettings();
     EXPECT_EQ(state.gameSettings().nick, u"Kestrun"_s);
     EXPECT_EQ(changes, 1);
 
-    // KonumDegisti reloads from the new location's INI.
+    // reloadGameSettings reloads from the new location's INI.
     writeFile(folder.game(u"Other.ini"_s),
               "[PLAYER]\r\nName=Zed\r\n[SOUND]\r\nVolume=0\r\nMusic_Volume=0\r\n");
-    state.setVarnokKonum(folder.game(u"Other.exe"_s));
-    state.KonumDegisti();
+    state.setGameLocation(folder.game(u"Other.exe"_s));
+    state.reloadGameSettings();
     EXPECT_EQ(state.gameSettings().nick, u"Zed"_s);
     EXPECT_EQ(state.gameSettings().sesler, 1);
 }

@@ -54,7 +54,7 @@ protected:
         QDir(m_dir.path()).mkpath(u"data"_s);
         QDir(m_dir.path()).mkpath(u"Games/Varnok"_s);
         m_state = std::make_unique<KestrunState>(m_dir.filePath(u"data"_s));
-        m_state->setVarnokKonum(u"/nowhere/Varnok.exe"_s);
+        m_state->setGameLocation(u"/nowhere/Varnok.exe"_s);
         m_state->setHidingEnabled(true);
         m_menu = std::make_unique<Menu>(*m_state);
         m_menu->setAutostart(std::make_unique<FakeAutostart>(&m_autostartOn));
@@ -96,11 +96,11 @@ TEST_F(MenuTest, LoadShowsTheStateAndTheTogglePlacesThePanelBesideTheSidebar)
     m_state->idle().reset();
     m_menu->toggle();
     EXPECT_TRUE(m_menu->isVisible());
-    EXPECT_EQ(m_state->Menuacik(), u"1"_s);
+    EXPECT_EQ(m_state->menuOpen(), u"1"_s);
     EXPECT_EQ(m_menu->pos(), QPoint(platform::twipsToPixelsX(16320 - 2200), platform::twipsToPixelsY(400)));
     m_menu->toggle();
     EXPECT_FALSE(m_menu->isVisible());
-    EXPECT_EQ(m_state->Menuacik(), u"0"_s);
+    EXPECT_EQ(m_state->menuOpen(), u"0"_s);
 }
 
 TEST_F(MenuTest, FindVarnokStoresThePathHidesAndReloads)
@@ -110,11 +110,11 @@ TEST_F(MenuTest, FindVarnokStoresThePathHidesAndReloads)
     m_menu->setFileChooser([&] { return std::optional<QString>(exe); });
     m_menu->toggle();
     emit child<XPButton>("konumayarla")->Click();
-    EXPECT_EQ(m_state->VarnokKonum(), exe);
+    EXPECT_EQ(m_state->gameLocation(), exe);
     EXPECT_EQ(child<QLineEdit>("konum")->text(), exe);
     EXPECT_TRUE(settings().contains(u"konum="_s + exe + u"\r\n"_s));
     EXPECT_FALSE(m_menu->isVisible());
-    EXPECT_EQ(m_state->Menuacik(), u"0"_s);
+    EXPECT_EQ(m_state->menuOpen(), u"0"_s);
     EXPECT_EQ(m_state->gameSettings().nick, u"Zed"_s);
 
     // Cancelling, or a dialog handing back nothing, keeps the stored path.
@@ -122,7 +122,7 @@ TEST_F(MenuTest, FindVarnokStoresThePathHidesAndReloads)
          {std::optional<QString>(), std::optional<QString>(QString())}) {
         m_menu->setFileChooser([&] { return answer; });
         emit child<XPButton>("konumayarla")->Click();
-        EXPECT_EQ(m_state->VarnokKonum(), exe);
+        EXPECT_EQ(m_state->gameLocation(), exe);
         EXPECT_TRUE(settings().contains(u"konum="_s + exe + u"\r\n"_s));
     }
 }
@@ -157,7 +157,7 @@ TEST_F(MenuTest, AboutOpensOnceAndExitIsAskedFor)
     m_menu->toggle();
     emit child<XPButton>("hakkinda")->Click();
     EXPECT_FALSE(m_menu->isVisible());
-    EXPECT_EQ(m_state->Menuacik(), u"0"_s);
+    EXPECT_EQ(m_state->menuOpen(), u"0"_s);
     About *about = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (auto *a = qobject_cast<About *>(w))

@@ -409,7 +409,7 @@ TEST_F(StandinReplies, AutoJoinWaitsForAFreeSlotThenStartsTheGame)
     const QString game = m_dir.path() + u"/Varnok.exe"_s;
     ASSERT_TRUE(QFile::copy(binDir() + u"/varnok-standin"_s, game));
     testsupport::writeFile(m_dir.path() + u"/Varnok.ini"_s, "[PLAYER]\r\nName=Major\r\n");
-    m_state->setVarnokKonum(game);
+    m_state->setGameLocation(game);
     m_state->setPass(QString());
 
     s_server->set({u"players=16"_s, u"max=16"_s});
@@ -442,7 +442,7 @@ TEST_F(StandinReplies, AutoJoinWaitsForAFreeSlotThenStartsTheGame)
     s_server->set({u"players=15"_s, u"max=16"_s});
     ASSERT_TRUE(waitFor([&] { return window.isNull(); }));
     EXPECT_EQ(m_state->queryWindowFlag(), u"0"_s);
-    EXPECT_EQ(m_state->modadi(), u"---"_s);
+    EXPECT_EQ(m_state->modName(), u"---"_s);
     const QString log = m_dir.path() + u"/varnok-log.txt"_s;
     ASSERT_TRUE(waitFor([&] { return QFile::exists(log) && testsupport::readFile(log).count("arg=") >= 5; }));
     const QByteArray args = testsupport::readFile(log);
@@ -454,7 +454,7 @@ TEST_F(StandinReplies, AutoJoinWaitsForAFreeSlotThenStartsTheGame)
 
 TEST_F(StandinReplies, JoinServerClosesTheWindowFirst)
 {
-    m_state->setVarnokKonum(m_dir.path() + u"/missing/Varnok.exe"_s);
+    m_state->setGameLocation(m_dir.path() + u"/missing/Varnok.exe"_s);
     s_server->set({u"players=3"_s, u"max=16"_s});
     QPointer<QueryServer> window = open();
     ASSERT_TRUE(window);
@@ -477,7 +477,7 @@ TEST_F(StandinReplies, MainWindowActionsCloseIt)
     ASSERT_TRUE(fresh);
     EXPECT_EQ(fresh->pos(), QPoint(900 - platform::twipsToPixelsX(3000), platform::twipsToPixelsY(1000)));
 
-    m_state->setVarnokKonum(m_dir.path() + u"/missing/Varnok.exe"_s);
+    m_state->setGameLocation(m_dir.path() + u"/missing/Varnok.exe"_s);
     m_state->runGame();
     ASSERT_TRUE(waitFor([&] { return fresh.isNull(); }));
     EXPECT_EQ(m_state->queryWindowFlag(), u"0"_s);

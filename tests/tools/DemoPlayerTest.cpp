@@ -236,7 +236,7 @@ TEST_F(DemoPlayer, NoDemosFolderGivesAnEmptyListAndSaysWhy)
     EXPECT_TRUE(uyari(w)->text().contains(u"Demos"_s));
     EXPECT_FALSE(child<QTimer>(w, "Timer1")->isActive());
 
-    game.state().setVarnokKonum(game.path(u"Config.exe"_s));
+    game.state().setGameLocation(game.path(u"Config.exe"_s));
     demoplayer *other = openPlayer();
     other->show();
     EXPECT_EQ(other->demoFolder(), QString());

@@ -29,7 +29,7 @@ StandinGame::StandinGame()
 
     QDir(m_dir.path()).mkdir(u"data"_s);
     m_state = std::make_unique<KestrunState>(m_dir.filePath(u"data"_s));
-    m_state->setVarnokKonum(exe());
+    m_state->setGameLocation(exe());
     m_state->setMessageSink([this](const QString &text) { messages.append(text); });
 }
 

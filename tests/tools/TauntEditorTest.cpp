@@ -185,7 +185,7 @@ TEST_F(TauntEditor, FailedWriteLeavesTheOldFileWholeAndSaysSo)
 TEST_F(TauntEditor, TouchesNoFileButTauntsTxtBesideTheGame)
 {
     const QByteArray config = readFile(game.path(u"Config.exe"_s));
-    game.state().setVarnokKonum(game.path(u"Config.exe"_s));
+    game.state().setGameLocation(game.path(u"Config.exe"_s));
     taeditor *w = openEditor();
     EXPECT_EQ(w->filePath(), QString());
     EXPECT_EQ(w->Taunt(0)->text(), QString());
@@ -196,7 +196,7 @@ TEST_F(TauntEditor, TouchesNoFileButTauntsTxtBesideTheGame)
     EXPECT_EQ(readFile(game.path(u"Config.exe"_s)), config);
 
     // Another letter case names the same program on Windows: its folder's taunts.txt is used.
-    game.state().setVarnokKonum(game.path(u"VARNOK.EXE"_s));
+    game.state().setGameLocation(game.path(u"VARNOK.EXE"_s));
     taeditor *upper = openEditor();
     EXPECT_EQ(upper->filePath(), game.path(u"taunts.txt"_s));
     EXPECT_EQ(upper->Taunt(0)->text(), u"Hello!"_s);

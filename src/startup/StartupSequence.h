@@ -4,17 +4,9 @@
 #include "startup/Settings.h"
 
 #include <QString>
-#include <QWidget>
 
 #include <functional>
 #include <optional>
-
-class QLabel;
-class QLineEdit;
-
-namespace platform {
-class InstanceLock;
-}
 
 namespace startup {
 
@@ -38,22 +30,17 @@ struct StartupServices
     std::function<std::optional<QString>(const OpenFileRequest &)> openFile; // nullopt: cancelled
 };
 
-// The real desktop: the per-user lock, the primary screen, message boxes and a file dialog that
-// starts where the Windows folder lives for Wine.
-StartupServices desktopServices(platform::InstanceLock &lock, const platform::WineSettings &wine);
-
 // The message box title and the messages of the start-up sequence.
 inline constexpr QStringView kProgramTitle = u"Kestrun";
 QString alreadyRunningMessage();
 QString screenTooSmallMessage(double heightInPixels);
 QString firstRunCancelledMessage();
 
-// The start-up form. It is never shown: its load step checks the machine, reads the settings file
-// into five hidden fields and locates the game on the first run. The caller shows the main window
-// when the load step says so.
-class frmGiris final : public QWidget
+// The start-up sequence, before any window: refuses a second copy and a screen too small, reads the
+// settings file and locates the game on the first run. The caller shows the main window when the
+// outcome says so. The desktop (lock, screen, messages, file dialog) comes in through the services.
+class StartupSequence final
 {
-    Q_OBJECT
 public:
     enum class Outcome {
         ShowMainWindow,
@@ -62,20 +49,16 @@ public:
         FirstRunCancelled,
     };
 
-    frmGiris(AppPaths paths, StartupServices services, QWidget *parent = nullptr);
+    StartupSequence(AppPaths paths, StartupServices services);
 
-    Outcome Form_Load();
-    StartupFields fields() const;
+    Outcome run();
+    // What was read from the settings file; the game location is the chosen one after a first run.
+    const StartupFields &fields() const { return m_fields; }
 
 private:
     AppPaths m_paths;
     StartupServices m_services;
-    QLabel *m_label;
-    QLineEdit *m_ilkacilis;
-    QLineEdit *m_konum;
-    QLineEdit *m_refreshtime;
-    QLineEdit *m_modadi;
-    QLineEdit *m_gizledeger;
+    StartupFields m_fields;
 };
 
 // Converts "description | pattern" into the form a Qt file dialog takes: "description (pattern)".

@@ -1,7 +1,8 @@
 // The start-up sequence with the desktop's answers injected: screen height, previous copy, the
 // first-run dialog and the message boxes.
-#include "startup/frmGiris.h"
+#include "startup/StartupSequence.h"
 #include "platform/InstanceLock.h"
+#include "startup/DesktopServices.h"
 #include "startup/Settings.h"
 
 #include "TestSupport.h"
@@ -19,8 +20,7 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
-using startup::frmGiris;
-using Outcome = startup::frmGiris::Outcome;
+using Outcome = startup::StartupSequence::Outcome;
 
 namespace {
 
@@ -62,8 +62,8 @@ protected:
 
     Outcome run(startup::StartupFields *fields = nullptr)
     {
-        frmGiris form(paths, desktop.services());
-        const Outcome outcome = form.Form_Load();
+        startup::StartupSequence form(paths, desktop.services());
+        const Outcome outcome = form.run();
         if (fields)
             *fields = form.fields();
         return outcome;
@@ -120,8 +120,8 @@ TEST_F(StartupSequence, SecondCopyIsRefusedBeforeAnythingElse)
 TEST_F(StartupSequence, FirstRunLocatesTheGameAndWritesIlkThenKonum)
 {
     desktop.dialogAnswer = u"C:\\Games\\Varnok\\Varnok.exe"_s;
-    frmGiris form(paths, desktop.services());
-    ASSERT_EQ(form.Form_Load(), Outcome::ShowMainWindow);
+    startup::StartupSequence form(paths, desktop.services());
+    ASSERT_EQ(form.run(), Outcome::ShowMainWindow);
 
     ASSERT_EQ(desktop.dialogs.size(), 1);
     const startup::OpenFileRequest &r = desktop.dialogs.constFirst();
@@ -134,27 +134,21 @@ TEST_F(StartupSequence, FirstRunLocatesTheGameAndWritesIlkThenKonum)
     EXPECT_EQ(testsupport::readFile(paths.settingsFile),
               QByteArray("[kHub]\r\nilk=0\r\nkonum=C:\\Games\\Varnok\\Varnok.exe\r\n"));
 
-    // The hidden fields the main window copies, found as it finds them.
-    auto field = [&form](const char *name) {
-        const QLineEdit *e = form.findChild<QLineEdit *>(QString::fromLatin1(name));
-        return e ? e->text() : u"<missing>"_s;
-    };
-    EXPECT_EQ(field("ilkacilis"), u"1"_s);
-    EXPECT_EQ(field("konum"), u"C:\\Games\\Varnok\\Varnok.exe"_s);
-    EXPECT_EQ(field("refreshtime"), u"60"_s);
-    EXPECT_EQ(field("modadi"), u"---"_s);
-    EXPECT_EQ(field("gizledeger"), u"1"_s);
+    // What the main window copies: the first-run flag as read, the location as chosen.
+    EXPECT_EQ(form.fields().firstRun, u"1"_s);
+    EXPECT_EQ(form.fields().refreshMinutes, u"60"_s);
+    EXPECT_EQ(form.fields().modName, u"---"_s);
     const startup::StartupFields f = form.fields();
-    EXPECT_EQ(f.konum, u"C:\\Games\\Varnok\\Varnok.exe"_s);
-    EXPECT_EQ(f.gizledeger, u"1"_s);
+    EXPECT_EQ(f.gameLocation, u"C:\\Games\\Varnok\\Varnok.exe"_s);
+    EXPECT_EQ(f.hideWhenIdle, u"1"_s);
 
     // The next start goes straight through.
     desktop = FakeDesktop{};
     startup::StartupFields next;
     EXPECT_EQ(run(&next), Outcome::ShowMainWindow);
     EXPECT_TRUE(desktop.dialogs.isEmpty());
-    EXPECT_EQ(next.ilkacilis, u"0"_s);
-    EXPECT_EQ(next.konum, u"C:\\Games\\Varnok\\Varnok.exe"_s);
+    EXPECT_EQ(next.firstRun, u"0"_s);
+    EXPECT_EQ(next.gameLocation, u"C:\\Games\\Varnok\\Varnok.exe"_s);
 }
 
 TEST_F(StartupSequence, CancellingTheFirstRunDialogWritesNothingAndAsksAgainNextTime)
@@ -211,11 +205,11 @@ TEST_F(StartupSequence, SettingsReachTheFieldsAsRead)
         writeSettings(c.file);
         startup::StartupFields f;
         EXPECT_EQ(run(&f), Outcome::ShowMainWindow) << c.what;
-        EXPECT_EQ(f.ilkacilis, c.expected.ilkacilis) << c.what;
-        EXPECT_EQ(f.konum, c.expected.konum) << c.what;
-        EXPECT_EQ(f.refreshtime, c.expected.refreshtime) << c.what;
-        EXPECT_EQ(f.modadi, c.expected.modadi) << c.what;
-        EXPECT_EQ(f.gizledeger, c.expected.gizledeger) << c.what;
+        EXPECT_EQ(f.firstRun, c.expected.firstRun) << c.what;
+        EXPECT_EQ(f.gameLocation, c.expected.gameLocation) << c.what;
+        EXPECT_EQ(f.refreshMinutes, c.expected.refreshMinutes) << c.what;
+        EXPECT_EQ(f.modName, c.expected.modName) << c.what;
+        EXPECT_EQ(f.hideWhenIdle, c.expected.hideWhenIdle) << c.what;
         EXPECT_EQ(desktop.dialogs.size(), c.dialogs) << c.what;
     }
 }

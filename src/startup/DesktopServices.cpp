@@ -1,0 +1,46 @@
+#include "startup/DesktopServices.h"
+
+#include "platform/InstanceLock.h"
+#include "platform/Screen.h"
+#include "platform/WinePaths.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+#include <cstdio>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace startup {
+
+StartupServices desktopServices(platform::InstanceLock &lock, const platform::WineSettings &wine)
+{
+    StartupServices s;
+    s.previousInstanceRunning = [&lock] { return !lock.tryLock(); };
+    s.screenHeightTwips = [] {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        return screen ? platform::pixelsToTwipsY(screen->geometry().height(), screen) : 0.0;
+    };
+    s.showMessage = [](const QString &text) {
+        // Also on stderr, so a refusal is visible when the program was started from a script.
+        std::fprintf(stderr, "kestrun: %s\n", qUtf8Printable(text));
+        QMessageBox box(QMessageBox::NoIcon, kProgramTitle.toString(), text, QMessageBox::Ok);
+        box.exec();
+    };
+    s.openFile = [wine](const OpenFileRequest &request) -> std::optional<QString> {
+        QFileDialog dialog(nullptr, request.title, platform::dialogStartFolder(request.initialFolder, wine),
+                           qtFileFilter(request.filter));
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.selectFile(request.fileName);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+    };
+    return s;
+}
+
+} // namespace startup

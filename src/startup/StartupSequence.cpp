@@ -1,0 +1,89 @@
+#include "startup/StartupSequence.h"
+
+#include "startup/Cini.h"
+
+#include <QLocale>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace startup {
+
+OpenFileRequest findVarnokRequest()
+{
+    return {u"Find Varnok.exe"_s, u"Varnok.exe"_s, u"Varnok.exe | Varnok.exe"_s, u"C:\\"_s};
+}
+
+QString alreadyRunningMessage()
+{
+    return u"Kestrun is already running..."_s;
+}
+
+QString screenTooSmallMessage(double heightInPixels)
+{
+    // The number in its shortest form: 720, 614.4.
+    return u"This program needs minimum 768 screen height. Your screen height is "_s +
+           QString::number(heightInPixels, 'g', QLocale::FloatingPointShortest) +
+           u". So program will terminate now."_s;
+}
+
+QString firstRunCancelledMessage()
+{
+    return u"This is first run. You need to find varnok.exe. Program will terminate now."_s;
+}
+
+QString qtFileFilter(const QString &filter)
+{
+    const qsizetype bar = filter.indexOf(u'|');
+    if (bar < 0)
+        return filter;
+    const QString description = filter.left(bar).trimmed();
+    const QString pattern = filter.mid(bar + 1).trimmed();
+    return description + u" ("_s + pattern + u')';
+}
+
+StartupSequence::StartupSequence(AppPaths paths, StartupServices services)
+    : m_paths(std::move(paths)), m_services(std::move(services))
+{
+}
+
+StartupSequence::Outcome StartupSequence::run()
+{
+    if (m_services.previousInstanceRunning && m_services.previousInstanceRunning()) {
+        m_services.showMessage(alreadyRunningMessage());
+        return Outcome::AlreadyRunning;
+    }
+
+    const double height = m_services.screenHeightTwips() / 15.0;
+    if (height < 768) {
+        m_services.showMessage(screenTooSmallMessage(height));
+        return Outcome::ScreenTooSmall;
+    }
+
+    {
+        Cini ini;
+        ini.setFileName(m_paths.settingsFile);
+        ini.setApplicationKey(kSection.toString());
+        m_fields.firstRun = ini.GetValue(key::ilk.toString(), u"1"_s);
+        m_fields.gameLocation = ini.GetValue(key::konum.toString(), u"0"_s);
+        m_fields.refreshMinutes = ini.GetValue(key::yenile.toString(), u"60"_s);
+        m_fields.modName = ini.GetValue(key::mod.toString(), u"---"_s);
+        m_fields.hideWhenIdle = ini.GetValue(key::gizle.toString(), u"1"_s) == u"1"_s ? u"1"_s : u"0"_s;
+    }
+
+    if (m_fields.firstRun == u"1"_s) {
+        const std::optional<QString> chosen = m_services.openFile(findVarnokRequest());
+        if (!chosen || chosen->isEmpty()) {
+            m_services.showMessage(firstRunCancelledMessage());
+            return Outcome::FirstRunCancelled;
+        }
+        m_fields.gameLocation = *chosen;
+        Cini ini;
+        ini.setFileName(m_paths.settingsFile);
+        ini.setApplicationKey(kSection.toString());
+        ini.SetValue(key::ilk.toString(), u"0"_s);
+        ini.SetValue(key::konum.toString(), *chosen);
+    }
+    return Outcome::ShowMainWindow;
+}
+
+} // namespace startup
