@@ -3,9 +3,14 @@
 #include "core/KestrunState.h"
 #include "mainwindow/RssPanel.h"
 #include "morphlistbox/MorphListBox.h"
+#include "widgets/XPButton.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -27,12 +32,23 @@ void BM_ShowHeadlines(benchmark::State &state)
     QTemporaryDir dir;
     KestrunState kestrun(dir.path());
     QWidget host;
-    RssPanel panel(&host, kestrun);
+    NewsControls controls;
+    controls.foldButton = new XPButton(QStringLiteral("-"), &host);
+    controls.addButton = new XPButton(QStringLiteral("Add"), &host);
+    controls.deleteButton = new XPButton(QStringLiteral("Del"), &host);
+    controls.caption = new QLabel(&host);
+    controls.loadingLabel = new QLabel(&host);
+    controls.refreshCaption = new QLabel(&host);
+    controls.notesCaption = new QLabel(&host);
+    controls.refreshMinutes = new QLineEdit(&host);
+    controls.notes = new QPlainTextEdit(&host);
+    controls.refreshTimer = new QTimer(&host);
+    RssPanel panel(&host, kestrun, controls);
     host.show();
     const QByteArray doc = flatFeed(int(state.range(0)));
     for (auto _ : state) {
         emit panel.fetcher().finished(doc, true);
-        benchmark::DoNotOptimize(panel.lstHeadlines()->ListCount());
+        benchmark::DoNotOptimize(panel.headlineList()->ListCount());
     }
     state.SetComplexityN(state.range(0));
     state.counters["bytes"] = double(doc.size());

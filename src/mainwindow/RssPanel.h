@@ -1,12 +1,11 @@
 #pragma once
 
+#include "platform/WebBrowser.h"
 #include "rss/FeedFetcher.h"
 #include "rss/RssParser.h"
-#include "platform/WebBrowser.h"
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 
 class KestrunState;
 class QLabel;
@@ -19,42 +18,57 @@ namespace morphlistbox {
 class MorphListBox;
 }
 
-// The news reader in the lower part of the sidebar: the feed pair (cboAddress shows the names of the
-// program state's feeds, the hidden RssAdresler their addresses), the headlines of the last download
-// with their links, the minute counter that reloads the picked feed, and folding the panel away for
-// the notes. Downloads run in the background: the sidebar keeps answering while one runs, and a new
-// one replaces a running one.
+// The sidebar's controls the news reader drives.
+struct NewsControls
+{
+    XPButton *foldButton = nullptr;      // rssAcKapa: "-" open, "+" folded
+    QLabel *caption = nullptr;           // Label8, "RSS Feeds:", moves with the fold button
+    QLabel *loadingLabel = nullptr;      // yukleniyor
+    XPButton *addButton = nullptr;       // addRss
+    XPButton *deleteButton = nullptr;    // delRss
+    QLabel *refreshCaption = nullptr;    // Label9
+    QLineEdit *refreshMinutes = nullptr; // refreshtime
+    QLabel *notesCaption = nullptr;      // Label5, shown while folded
+    QPlainTextEdit *notes = nullptr;     // notlar, shown while folded
+    QTimer *refreshTimer = nullptr;      // Timer1, one tick a minute
+};
+
+// The news reader in the lower part of the sidebar: cboAddress shows the names of the program state's
+// feeds (their addresses stay in the state, row for row), the headlines of the last download with their
+// links, the minute counter that reloads the picked feed, and folding the panel away for the notes.
+// Downloads run in the background: the sidebar keeps answering while one runs, and a new one replaces a
+// running one.
 class RssPanel final : public QObject
 {
     Q_OBJECT
 public:
-    // Builds the three lists on `host` (the sidebar) and takes over its news reader controls, timer
-    // Timer1 and hidden field gecenzaman, found by name.
-    RssPanel(QWidget *host, KestrunState &state);
+    // Builds the two lists on `host` (the sidebar) and takes over the given controls.
+    RssPanel(QWidget *host, KestrunState &state, const NewsControls &controls);
 
-    morphlistbox::MorphListBox *cboAddress() const { return m_cboAddress; }
-    morphlistbox::MorphListBox *RssAdresler() const { return m_rssAdresler; }
-    morphlistbox::MorphListBox *lstHeadlines() const { return m_lstHeadlines; }
+    morphlistbox::MorphListBox *feedList() const { return m_feedList; }
+    morphlistbox::MorphListBox *headlineList() const { return m_headlineList; }
     FeedFetcher &fetcher() { return *m_fetcher; }
-    // The headlines of the last download, row for row with lstHeadlines.
+    // The headlines of the last download, row for row with the headline list.
     const QList<rss::Headline> &items() const { return m_items; }
     // The link of the last headline taken (download or double click).
     QString storedLink() const { return m_link; }
+    // Minutes counted since the last timed download, as the counter keeps them (text).
+    QString elapsedMinutes() const { return m_elapsedMinutes; }
     bool isOpen() const;
 
     void setUrlOpener(platform::UrlOpener opener) { m_opener = std::move(opener); }
 
-    // Download the picked feed into lstHeadlines; `loaded` follows when it has ended.
-    void LoadHeadlines();
+    // Download the picked feed into the headline list; `loaded` follows when it has ended.
+    void loadHeadlines();
 
 public slots:
-    void cboAddress_DblClick();
-    void lstHeadlines_Click();
-    void lstHeadlines_DblClick();
-    void rssAcKapa_Click();
-    void addRss_Click();
-    void delRss_Click();
-    void Timer1_Timer();
+    void loadPickedFeed();
+    void showHeadlineTip();
+    void openHeadline();
+    void toggleFold();
+    void openAddFeed();
+    void deletePickedFeed();
+    void minuteTick();
 
 signals:
     void loaded();
@@ -62,21 +76,16 @@ signals:
 private:
     void mirrorState();
     void showHeadlines(const QByteArray &body, bool ok);
-    template <class T> T *control(const char *name) const;
 
     QWidget *m_host;
     KestrunState &m_state;
-    morphlistbox::MorphListBox *m_cboAddress;
-    morphlistbox::MorphListBox *m_rssAdresler;
-    morphlistbox::MorphListBox *m_lstHeadlines;
+    NewsControls m_controls;
+    morphlistbox::MorphListBox *m_feedList;
+    morphlistbox::MorphListBox *m_headlineList;
     FeedFetcher *m_fetcher;
     QList<rss::Headline> m_items;
     QString m_link;
+    QString m_elapsedMinutes = QStringLiteral("0");
     bool m_open = true; // the panel as this side last left it
     platform::UrlOpener m_opener = platform::desktopUrlOpener();
-
-    QPointer<QLabel> m_yukleniyor;
-    QPointer<XPButton> m_rssAcKapa;
-    QPointer<QLineEdit> m_gecenzaman;
-    QPointer<QLineEdit> m_refreshtime;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 
 class KestrunState;
 class QWidget;
@@ -10,35 +9,40 @@ namespace morphlistbox {
 class MorphListBox;
 }
 
-// The server list of the sidebar: List1 shows the names of the program state's server pair and the
-// hidden List1IPport holds their addresses, row for row. Picking a server fills the IP and port fields
-// (and asks the open server information window again); Add opens the add-server window; Del removes the
-// picked server at once.
+// The sidebar's controls the server list drives.
+struct ServerListControls
+{
+    XPButton *addButton = nullptr;        // ekle
+    XPButton *deleteButton = nullptr;     // sil
+    XPButton *serverInfoButton = nullptr; // queryserv
+};
+
+// The server list of the sidebar: List1 shows the names of the program state's server list, whose
+// addresses stay in the state, row for row. Picking a server fills the IP and port fields (and asks the
+// open server information window again); Add opens the add-server window; Del removes the picked
+// server at once.
 class ServerListPanel final : public QObject
 {
     Q_OBJECT
 public:
-    // Builds the two lists on `host` (the sidebar) at their places and takes over its ekle / sil /
-    // queryserv buttons, found by name.
-    ServerListPanel(QWidget *host, KestrunState &state);
+    // Builds the list on `host` (the sidebar) at its place and takes over the given buttons.
+    ServerListPanel(QWidget *host, KestrunState &state, const ServerListControls &controls);
 
-    morphlistbox::MorphListBox *List1() const { return m_list1; }
-    morphlistbox::MorphListBox *List1IPport() const { return m_list1IPport; }
+    morphlistbox::MorphListBox *list() const { return m_list; }
 
     // The pick's split of an address text at its first ":"; without one, all of it is the port.
     static void splitAddress(const QString &address, QString *ip, QString *port);
 
 public slots:
-    void List1_Click();
-    void sil_Click();
-    void ekle_Click();
+    void pickServer();
+    void deletePickedServer();
+    void openAddServer();
 
 private:
     void mirrorState();
 
     QWidget *m_host;
     KestrunState &m_state;
-    morphlistbox::MorphListBox *m_list1;
-    morphlistbox::MorphListBox *m_list1IPport;
-    QPointer<XPButton> m_queryserv;
+    ServerListControls m_controls;
+    morphlistbox::MorphListBox *m_list;
 };

@@ -125,13 +125,6 @@ void frmMain::buildControls()
         b->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
         return b;
     };
-    const auto hidden = [this](const QString &name, const QString &text) {
-        auto *e = new QLineEdit(text, this);
-        e->setObjectName(name);
-        e->hide();
-        return e;
-    };
-
     m_kapat = button(u"kapat"_s, u"^"_s, u"Menu"_s, {75, 75, 300, 300});
 
     m_label1 = new QLabel(u"\nKestrun"_s, this);
@@ -166,11 +159,11 @@ void frmMain::buildControls()
     m_ekle = button(u"ekle"_s, u"Add"_s, u"Add Server"_s, {2370, 1305, 450, 270});
     m_sil = button(u"sil"_s, u"Del"_s, u"Delete Server"_s, {2370, 1590, 450, 270});
 
-    label(u"Label2"_s, u"IP:"_s, 210, 2055);
+    m_ipLabel = label(u"Label2"_s, u"IP:"_s, 210, 2055);
     m_ip = field(u"ip"_s, u"Server IP"_s, 465, 2055, 1860);
     auto *label3 = label(u"Label3"_s, u"Port:"_s, 210, 2310);
     m_port = field(u"port"_s, u"Default: 23073"_s, 645, 2310, 600);
-    label(u"Label4"_s, u"Pass:"_s, 1320, 2325);
+    m_passLabel = label(u"Label4"_s, u"Pass:"_s, 1320, 2325);
     m_pass = field(u"pass"_s, u"Game Password"_s, 1785, 2325, 900);
     m_spec = box(u"spec"_s, u"Spectator"_s, u"Check this if you don't want to play just watch the game"_s,
                  795, 2625);
@@ -180,11 +173,11 @@ void frmMain::buildControls()
     m_joinserver = button(u"joinserver"_s, u"Join Server"_s, u"Join Server"_s, {1500, 2985, 1245, 345});
     m_runvarnok = button(u"runvarnok"_s, u"Run Varnok"_s, u"Run Varnok Only"_s, {825, 3360, 1245, 345});
 
-    label(u"Label7"_s, u"Settings:"_s, 300, 3945);
-    label(u"Label10"_s, u"Nick:"_s, 300, 4185);
+    m_settingsLabel = label(u"Label7"_s, u"Settings:"_s, 300, 3945);
+    m_nickLabel = label(u"Label10"_s, u"Nick:"_s, 300, 4185);
     m_nick = field(u"nick"_s, u"Nick Name"_s, 780, 4185, 1905);
     m_nick->setText(u"Major"_s);
-    label(u"Label6"_s, u"Modification:"_s, 300, 4410);
+    m_modLabel = label(u"Label6"_s, u"Modification:"_s, 300, 4410);
     m_modadi = field(u"modadi"_s, u"Modification name in ..\\Varnok\\Mods directory"_s, 1410, 4410, 1275);
     m_sesler = box(u"sesler"_s, u"Mute Varnok"_s, u"Check this to close the sound."_s, 315, 4665);
     m_tamekran = box(u"tamekran"_s, u"Full Screen"_s, u"Full Screen Varnok"_s, 315, 4905);
@@ -196,7 +189,7 @@ void frmMain::buildControls()
     m_filelogging = box(u"filelogging"_s, u"File logging"_s, u"Your kill logs"_s, 315, 5625);
     m_saveSettings = button(u"XPButton1"_s, u"Save Settings"_s, u"Save Settings"_s, {1020, 5910, 1530, 285});
 
-    label(u"Label11"_s, u"Extras:"_s, 435, 6390);
+    m_extrasLabel = label(u"Label11"_s, u"Extras:"_s, 435, 6390);
     m_taedit = button(u"taedit"_s, u"Taunt Editor"_s, u"Taunt Editor"_s, {195, 6630, 1230, 270});
     m_demopla = button(u"demopla"_s, u"Demo Player"_s, u"Demo Player"_s, {1515, 6630, 1230, 270});
     m_skinedit =
@@ -204,14 +197,14 @@ void frmMain::buildControls()
     m_setupvarnok = button(u"setupvarnok"_s, u"Varnok Setup"_s, u"Config"_s, {1515, 6975, 1230, 270});
 
     m_rssAcKapa = button(u"rssAcKapa"_s, u"-"_s, QString(), {135, 7530, 195, 195});
-    label(u"Label8"_s, u"RSS Feeds:"_s, 360, 7530);
+    m_feedsLabel = label(u"Label8"_s, u"RSS Feeds:"_s, 360, 7530);
     m_yukleniyor = label(u"yukleniyor"_s, u"Loading.."_s, 1545, 7575);
     m_yukleniyor->hide();
     // cboAddress (105, 7755, 2235, 570) and lstHeadlines (105, 8340, 2685, 2010), with the hidden
     // RssAdresler, take their place here.
     m_addRss = button(u"addRss"_s, u"Add"_s, u"Add RSS Feed"_s, {2370, 7770, 450, 270});
     m_delRss = button(u"delRss"_s, u"Del"_s, u"Delete RSS Feed"_s, {2370, 8070, 450, 270});
-    label(u"Label9"_s, u"Refresh every        minute."_s, 225, 10395);
+    m_refreshLabel = label(u"Label9"_s, u"Refresh every        minute."_s, 225, 10395);
     m_refreshtime = field(u"refreshtime"_s, u"Minute"_s, 1470, 10395, 300);
     m_refreshtime->setText(u"60"_s);
 
@@ -229,11 +222,6 @@ void frmMain::buildControls()
     m_madeby->setFont(small);
     m_madeby->setCursor(Qt::PointingHandCursor);
     m_madeby->installEventFilter(this);
-
-    m_varnokKonum = hidden(u"VarnokKonum"_s, QString());
-    m_menuacik = hidden(u"Menuacik"_s, u"0"_s);
-    m_gecenzaman = hidden(u"gecenzaman"_s, u"0"_s);
-    m_text1 = hidden(u"Text1"_s, QString());
 
     // Every caption reaches screen readers as the control's name.
     for (QLabel *l : findChildren<QLabel *>())
@@ -259,13 +247,14 @@ void frmMain::buildControls()
     // Idle resets: mouse moves over these controls, a press on Label3, keys in the launch fields, and
     // every change of the notes.
     KestrunState &s = *m_state;
-    for (const char *name :
-         {"Label1",      "Label2",   "Label4",   "Label6",     "Label7",      "Label9",     "Label10",
-          "Label11",     "madeby",   "saat",     "tarih",      "version",     "yukleniyor", "nick",
-          "sesler",      "tamekran", "otoss",    "otodemo",    "filelogging", "spec",       "addRss",
-          "delRss",      "demopla",  "ekle",     "joinserver", "kapat",       "queryserv",  "runvarnok",
-          "setupvarnok", "sil",      "skinedit", "taedit",     "XPButton1"})
-        s.watchActivity(findChild<QWidget *>(QString::fromLatin1(name)), KestrunState::MouseMove);
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             m_label1,      m_ipLabel,     m_passLabel,   m_modLabel,  m_settingsLabel, m_refreshLabel,
+             m_nickLabel,   m_extrasLabel, m_madeby,      m_saat,      m_tarih,         m_version,
+             m_yukleniyor,  m_nick,        m_sesler,      m_tamekran,  m_otoss,         m_otodemo,
+             m_filelogging, m_spec,        m_addRss,      m_delRss,    m_demopla,       m_ekle,
+             m_joinserver,  m_kapat,       m_queryserv,   m_runvarnok, m_setupvarnok,   m_sil,
+             m_skinedit,    m_taedit,      m_saveSettings})
+        s.watchActivity(w, KestrunState::MouseMove);
     for (QLineEdit *e : {m_ip, m_port, m_pass})
         s.watchActivity(e, KestrunState::MouseMove | KestrunState::KeyPress);
     for (QLineEdit *e : {m_modadi, m_refreshtime})
@@ -293,8 +282,6 @@ void frmMain::connectState()
     mirror(m_modadi, &KestrunState::setModName, &KestrunState::modNameChanged);
     mirror(m_refreshtime, &KestrunState::setRefreshMinutes, &KestrunState::refreshMinutesChanged);
 
-    connect(&s, &KestrunState::gameLocationChanged, m_varnokKonum, &QLineEdit::setText);
-    connect(&s, &KestrunState::menuOpenChanged, m_menuacik, &QLineEdit::setText);
     connect(&s, &KestrunState::gameSettingsChanged, this, &frmMain::showGameSettings);
     connect(m_nick, &QLineEdit::textChanged, this, &frmMain::takeGameSettings);
     for (QCheckBox *c : {m_sesler, m_tamekran, m_otoss, m_otodemo, m_filelogging, m_spec})
@@ -333,10 +320,8 @@ void frmMain::connectState()
         m_state->idle().slideBackTick();
         applyIdle();
         // The two visible lists repaint as they come back into view.
-        for (const QString &name : {u"List1"_s, u"cboAddress"_s}) {
-            if (auto *list = findChild<morphlistbox::MorphListBox *>(name))
-                list->Refresh();
-        }
+        m_serverPanel->list()->Refresh();
+        m_newsPanel->feedList()->Refresh();
     });
 }
 
@@ -350,15 +335,25 @@ void frmMain::loadStep(const startup::StartupContext &context)
     m_version->setAccessibleName(m_version->text());
     // 2, 3. The start-up values, and the idle-hiding timer from the hide setting.
     s.applyStartup(context.fields);
-    m_varnokKonum->setText(s.gameLocation());
     // 4. The game settings from the game INI.
     reloadGameSettings();
     // 5, 6. The two list pairs.
     core::loadListFile(s.dataFile(u"servlist.txt"_s), s.servers());
     core::loadListFile(s.dataFile(u"rsslist.txt"_s), s.feeds());
     // Their panels show them in the list controls and take the Add, Del and fold buttons.
-    new ServerListPanel(this, s);
-    new RssPanel(this, s);
+    m_serverPanel = new ServerListPanel(this, s, {m_ekle, m_sil, m_queryserv});
+    NewsControls news;
+    news.foldButton = m_rssAcKapa;
+    news.caption = m_feedsLabel;
+    news.loadingLabel = m_yukleniyor;
+    news.addButton = m_addRss;
+    news.deleteButton = m_delRss;
+    news.refreshCaption = m_refreshLabel;
+    news.refreshMinutes = m_refreshtime;
+    news.notesCaption = m_label5;
+    news.notes = m_notlar;
+    news.refreshTimer = m_timer1;
+    m_newsPanel = new RssPanel(this, s, news);
     // 7. Notes.
     m_notlar->setPlainText(mainwindow::loadNotes(s.dataFile(u"notes.txt"_s)));
     // 8. Placement.

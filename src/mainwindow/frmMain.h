@@ -15,6 +15,8 @@ class QPlainTextEdit;
 class QTimer;
 class XPButton;
 class Menu;
+class RssPanel;
+class ServerListPanel;
 
 // The sidebar: a borderless window at the right screen edge over the full height, kept below all
 // other windows, sliding away when idle. It owns the program-wide state and shows it: the launch
@@ -31,6 +33,8 @@ public:
     ~frmMain() override;
 
     KestrunState &state() { return *m_state; }
+    ServerListPanel *serverPanel() const { return m_serverPanel; }
+    RssPanel *newsPanel() const { return m_newsPanel; }
     Menu *menu() const { return m_menu; }
 
     // Reloads the game settings from the game INI at the current location.
@@ -99,10 +103,16 @@ private:
     QLabel *m_label5 = nullptr;
     QPlainTextEdit *m_notlar = nullptr;
     QLabel *m_madeby = nullptr;
-    QLineEdit *m_varnokKonum = nullptr;
-    QLineEdit *m_menuacik = nullptr;
-    QLineEdit *m_gecenzaman = nullptr;
-    QLineEdit *m_text1 = nullptr;
+    QLabel *m_ipLabel = nullptr;
+    QLabel *m_passLabel = nullptr;
+    QLabel *m_settingsLabel = nullptr;
+    QLabel *m_nickLabel = nullptr;
+    QLabel *m_modLabel = nullptr;
+    QLabel *m_extrasLabel = nullptr;
+    QLabel *m_feedsLabel = nullptr;
+    QLabel *m_refreshLabel = nullptr;
+    ServerListPanel *m_serverPanel = nullptr;
+    RssPanel *m_newsPanel = nullptr;
 
     QTimer *m_timer1 = nullptr;
     QTimer *m_zaman = nullptr;

@@ -33,7 +33,7 @@ QStringList rows(const MorphListBox *list)
     return out;
 }
 
-// The sidebar's controls the two panels take over, by name, on a bare host window.
+// The sidebar's controls the two panels take over, on a bare host window.
 class PanelHost : public ::testing::Test
 {
 protected:
@@ -42,21 +42,23 @@ protected:
         QDir(m_dir.path()).mkpath(u"data"_s);
         m_state = std::make_unique<KestrunState>(m_dir.filePath(u"data"_s));
         m_host = std::make_unique<QWidget>();
-        for (const char *name : {"ekle", "sil", "queryserv", "addRss", "delRss"})
-            button(name, u"Add"_s);
-        m_rssAcKapa = button("rssAcKapa", u"-"_s);
-        for (const char *name : {"Label8", "Label9", "yukleniyor", "Label5"})
-            label(name)->setVisible(QByteArray(name) != "yukleniyor" && QByteArray(name) != "Label5");
-        m_notlar = new QPlainTextEdit(m_host.get());
+        m_servers = {button("ekle", u"Add"_s), button("sil", u"Del"_s),
+                     button("queryserv", u"Server Info"_s)};
+        m_news.foldButton = m_rssAcKapa = button("rssAcKapa", u"-"_s);
+        m_news.caption = label("Label8");
+        m_news.refreshCaption = label("Label9");
+        m_news.loadingLabel = label("yukleniyor");
+        m_news.loadingLabel->hide();
+        m_news.notesCaption = label("Label5");
+        m_news.notesCaption->hide();
+        m_news.addButton = button("addRss", u"Add"_s);
+        m_news.deleteButton = button("delRss", u"Del"_s);
+        m_news.notes = m_notlar = new QPlainTextEdit(m_host.get());
         m_notlar->setObjectName(u"notlar"_s);
         m_notlar->hide();
-        m_refreshtime = new QLineEdit(u"60"_s, m_host.get());
+        m_news.refreshMinutes = m_refreshtime = new QLineEdit(u"60"_s, m_host.get());
         m_refreshtime->setObjectName(u"refreshtime"_s);
-        m_gecenzaman = new QLineEdit(u"0"_s, m_host.get());
-        m_gecenzaman->setObjectName(u"gecenzaman"_s);
-        m_gecenzaman->hide();
-        auto *timer = new QTimer(m_host.get());
-        timer->setObjectName(u"Timer1"_s);
+        m_news.refreshTimer = m_refreshTimer = new QTimer(m_host.get());
         m_host->show();
     }
 
@@ -91,7 +93,9 @@ protected:
     XPButton *m_rssAcKapa = nullptr;
     QPlainTextEdit *m_notlar = nullptr;
     QLineEdit *m_refreshtime = nullptr;
-    QLineEdit *m_gecenzaman = nullptr;
+    QTimer *m_refreshTimer = nullptr;
+    ServerListControls m_servers;
+    NewsControls m_news;
 };
 
 // ---- server list --------------------------------------------------------------------------------
@@ -101,19 +105,17 @@ using ServerList = PanelHost;
 TEST_F(ServerList, ListsShowThePairRowForRow)
 {
     m_state->servers().append(u"Friday"_s, u"12.34.56.78:23073"_s);
-    ServerListPanel panel(m_host.get(), *m_state);
-    EXPECT_EQ(rows(panel.List1()), QStringList{u"Friday"_s});
-    EXPECT_EQ(rows(panel.List1IPport()), QStringList{u"12.34.56.78:23073"_s});
-    EXPECT_TRUE(panel.List1()->isVisible());
-    EXPECT_FALSE(panel.List1IPport()->isVisible());
+    ServerListPanel panel(m_host.get(), *m_state, m_servers);
+    EXPECT_EQ(rows(panel.list()), QStringList{u"Friday"_s});
+    EXPECT_TRUE(panel.list()->isVisible());
     // The stored look of the sidebar's list: green rows with white text, in the order added.
-    EXPECT_EQ(panel.List1()->BackColor1(), 0x00378E3Cu);
-    EXPECT_EQ(panel.List1()->TextColor(), 0x00FFFFFFu);
-    EXPECT_FALSE(panel.List1()->Sorted());
+    EXPECT_EQ(panel.list()->BackColor1(), 0x00378E3Cu);
+    EXPECT_EQ(panel.list()->TextColor(), 0x00FFFFFFu);
+    EXPECT_FALSE(panel.list()->Sorted());
 
     m_state->servers().append(u"Alpha"_s, u"1.1.1.1:1"_s);
-    EXPECT_EQ(rows(panel.List1()), (QStringList{u"Friday"_s, u"Alpha"_s}));
-    EXPECT_EQ(rows(panel.List1IPport()), (QStringList{u"12.34.56.78:23073"_s, u"1.1.1.1:1"_s}));
+    EXPECT_EQ(rows(panel.list()), (QStringList{u"Friday"_s, u"Alpha"_s}));
+    EXPECT_EQ(m_state->servers().values(), (QStringList{u"12.34.56.78:23073"_s, u"1.1.1.1:1"_s}));
 }
 
 struct PickCase
@@ -133,9 +135,9 @@ TEST_P(ServerPick, FillsIpAndPort)
     m_state->servers().append(u"Other"_s, u"9.9.9.9:9"_s);
     m_state->servers().append(u"Picked"_s, GetParam().address);
     m_state->setPass(u"secret"_s);
-    ServerListPanel panel(m_host.get(), *m_state);
-    panel.List1()->setListIndex(1);
-    emit panel.List1()->Click();
+    ServerListPanel panel(m_host.get(), *m_state, m_servers);
+    panel.list()->setListIndex(1);
+    emit panel.list()->Click();
     EXPECT_EQ(m_state->ip(), GetParam().ip);
     EXPECT_EQ(m_state->port(), GetParam().port);
     EXPECT_EQ(m_state->pass(), u"secret"_s);
@@ -158,8 +160,8 @@ TEST_F(ServerList, PickWithNothingPickedEmptiesBothFields)
     m_state->servers().append(u"A"_s, u"1.1.1.1:1"_s);
     m_state->setIp(u"x"_s);
     m_state->setPort(u"y"_s);
-    ServerListPanel panel(m_host.get(), *m_state);
-    panel.List1_Click();
+    ServerListPanel panel(m_host.get(), *m_state, m_servers);
+    panel.pickServer();
     EXPECT_EQ(m_state->ip(), QString());
     EXPECT_EQ(m_state->port(), QString());
 }
@@ -168,23 +170,23 @@ TEST_F(ServerList, DelRemovesThePickedEntryWithoutAsking)
 {
     m_state->servers().append(u"A"_s, u"1.1.1.1:1"_s);
     m_state->servers().append(u"B"_s, u"2.2.2.2:2"_s);
-    ServerListPanel panel(m_host.get(), *m_state);
+    ServerListPanel panel(m_host.get(), *m_state, m_servers);
     emit child<XPButton>("sil")->Click(); // nothing picked
     EXPECT_EQ(m_state->servers().count(), 2);
-    panel.List1()->setListIndex(0);
+    panel.list()->setListIndex(0);
     emit child<XPButton>("sil")->Click();
     EXPECT_EQ(m_state->servers().names(), QStringList{u"B"_s});
-    EXPECT_EQ(rows(panel.List1()), QStringList{u"B"_s});
-    EXPECT_EQ(rows(panel.List1IPport()), QStringList{u"2.2.2.2:2"_s});
+    EXPECT_EQ(rows(panel.list()), QStringList{u"B"_s});
+    EXPECT_EQ(m_state->servers().values(), QStringList{u"2.2.2.2:2"_s});
 }
 
 TEST_F(ServerList, PickingWhileTheQueryWindowIsOpenAsksTheNewServer)
 {
     m_state->servers().append(u"A"_s, u"127.0.0.1:1"_s);
     m_state->servers().append(u"B"_s, u"127.0.0.1:2"_s);
-    ServerListPanel panel(m_host.get(), *m_state);
-    panel.List1()->setListIndex(0);
-    emit panel.List1()->Click();
+    ServerListPanel panel(m_host.get(), *m_state, m_servers);
+    panel.list()->setListIndex(0);
+    emit panel.list()->Click();
     EXPECT_EQ(QueryServer::current(), nullptr); // closed: nothing opens
 
     QueryServer *first =
@@ -192,8 +194,8 @@ TEST_F(ServerList, PickingWhileTheQueryWindowIsOpenAsksTheNewServer)
     ASSERT_NE(first, nullptr);
     QPointer<QueryServer> firstGuard(first);
     ASSERT_EQ(m_state->queryWindowFlag(), u"1"_s);
-    panel.List1()->setListIndex(1);
-    emit panel.List1()->Click();
+    panel.list()->setListIndex(1);
+    emit panel.list()->Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(firstGuard.isNull());
     ASSERT_NE(QueryServer::current(), nullptr);
@@ -204,7 +206,7 @@ TEST_F(ServerList, PickingWhileTheQueryWindowIsOpenAsksTheNewServer)
 TEST_F(ServerList, AddOpensOneWindowThatAppendsAtTheEnd)
 {
     m_state->servers().append(u"A"_s, u"1.1.1.1:1"_s);
-    ServerListPanel panel(m_host.get(), *m_state);
+    ServerListPanel panel(m_host.get(), *m_state, m_servers);
     m_state->setIp(u"10.0.0.5"_s);
     m_state->setPort(u"23073"_s);
     emit child<XPButton>("ekle")->Click();
@@ -213,8 +215,8 @@ TEST_F(ServerList, AddOpensOneWindowThatAppendsAtTheEnd)
     emit child<XPButton>("ekle")->Click();
     EXPECT_EQ(addServer::current(), dialog);
     dialog->ekle_Click();
-    EXPECT_EQ(rows(panel.List1()), (QStringList{u"A"_s, u"New Server"_s}));
-    EXPECT_EQ(rows(panel.List1IPport()), (QStringList{u"1.1.1.1:1"_s, u"10.0.0.5:23073"_s}));
+    EXPECT_EQ(rows(panel.list()), (QStringList{u"A"_s, u"New Server"_s}));
+    EXPECT_EQ(m_state->servers().values(), (QStringList{u"1.1.1.1:1"_s, u"10.0.0.5:23073"_s}));
 }
 
 // ---- news reader --------------------------------------------------------------------------------
@@ -239,7 +241,7 @@ protected:
         m_state->feeds().append(u"Local news"_s, m_server.url(u"/rss.php"_s));
         m_state->feeds().append(u"Gone"_s, m_server.url(u"/gone"_s));
         m_state->feeds().append(u"Slow"_s, m_server.url(u"/slow"_s));
-        m_panel = std::make_unique<RssPanel>(m_host.get(), *m_state);
+        m_panel = std::make_unique<RssPanel>(m_host.get(), *m_state, m_news);
         m_panel->setUrlOpener([this](const QUrl &url) {
             m_opened << url.toString();
             return true;
@@ -256,8 +258,8 @@ protected:
     void load(int row)
     {
         QSignalSpy loaded(m_panel.get(), &RssPanel::loaded);
-        m_panel->cboAddress()->setListIndex(row);
-        emit m_panel->cboAddress()->DblClick();
+        m_panel->feedList()->setListIndex(row);
+        emit m_panel->feedList()->DblClick();
         EXPECT_TRUE(m_yukleniyor->isVisible());
         ASSERT_TRUE(loaded.wait(20000));
     }
@@ -270,11 +272,10 @@ protected:
 
 TEST_F(NewsReader, DoubleClickLoadsEveryItemAndHidesTheLabel)
 {
-    EXPECT_EQ(rows(m_panel->cboAddress()), (QStringList{u"Local news"_s, u"Gone"_s, u"Slow"_s}));
-    EXPECT_FALSE(m_panel->RssAdresler()->isVisible());
+    EXPECT_EQ(rows(m_panel->feedList()), (QStringList{u"Local news"_s, u"Gone"_s, u"Slow"_s}));
     load(0);
     // The untitled item shows its link and does not stop the items after it.
-    EXPECT_EQ(rows(m_panel->lstHeadlines()),
+    EXPECT_EQ(rows(m_panel->headlineList()),
               (QStringList{u"First"_s, u"http://127.0.0.1/untitled"_s, u"No link"_s, u"Local"_s, u"Last"_s}));
     EXPECT_FALSE(m_yukleniyor->isVisible());
     EXPECT_EQ(m_panel->items().size(), 5);
@@ -283,32 +284,32 @@ TEST_F(NewsReader, DoubleClickLoadsEveryItemAndHidesTheLabel)
 TEST_F(NewsReader, FailedOrMissingFeedEndsEmpty)
 {
     load(0);
-    ASSERT_EQ(m_panel->lstHeadlines()->ListCount(), 5);
+    ASSERT_EQ(m_panel->headlineList()->ListCount(), 5);
     load(1); // 404
-    EXPECT_EQ(m_panel->lstHeadlines()->ListCount(), 0);
+    EXPECT_EQ(m_panel->headlineList()->ListCount(), 0);
     EXPECT_FALSE(m_yukleniyor->isVisible());
     load(-1); // no feed picked
-    EXPECT_EQ(m_panel->lstHeadlines()->ListCount(), 0);
+    EXPECT_EQ(m_panel->headlineList()->ListCount(), 0);
     EXPECT_FALSE(m_yukleniyor->isVisible());
 }
 
 TEST_F(NewsReader, ANewDownloadReplacesARunningOne)
 {
     QSignalSpy loaded(m_panel.get(), &RssPanel::loaded);
-    m_panel->cboAddress()->setListIndex(2);
-    m_panel->cboAddress_DblClick();
+    m_panel->feedList()->setListIndex(2);
+    m_panel->loadPickedFeed();
     EXPECT_TRUE(m_panel->fetcher().isRunning());
-    m_panel->cboAddress()->setListIndex(0);
-    m_panel->cboAddress_DblClick();
+    m_panel->feedList()->setListIndex(0);
+    m_panel->loadPickedFeed();
     ASSERT_TRUE(loaded.wait(20000));
-    EXPECT_EQ(m_panel->lstHeadlines()->ListCount(), 5);
+    EXPECT_EQ(m_panel->headlineList()->ListCount(), 5);
     EXPECT_FALSE(loaded.wait(300));
 }
 
 TEST_F(NewsReader, ClickShowsTheTitleInTheToolTipAndDoubleClickOpensWebLinksOnly)
 {
     load(0);
-    MorphListBox *list = m_panel->lstHeadlines();
+    MorphListBox *list = m_panel->headlineList();
     list->setListIndex(0);
     emit list->Click();
     EXPECT_EQ(list->toolTip(), u"First (Double Click)"_s);
@@ -326,22 +327,23 @@ TEST_F(NewsReader, ClickShowsTheTitleInTheToolTipAndDoubleClickOpensWebLinksOnly
 
 TEST_F(NewsReader, TimerLoadsThePickedFeedWhenTheCountReachesThePeriod)
 {
-    m_panel->cboAddress()->setListIndex(0);
+    m_panel->feedList()->setListIndex(0);
     m_refreshtime->setText(u"2"_s);
     QSignalSpy loaded(m_panel.get(), &RssPanel::loaded);
-    QMetaObject::invokeMethod(child<QTimer>("Timer1"), "timeout", Qt::DirectConnection);
-    EXPECT_EQ(m_gecenzaman->text(), u"1"_s);
+    QMetaObject::invokeMethod(m_refreshTimer, "timeout", Qt::DirectConnection);
+    EXPECT_EQ(m_panel->elapsedMinutes(), u"1"_s);
     EXPECT_FALSE(m_panel->fetcher().isRunning());
-    QMetaObject::invokeMethod(child<QTimer>("Timer1"), "timeout", Qt::DirectConnection);
-    EXPECT_EQ(m_gecenzaman->text(), u"0"_s);
+    QMetaObject::invokeMethod(m_refreshTimer, "timeout", Qt::DirectConnection);
+    EXPECT_EQ(m_panel->elapsedMinutes(), u"0"_s);
     EXPECT_TRUE(m_yukleniyor->isVisible());
     ASSERT_TRUE(loaded.wait(20000));
-    EXPECT_EQ(m_panel->lstHeadlines()->ListCount(), 5);
+    EXPECT_EQ(m_panel->headlineList()->ListCount(), 5);
 
     // Folded, the timer still loads but leaves the label hidden.
-    m_panel->rssAcKapa_Click();
-    m_gecenzaman->setText(u"1"_s);
-    m_panel->Timer1_Timer();
+    m_panel->toggleFold();
+    m_panel->minuteTick();
+    EXPECT_EQ(m_panel->elapsedMinutes(), u"1"_s);
+    m_panel->minuteTick();
     EXPECT_FALSE(m_yukleniyor->isVisible());
     ASSERT_TRUE(loaded.wait(20000));
     EXPECT_EQ(loaded.size(), 2);
@@ -377,14 +379,14 @@ TEST_F(NewsReader, FoldDoneByTheSidebarFirstIsFollowedNotRepeated)
 {
     // Another handler of the same click already folded and set the caption.
     m_rssAcKapa->setCaption(u"+"_s);
-    m_panel->rssAcKapa_Click();
+    m_panel->toggleFold();
     EXPECT_EQ(m_rssAcKapa->Caption(), u"+"_s);
-    EXPECT_FALSE(m_panel->cboAddress()->isVisible());
-    EXPECT_FALSE(m_panel->lstHeadlines()->isVisible());
+    EXPECT_FALSE(m_panel->feedList()->isVisible());
+    EXPECT_FALSE(m_panel->headlineList()->isVisible());
     m_rssAcKapa->setCaption(u"-"_s);
-    m_panel->rssAcKapa_Click();
-    EXPECT_TRUE(m_panel->cboAddress()->isVisible());
-    EXPECT_TRUE(m_panel->lstHeadlines()->isVisible());
+    m_panel->toggleFold();
+    EXPECT_TRUE(m_panel->feedList()->isVisible());
+    EXPECT_TRUE(m_panel->headlineList()->isVisible());
 }
 
 TEST_F(NewsReader, AddAndDelChangeTheFeedPair)
@@ -392,14 +394,14 @@ TEST_F(NewsReader, AddAndDelChangeTheFeedPair)
     emit child<XPButton>("addRss")->Click();
     ASSERT_NE(addRSSFeed::current(), nullptr);
     addRSSFeed::current()->ekle_Click();
-    EXPECT_EQ(rows(m_panel->cboAddress()).last(), u"New RSS"_s);
-    EXPECT_EQ(rows(m_panel->RssAdresler()).last(), u"http://"_s);
+    EXPECT_EQ(rows(m_panel->feedList()).last(), u"New RSS"_s);
+    EXPECT_EQ(m_state->feeds().values().last(), u"http://"_s);
 
     emit child<XPButton>("delRss")->Click(); // nothing picked
     EXPECT_EQ(m_state->feeds().count(), 4);
-    m_panel->cboAddress()->setListIndex(0);
+    m_panel->feedList()->setListIndex(0);
     emit child<XPButton>("delRss")->Click();
-    EXPECT_EQ(rows(m_panel->cboAddress()), (QStringList{u"Gone"_s, u"Slow"_s, u"New RSS"_s}));
+    EXPECT_EQ(rows(m_panel->feedList()), (QStringList{u"Gone"_s, u"Slow"_s, u"New RSS"_s}));
     EXPECT_EQ(m_state->feeds().values().first(), m_server.url(u"/gone"_s));
 }
 

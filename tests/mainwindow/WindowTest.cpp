@@ -161,8 +161,8 @@ TEST_F(Sidebar, LoadStepFillsTheFieldsFromTheStartupValuesAndTheGameIni)
     EXPECT_TRUE(child<QCheckBox>(w.get(), "sesler")->isChecked());
     EXPECT_EQ(child<QLineEdit>(w.get(), "modadi")->text(), u"---"_s);
     EXPECT_EQ(child<QLineEdit>(w.get(), "refreshtime")->text(), u"60"_s);
-    EXPECT_EQ(child<QLineEdit>(w.get(), "VarnokKonum")->text(), game(u"Varnok.exe"_s));
-    EXPECT_EQ(child<QLineEdit>(w.get(), "Menuacik")->text(), u"0"_s);
+    EXPECT_EQ(w->state().gameLocation(), game(u"Varnok.exe"_s));
+    EXPECT_EQ(w->state().menuOpen(), u"0"_s);
     EXPECT_EQ(w->state().queryWindowFlag(), u"0"_s);
     EXPECT_EQ(child<QPlainTextEdit>(w.get(), "notlar")->toPlainText(), u"first\n\nthird"_s);
     EXPECT_FALSE(child<QTimer>(w.get(), "Timer3")->isActive());
@@ -276,10 +276,10 @@ TEST_F(Sidebar, MenuButtonAndExit)
     auto *kapat = child<XPButton>(w.get(), "kapat");
     emit kapat->Click();
     EXPECT_TRUE(w->menu()->isVisible());
-    EXPECT_EQ(child<QLineEdit>(w.get(), "Menuacik")->text(), u"1"_s);
+    EXPECT_EQ(w->state().menuOpen(), u"1"_s);
     emit kapat->Click();
     EXPECT_FALSE(w->menu()->isVisible());
-    EXPECT_EQ(child<QLineEdit>(w.get(), "Menuacik")->text(), u"0"_s);
+    EXPECT_EQ(w->state().menuOpen(), u"0"_s);
 
     child<QPlainTextEdit>(w.get(), "notlar")->setPlainText(u"keep me"_s);
     emit w->menu()->exitRequested();
