@@ -58,18 +58,18 @@ GameSettings readGameSettings(const QString &iniFile)
     s.nick = ini.GetValue(u"Name"_s, u"Major"_s);
 
     ini.setApplicationKey(u"GAME"_s);
-    s.otodemo = checkBoxValueFromText(ini.GetValue(u"Auto_Record"_s, u"0"_s), 0);
-    s.otoss = checkBoxValueFromText(ini.GetValue(u"End_Screenshot"_s, u"0"_s), 0);
-    s.tamekran = checkBoxValueFromText(ini.GetValue(u"FullScreen"_s, u"1"_s), 1);
-    s.filelogging = checkBoxValueFromText(ini.GetValue(u"Logging"_s, u"0"_s), 0);
+    s.autoDemo = checkBoxValueFromText(ini.GetValue(u"Auto_Record"_s, u"0"_s), 0);
+    s.autoScreenshot = checkBoxValueFromText(ini.GetValue(u"End_Screenshot"_s, u"0"_s), 0);
+    s.fullScreen = checkBoxValueFromText(ini.GetValue(u"FullScreen"_s, u"1"_s), 1);
+    s.fileLogging = checkBoxValueFromText(ini.GetValue(u"Logging"_s, u"0"_s), 0);
 
     ini.setApplicationKey(u"NETWORK"_s);
-    s.spec = checkBoxValueFromText(ini.GetValue(u"Spectator"_s, u"0"_s), 0);
+    s.spectator = checkBoxValueFromText(ini.GetValue(u"Spectator"_s, u"0"_s), 0);
 
     ini.setApplicationKey(u"SOUND"_s);
     const QString music = ini.GetValue(u"Music_Volume"_s, u"100"_s);
     const QString volume = ini.GetValue(u"Volume"_s, u"100"_s);
-    s.sesler = muteFromVolumes(music, volume);
+    s.muted = muteFromVolumes(music, volume);
     return s;
 }
 
@@ -84,14 +84,14 @@ bool writeGameSettings(const QString &iniFile, GameSettings &settings)
         ok = ini.SetValue(key, value) && ok;
     };
 
-    const QString volume = settings.sesler == 1 ? u"0"_s : u"100"_s;
+    const QString volume = settings.muted == 1 ? u"0"_s : u"100"_s;
     put(u"SOUND"_s, u"Volume"_s, volume);
     put(u"SOUND"_s, u"Music_Volume"_s, volume);
-    put(u"GAME"_s, u"FullScreen"_s, flag(settings.tamekran));
-    put(u"GAME"_s, u"End_Screenshot"_s, flag(settings.otoss));
-    put(u"GAME"_s, u"Auto_Record"_s, flag(settings.otodemo));
-    put(u"NETWORK"_s, u"Spectator"_s, flag(settings.spec));
-    put(u"GAME"_s, u"Logging"_s, flag(settings.filelogging));
+    put(u"GAME"_s, u"FullScreen"_s, flag(settings.fullScreen));
+    put(u"GAME"_s, u"End_Screenshot"_s, flag(settings.autoScreenshot));
+    put(u"GAME"_s, u"Auto_Record"_s, flag(settings.autoDemo));
+    put(u"NETWORK"_s, u"Spectator"_s, flag(settings.spectator));
+    put(u"GAME"_s, u"Logging"_s, flag(settings.fileLogging));
     if (settings.nick.isEmpty() || settings.nick == u" "_s)
         settings.nick = u"Kestrun"_s;
     put(u"PLAYER"_s, u"Name"_s, settings.nick);

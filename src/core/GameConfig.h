@@ -6,16 +6,17 @@
 // location and the two game command lines. Plain functions, so every rule is tested without a window.
 namespace core {
 
-// Check box values as the game INI holds them: 0 clear, 1 checked, 2 grayed.
+// Check box values as the game INI holds them: 0 clear, 1 checked, 2 grayed. Each field is shown by
+// the sidebar control named in the comment.
 struct GameSettings
 {
-    QString nick = QStringLiteral("Major"); // nick       [PLAYER] Name
-    int otodemo = 0;                        // otodemo    [GAME] Auto_Record
-    int otoss = 0;                          // otoss      [GAME] End_Screenshot
-    int tamekran = 1;                       // tamekran   [GAME] FullScreen
-    int filelogging = 0;                    // filelogging [GAME] Logging
-    int spec = 0;                           // spec       [NETWORK] Spectator
-    int sesler = 0;                         // sesler     muted when both [SOUND] volumes are 0
+    QString nick = QStringLiteral("Major"); // nick        [PLAYER] Name
+    int autoDemo = 0;                       // otodemo     [GAME] Auto_Record
+    int autoScreenshot = 0;                 // otoss       [GAME] End_Screenshot
+    int fullScreen = 1;                     // tamekran    [GAME] FullScreen
+    int fileLogging = 0;                    // filelogging [GAME] Logging
+    int spectator = 0;                      // spec        [NETWORK] Spectator
+    int muted = 0;                          // sesler      muted when both [SOUND] volumes are 0
 
     bool operator==(const GameSettings &) const = default;
 };

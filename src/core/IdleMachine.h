@@ -22,8 +22,8 @@ public:
 
     int idleCounter() const { return m_idleCounter; }
     int sidebarShown() const { return m_shown; }
-    bool slidingAway() const { return m_slideAway; } // Timer4
-    bool slidingBack() const { return m_slideBack; } // Timer2
+    bool slidingAway() const { return m_slideAway; } // the slide-away timer ("Timer4")
+    bool slidingBack() const { return m_slideBack; } // the slide-back timer ("Timer2")
 
     // Load step: counter 0, shown 1, both slides off, window on its docked place.
     void reset();
@@ -31,9 +31,9 @@ public:
     // Any user activity in any window of the program.
     void resetIdle() { m_idleCounter = 0; }
 
-    // Timer3, once a second while hiding is on.
+    // The idle timer ("Timer3"), once a second while hiding is on.
     void idleTick();
-    // Timer4 and Timer2, every 10 ms while on.
+    // The slide timers ("Timer4", "Timer2"), every 10 ms while on.
     void slideAwayTick();
     void slideBackTick();
     // A mouse move over the main window's own background (not over a control).

@@ -79,7 +79,7 @@ bool KestrunState::writeSetting(const QString &key, const QString &value) const
 {
     Cini ini;
     ini.setFileName(settingsFile());
-    ini.setApplicationKey(u"kHub"_s);
+    ini.setApplicationKey(startup::kSection.toString());
     return ini.SetValue(key, value);
 }
 
@@ -122,7 +122,7 @@ void KestrunState::setModName(const QString &mod)
     if (mod == m_modName)
         return;
     m_modName = mod;
-    writeSetting(u"mod"_s, mod);
+    writeSetting(startup::key::modName.toString(), mod);
     emit modNameChanged(mod);
 }
 
@@ -155,7 +155,7 @@ void KestrunState::setRefreshMinutes(const QString &minutes)
     if (minutes == m_refreshMinutes)
         return;
     m_refreshMinutes = minutes;
-    writeSetting(u"yenile"_s, minutes);
+    writeSetting(startup::key::refreshMinutes.toString(), minutes);
     emit refreshMinutesChanged(minutes);
 }
 

@@ -421,12 +421,12 @@ void frmMain::showGameSettings()
     m_updatingControls = true;
     if (m_nick->text() != g.nick)
         m_nick->setText(g.nick);
-    showCheckBoxValue(m_otodemo, g.otodemo);
-    showCheckBoxValue(m_otoss, g.otoss);
-    showCheckBoxValue(m_tamekran, g.tamekran);
-    showCheckBoxValue(m_filelogging, g.filelogging);
-    showCheckBoxValue(m_spec, g.spec);
-    showCheckBoxValue(m_sesler, g.sesler);
+    showCheckBoxValue(m_otodemo, g.autoDemo);
+    showCheckBoxValue(m_otoss, g.autoScreenshot);
+    showCheckBoxValue(m_tamekran, g.fullScreen);
+    showCheckBoxValue(m_filelogging, g.fileLogging);
+    showCheckBoxValue(m_spec, g.spectator);
+    showCheckBoxValue(m_sesler, g.muted);
     m_updatingControls = false;
 }
 
@@ -436,12 +436,12 @@ void frmMain::takeGameSettings()
         return;
     core::GameSettings g;
     g.nick = m_nick->text();
-    g.otodemo = checkBoxValue(m_otodemo);
-    g.otoss = checkBoxValue(m_otoss);
-    g.tamekran = checkBoxValue(m_tamekran);
-    g.filelogging = checkBoxValue(m_filelogging);
-    g.spec = checkBoxValue(m_spec);
-    g.sesler = checkBoxValue(m_sesler);
+    g.autoDemo = checkBoxValue(m_otodemo);
+    g.autoScreenshot = checkBoxValue(m_otoss);
+    g.fullScreen = checkBoxValue(m_tamekran);
+    g.fileLogging = checkBoxValue(m_filelogging);
+    g.spectator = checkBoxValue(m_spec);
+    g.muted = checkBoxValue(m_sesler);
     m_state->setGameSettings(g);
 }
 

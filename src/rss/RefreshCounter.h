@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringView>
 
-// The news reader's minute counter (Timer1): the elapsed minutes and the refresh period are texts, read
+// The news reader's minute counter (the "Timer1" tick): the elapsed minutes and the refresh period are texts, read
 // through the list control's numeric value of a text.
 namespace rss {
 

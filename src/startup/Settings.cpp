@@ -43,8 +43,8 @@ QString readPathKey(const QString &settingsFile, QStringView keyName)
 platform::WineSettings readWineSettings(const QString &settingsFile)
 {
     platform::WineSettings wine;
-    wine.program = readPathKey(settingsFile, key::wine);
-    wine.prefix = readPathKey(settingsFile, key::wineprefix);
+    wine.program = readPathKey(settingsFile, key::wineProgram);
+    wine.prefix = readPathKey(settingsFile, key::winePrefix);
     return wine;
 }
 

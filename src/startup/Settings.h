@@ -10,14 +10,14 @@ namespace startup {
 inline constexpr QStringView kSection = u"kHub";
 
 namespace key {
-inline constexpr QStringView ilk = u"ilk";               // "1" until the game has been located once
-inline constexpr QStringView konum = u"konum";           // full path of the game executable
-inline constexpr QStringView yenile = u"yenile";         // RSS refresh period, minutes
-inline constexpr QStringView mod = u"mod";               // mod name; "---" is no mod
-inline constexpr QStringView gizle = u"gizle";           // "1": hide the sidebar when inactive
-inline constexpr QStringView baslangic = u"baslangic";   // "Start with Windows" box, written only
-inline constexpr QStringView wine = u"wine";             // Linux: the wine program (default: from PATH)
-inline constexpr QStringView wineprefix = u"wineprefix"; // Linux: the prefix ($WINEPREFIX, ~/.wine)
+inline constexpr QStringView firstRun = u"ilk";           // "1" until the game has been located once
+inline constexpr QStringView gameLocation = u"konum";     // full path of the game executable
+inline constexpr QStringView refreshMinutes = u"yenile";  // RSS refresh period, minutes
+inline constexpr QStringView modName = u"mod";            // mod name; "---" is no mod
+inline constexpr QStringView hideWhenIdle = u"gizle";     // "1": hide the sidebar when inactive
+inline constexpr QStringView startAtLogin = u"baslangic"; // "Start with Windows" box, written only
+inline constexpr QStringView wineProgram = u"wine";       // Linux: the wine program (default: from PATH)
+inline constexpr QStringView winePrefix = u"wineprefix";  // Linux: the prefix ($WINEPREFIX, ~/.wine)
 } // namespace key
 
 // Where the program keeps its files. The main window takes this to find its list files.

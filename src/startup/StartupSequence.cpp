@@ -63,11 +63,11 @@ StartupSequence::Outcome StartupSequence::run()
         Cini ini;
         ini.setFileName(m_paths.settingsFile);
         ini.setApplicationKey(kSection.toString());
-        m_fields.firstRun = ini.GetValue(key::ilk.toString(), u"1"_s);
-        m_fields.gameLocation = ini.GetValue(key::konum.toString(), u"0"_s);
-        m_fields.refreshMinutes = ini.GetValue(key::yenile.toString(), u"60"_s);
-        m_fields.modName = ini.GetValue(key::mod.toString(), u"---"_s);
-        m_fields.hideWhenIdle = ini.GetValue(key::gizle.toString(), u"1"_s) == u"1"_s ? u"1"_s : u"0"_s;
+        m_fields.firstRun = ini.GetValue(key::firstRun.toString(), u"1"_s);
+        m_fields.gameLocation = ini.GetValue(key::gameLocation.toString(), u"0"_s);
+        m_fields.refreshMinutes = ini.GetValue(key::refreshMinutes.toString(), u"60"_s);
+        m_fields.modName = ini.GetValue(key::modName.toString(), u"---"_s);
+        m_fields.hideWhenIdle = ini.GetValue(key::hideWhenIdle.toString(), u"1"_s) == u"1"_s ? u"1"_s : u"0"_s;
     }
 
     if (m_fields.firstRun == u"1"_s) {
@@ -80,8 +80,8 @@ StartupSequence::Outcome StartupSequence::run()
         Cini ini;
         ini.setFileName(m_paths.settingsFile);
         ini.setApplicationKey(kSection.toString());
-        ini.SetValue(key::ilk.toString(), u"0"_s);
-        ini.SetValue(key::konum.toString(), *chosen);
+        ini.SetValue(key::firstRun.toString(), u"0"_s);
+        ini.SetValue(key::gameLocation.toString(), *chosen);
     }
     return Outcome::ShowMainWindow;
 }

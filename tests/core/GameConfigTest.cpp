@@ -79,8 +79,8 @@ TEST_F(GameIniTest, MissingFileReadsTheDefaults)
     const core::GameSettings s = core::readGameSettings(ini());
     EXPECT_EQ(s, core::GameSettings{});
     EXPECT_EQ(s.nick, u"Major"_s);
-    EXPECT_EQ(s.tamekran, 1);
-    EXPECT_EQ(s.sesler, 0);
+    EXPECT_EQ(s.fullScreen, 1);
+    EXPECT_EQ(s.muted, 0);
 }
 
 TEST_F(GameIniTest, ReadsEveryKeyWithoutRegardToSectionCase)
@@ -91,12 +91,12 @@ TEST_F(GameIniTest, ReadsEveryKeyWithoutRegardToSectionCase)
               "Music_Volume=0\r\n");
     const core::GameSettings s = core::readGameSettings(ini());
     EXPECT_EQ(s.nick, u"Zed"_s);
-    EXPECT_EQ(s.otodemo, 1);
-    EXPECT_EQ(s.otoss, 1);
-    EXPECT_EQ(s.tamekran, 0);
-    EXPECT_EQ(s.filelogging, 2);
-    EXPECT_EQ(s.spec, 1);
-    EXPECT_EQ(s.sesler, 1);
+    EXPECT_EQ(s.autoDemo, 1);
+    EXPECT_EQ(s.autoScreenshot, 1);
+    EXPECT_EQ(s.fullScreen, 0);
+    EXPECT_EQ(s.fileLogging, 2);
+    EXPECT_EQ(s.spectator, 1);
+    EXPECT_EQ(s.muted, 1);
 }
 
 TEST_F(GameIniTest, OddValuesFallBackInsteadOfFailing)
@@ -107,9 +107,9 @@ TEST_F(GameIniTest, OddValuesFallBackInsteadOfFailing)
                      "Music_Volume=40\r\n");
     const core::GameSettings s = core::readGameSettings(ini());
     EXPECT_EQ(s.nick, u"Error"_s);
-    EXPECT_EQ(s.tamekran, 1);
-    EXPECT_EQ(s.filelogging, 0);
-    EXPECT_EQ(s.sesler, 0);
+    EXPECT_EQ(s.fullScreen, 1);
+    EXPECT_EQ(s.fileLogging, 0);
+    EXPECT_EQ(s.muted, 0);
 }
 
 TEST_F(GameIniTest, FirstWriteCreatesTheEightKeysInOrder)
@@ -131,15 +131,15 @@ TEST_F(GameIniTest, MuteWritesBothVolumesAndLeavesEveryOtherByte)
         "Rate=25000\n[SOUND]\nVolume=100\nMusic_Volume=40\nDriver=alsa\n";
     writeFile(ini(), before);
     core::GameSettings s = core::readGameSettings(ini());
-    EXPECT_EQ(s.sesler, 0);
-    s.sesler = 1;
+    EXPECT_EQ(s.muted, 0);
+    s.muted = 1;
     ASSERT_TRUE(core::writeGameSettings(ini(), s));
     QByteArray expected = before;
     expected.replace("Volume=100\nMusic_Volume=40\n", "Volume=0\nMusic_Volume=0\n");
     EXPECT_EQ(readFile(ini()), expected);
 
     // Clearing the box restores 100 for both, whatever level the game had.
-    s.sesler = 0;
+    s.muted = 0;
     ASSERT_TRUE(core::writeGameSettings(ini(), s));
     expected.replace("Volume=0\nMusic_Volume=0\n", "Volume=100\nMusic_Volume=100\n");
     EXPECT_EQ(readFile(ini()), expected);
@@ -157,7 +157,7 @@ TEST_F(GameIniTest, BlankNickRuleAndGrayedBoxes)
         QFile::remove(ini());
         core::GameSettings s;
         s.nick = c.nick;
-        s.otoss = 2;
+        s.autoScreenshot = 2;
         ASSERT_TRUE(core::writeGameSettings(ini(), s));
         EXPECT_EQ(s.nick, c.field) << c.nick.toStdString();
         const QByteArray bytes = readFile(ini());

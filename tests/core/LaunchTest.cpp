@@ -202,7 +202,7 @@ TEST(Launching, SaveGameSettingsShowsTheReplacedNick)
     state.setGameLocation(folder.game(u"Other.exe"_s));
     state.reloadGameSettings();
     EXPECT_EQ(state.gameSettings().nick, u"Zed"_s);
-    EXPECT_EQ(state.gameSettings().sesler, 1);
+    EXPECT_EQ(state.gameSettings().muted, 1);
 }
 
 } // namespace
