@@ -2,19 +2,13 @@
 # Drives the built hueb with the keyboard as a player would (under with-x.sh): types the path of a
 # stand-in game INI, loads it, moves the visibility slider to "Invisible", applies, dismisses the
 # message and exits. Then checks the INI byte for byte and the remembered path.
-set -euo pipefail
-
-bin="${KESTRUN_BIN_DIR:?}/hueb"
+source "$(dirname "$0")/common.sh"
+hueb="$bin/hueb"
 here="$(cd "$(dirname "$0")" && pwd)"
 # Only sanitizer builds read this; it names a system library, never our code.
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/hueb-lsan.supp"
-work="$(mktemp -d)"
 hueb_pid=""
-cleanup() {
-    [ -n "$hueb_pid" ] && kill "$hueb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+on_exit '[ -n "$hueb_pid" ] && kill "$hueb_pid" 2>/dev/null'
 
 # The player's own config folder and Wine prefix stay untouched.
 export XDG_CONFIG_HOME="$work/config"
@@ -44,7 +38,7 @@ keys() {
     done
 }
 
-"$bin" &
+"$hueb" &
 hueb_pid=$!
 win="$(wait_window 'Huebrush v2.5')" || fail "the main dialog did not appear"
 xdotool windowactivate --sync "$win" >/dev/null 2>&1 || xdotool windowfocus --sync "$win"

@@ -4,27 +4,7 @@
 # without asking; Exit writes the server list back without the deleted server and keeps the feed list.
 # Runs under with-x.sh (96 dpi: 15 twips a pixel). Needs KESTRUN_BIN_DIR and KESTRUN_SOURCE_DIR.
 # KESTRUN_LISTS_SHOT=<png> also saves a picture of the sidebar with the headlines.
-set -euo pipefail
-bin="$(cd "${KESTRUN_BIN_DIR:?}" && pwd)"
-src="$(cd "${KESTRUN_SOURCE_DIR:?}" && pwd)"
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-    for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-wait_for() {
-    local limit=$(($1 * 20)); shift
-    for _ in $(seq 1 "$limit"); do "$@" >/dev/null 2>&1 && return 0; sleep 0.05; done
-    return 1
-}
-px() { echo $(($1 / 15)); }
-
-export XDG_RUNTIME_DIR="$work/run"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+source "$(dirname "$0")/common.sh"
 
 "$bin/standin-feed" --feed "$src/tools/standin/feed/news.xml" --port 0 --port-file "$work/feed.port" --log \
     >"$work/feed.log" 2>&1 &

@@ -5,24 +5,7 @@
 # after about six idle seconds it slides to a 15-pixel strip and comes back when the mouse touches it.
 # Runs under with-x.sh (1280x1024 at 96 dpi). Needs KESTRUN_BIN_DIR. KESTRUN_SIDEBAR_SHOT=<png> also
 # saves a picture of the docked sidebar.
-set -euo pipefail
-bin="$(cd "${KESTRUN_BIN_DIR:?}" && pwd)"
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-    for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-wait_for() {
-    local limit=$(($1 * 20)); shift
-    for _ in $(seq 1 "$limit"); do "$@" >/dev/null 2>&1 && return 0; sleep 0.05; done
-    return 1
-}
-
-export XDG_RUNTIME_DIR="$work/run"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+source "$(dirname "$0")/common.sh"
 "$bin/make-standin-game" "$work/game" >/dev/null
 mkdir "$work/data"
 printf '[kHub]\r\nilk=0\r\nkonum=%s\r\nyenile=60\r\nmod=---\r\ngizle=1\r\n' "$work/game/Varnok.exe" \

@@ -2,29 +2,10 @@
 # Two real copies of kestrun for one user: the second is refused with its message and ends, the first
 # keeps running; after the first has crashed (killed), its lock does not block the next start.
 # Runs under with-x.sh (DISPLAY set, a window manager running). Needs KESTRUN_BIN_DIR.
-set -euo pipefail
-bin="${KESTRUN_BIN_DIR:?}"
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-    for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# A private runtime folder: the lock of a player's own running copy is not ours to see.
-export XDG_RUNTIME_DIR="$work/run"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+source "$(dirname "$0")/common.sh"
 mkdir "$work/data"
 printf '[kHub]\r\nilk=0\r\nkonum=%s\r\n' "$work/game/Varnok.exe" >"$work/data/khub.txt"
 
-# wait_for <seconds> <command...>: polls until the command succeeds.
-wait_for() {
-    local limit=$(($1 * 20)); shift
-    for _ in $(seq 1 "$limit"); do "$@" >/dev/null 2>&1 && return 0; sleep 0.05; done
-    return 1
-}
 window_of() { xdotool search --onlyvisible --pid "$1"; }
 # The first visible window of the process whose title is the program's.
 titled_window_of() { xdotool search --all --onlyvisible --pid "$1" --name '^Kestrun$' | head -n1; }

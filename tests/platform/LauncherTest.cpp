@@ -80,10 +80,7 @@ QString makeRecorder(const QString &path)
 QStringList waitForLog(const QString &programPath)
 {
     const QString log = programPath + u".log"_s;
-    QElapsedTimer t;
-    t.start();
-    while (!QFileInfo::exists(log) && t.elapsed() < 10000)
-        QTest::qWait(20);
+    (void)QTest::qWaitFor([&] { return QFileInfo::exists(log); }, 10000);
     if (!QFileInfo::exists(log))
         return {u"<no log>"_s};
     return QString::fromUtf8(testsupport::readFile(log)).split(u'\n', Qt::SkipEmptyParts);

@@ -39,17 +39,15 @@ protected:
     // The detached game writes its log a moment later; a run is complete once the next one could start.
     QStringList waitForRuns(const QString &log, int runs)
     {
-        QElapsedTimer t;
-        t.start();
         QStringList lines;
-        while (t.elapsed() < 10000) {
-            if (QFileInfo::exists(log)) {
+        (void)QTest::qWaitFor(
+            [&] {
+                if (!QFileInfo::exists(log))
+                    return false;
                 lines = QString::fromUtf8(testsupport::readFile(log)).split(u'\n', Qt::SkipEmptyParts);
-                if (lines.count(u"--- run ---"_s) >= runs)
-                    return lines;
-            }
-            QTest::qWait(20);
-        }
+                return lines.count(u"--- run ---"_s) >= runs;
+            },
+            10000);
         return lines;
     }
 

@@ -1,0 +1,31 @@
+# The opening every end-to-end script shares; sourced, not run. Sets `bin` (the built programs),
+# `src` (the source tree, when known) and `work` (a private folder removed at exit), a private runtime
+# folder (the lock of a player's own running copy is not ours to see), and the helpers below.
+# Processes added to `pids` are killed at exit; a script adds its own cleanup with `on_exit`.
+set -euo pipefail
+bin="$(cd "${KESTRUN_BIN_DIR:?}" && pwd)"
+src="${KESTRUN_SOURCE_DIR:+$(cd "$KESTRUN_SOURCE_DIR" && pwd)}"
+work="$(mktemp -d)"
+pids=()
+_exit_hooks=()
+on_exit() { _exit_hooks+=("$*"); }
+_e2e_cleanup() {
+    for h in "${_exit_hooks[@]}"; do eval "$h" || true; done
+    for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap _e2e_cleanup EXIT
+
+export XDG_RUNTIME_DIR="$work/run"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+# wait_for <seconds> <command...>: polls until the command succeeds.
+wait_for() {
+    local limit=$(($1 * 20)); shift
+    for _ in $(seq 1 "$limit"); do "$@" >/dev/null 2>&1 && return 0; sleep 0.05; done
+    return 1
+}
+# Twips to pixels at 96 dpi (15 twips a pixel), as with-x.sh sets the screen.
+px() { echo $(($1 / 15)); }
