@@ -1,6 +1,11 @@
 #include "core/GameConfig.h"
 
+#include "platform/Launcher.h"
 #include "startup/Cini.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -98,14 +103,59 @@ bool writeGameSettings(const QString &iniFile, GameSettings &settings)
     return ok;
 }
 
+bool hasControlCharacters(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+}
+
+namespace {
+
+bool isHostName(const QString &ip)
+{
+    // Labels of letters, digits and inner hyphens, joined by dots; a dotted IPv4 address is one too.
+    static const QRegularExpression kHost(
+        u"^(?=.{1,253}$)[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$"_s);
+    return kHost.match(ip).hasMatch();
+}
+
+bool isPortNumber(const QString &port)
+{
+    if (port.isEmpty() || port.size() > 5 ||
+        !std::all_of(port.begin(), port.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return false;
+    const int number = port.toInt();
+    return number >= 1 && number <= 65535;
+}
+
+} // namespace
+
+QString joinFieldsProblem(const QString &mod, const QString &ip, const QString &port, const QString &pass)
+{
+    if (ip.isEmpty() || port.isEmpty())
+        return u"Enter an IP and Port"_s;
+    if (!isHostName(ip))
+        return u"Not a server address: "_s + ip;
+    if (!isPortNumber(port))
+        return u"Not a port number: "_s + port;
+    if (hasControlCharacters(mod))
+        return u"The modification name holds control characters."_s;
+    if (hasControlCharacters(pass))
+        return u"The password holds control characters."_s;
+    return QString();
+}
+
 QString joinArguments(const QString &mod, const QString &ip, const QString &port, const QString &pass)
 {
-    return u" -mod "_s + mod + u" -join "_s + ip + u" "_s + port + u" "_s + pass;
+    QStringList arguments = {u"-mod"_s, mod, u"-join"_s, ip, port};
+    if (!pass.isEmpty())
+        arguments << pass;
+    return platform::joinWindowsArguments(arguments);
 }
 
 QString aloneArguments(const QString &mod)
 {
-    return u" -mod "_s + mod;
+    return platform::joinWindowsArguments({u"-mod"_s, mod});
 }
 
 } // namespace core

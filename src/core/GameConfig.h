@@ -47,9 +47,18 @@ GameSettings readGameSettings(const QString &iniFile);
 // False when any write failed (for example the game's folder does not exist).
 bool writeGameSettings(const QString &iniFile, GameSettings &settings);
 
-// Everything the command lines put after the game location, concatenated as typed: no quotes are added
-// and empty parts stay empty.
+// Why the launch fields cannot join a server, as the player is told, or empty when they can. The address
+// must be a host name or an IPv4 address and the port a number from 1 to 65535: the address comes from
+// server lists that players share, and neither may carry anything else onto the game's command line.
+// The mod and the password may hold any text but control characters.
+QString joinFieldsProblem(const QString &mod, const QString &ip, const QString &port, const QString &pass);
+
+// Everything the command lines put after the game location. Each field reaches the game as exactly one
+// argument, as typed (quoted by the Windows rules where it needs it); an empty password is left out.
 QString joinArguments(const QString &mod, const QString &ip, const QString &port, const QString &pass);
 QString aloneArguments(const QString &mod);
+
+// True when `text` holds a character below U+0020 or U+007F (DEL): no command-line field may.
+bool hasControlCharacters(const QString &text);
 
 } // namespace core

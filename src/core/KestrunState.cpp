@@ -232,26 +232,40 @@ void KestrunState::ensureMod()
 
 // A failed settings write is quiet, as every INI write is: a missing game folder also fails the start,
 // which is what the player is told about.
-bool KestrunState::joinSequence()
+KestrunState::LaunchResult KestrunState::join()
 {
     ensureMod();
+    if (const QString problem = joinFieldsProblem(m_modName, m_ip, m_port, m_pass); !problem.isEmpty()) {
+        showMessage(problem);
+        return LaunchResult::Refused;
+    }
     saveGameSettings();
-    return startGame(joinArguments(m_modName, m_ip, m_port, m_pass));
+    return startGame(joinArguments(m_modName, m_ip, m_port, m_pass)) ? LaunchResult::Started
+                                                                     : LaunchResult::NotStarted;
+}
+
+bool KestrunState::joinSequence()
+{
+    return join() == LaunchResult::Started;
 }
 
 bool KestrunState::joinServer()
 {
     closeQueryWindow();
-    if (joinSequence())
-        return true;
-    showMessage(u"Cannot find Varnok.exe"_s);
-    return false;
+    const LaunchResult result = join();
+    if (result == LaunchResult::NotStarted)
+        showMessage(u"Cannot find Varnok.exe"_s);
+    return result == LaunchResult::Started;
 }
 
 bool KestrunState::runGame()
 {
     closeQueryWindow();
     ensureMod();
+    if (hasControlCharacters(m_modName)) {
+        showMessage(u"The modification name holds control characters."_s);
+        return false;
+    }
     saveGameSettings();
     if (startGame(aloneArguments(m_modName)))
         return true;

@@ -104,7 +104,9 @@ public:
     bool joinServer();
     bool runGame();
     // The join sequence alone (mod "---" when empty, saveGameSettings, start the join command line),
-    // with no message on failure: the query window's join after it has closed itself.
+    // with no message when the game does not start: the query window's join after it has closed
+    // itself. Fields the game's command line cannot take are refused with a message, before anything
+    // is written.
     bool joinSequence();
     // The game location with " -demo ..." or any other argument text, minimized with focus.
     bool startGame(const QString &argumentText);
@@ -131,6 +133,8 @@ signals:
     void closeQueryWindowRequested();
 
 private:
+    enum class LaunchResult { Started, Refused, NotStarted };
+    LaunchResult join();
     void ensureMod();
     void closeQueryWindow();
 

@@ -69,6 +69,8 @@ frmMain::frmMain(const startup::StartupContext &context, QWidget *parent)
     setWindowTitle(u"Kestrun"_s);
     m_state->setMessageSink([](const QString &text) {
         QMessageBox box(QMessageBox::NoIcon, u"Kestrun"_s, text, QMessageBox::Ok);
+        // Messages may quote a server address from a shared list: never read them as rich text.
+        box.setTextFormat(Qt::PlainText);
         box.exec();
     });
     dialogstyle::apply(this);

@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
 #endif
@@ -79,6 +81,39 @@ QStringList splitWindowsArguments(const QString &argumentText)
     if (inArgument)
         args.append(current);
     return args;
+}
+
+QString quoteWindowsArgument(const QString &argument)
+{
+    const bool plain = !argument.isEmpty() && std::none_of(argument.begin(), argument.end(), [](QChar c) {
+        return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'"';
+    });
+    if (plain)
+        return argument;
+    QString quoted = u"\""_s;
+    qsizetype backslashes = 0;
+    for (const QChar c : argument) {
+        if (c == u'\\') {
+            ++backslashes;
+            continue;
+        }
+        // Backslashes count only before a quote: there each must be doubled, and the quote escaped.
+        quoted += QString(c == u'"' ? backslashes * 2 + 1 : backslashes, u'\\');
+        quoted += c;
+        backslashes = 0;
+    }
+    // Before the closing quote too.
+    quoted += QString(backslashes * 2, u'\\');
+    quoted += u'"';
+    return quoted;
+}
+
+QString joinWindowsArguments(const QStringList &arguments)
+{
+    QString text;
+    for (const QString &argument : arguments)
+        text += u' ' + quoteWindowsArgument(argument);
+    return text;
 }
 
 Launcher::Launcher(WineSettings wine) : m_wine(std::move(wine)) {}

@@ -11,12 +11,18 @@ enum class WindowStyle { Normal, MinimizedFocus };
 
 struct WineSettings
 {
-    QString program;   // empty: "wine" from the PATH
-    QString prefix;    // empty: $WINEPREFIX, else ~/.wine
+    QString program; // empty: "wine" from the PATH
+    QString prefix;  // empty: $WINEPREFIX, else ~/.wine
 };
 
 // CommandLineToArgvW's rules for the arguments after the program name.
 QStringList splitWindowsArguments(const QString &argumentText);
+
+// The inverse: one argument quoted so that the rules above give it back whole, as it is ("two words"
+// stays one argument, a quote or a backslash before a quote stays literal).
+QString quoteWindowsArgument(const QString &argument);
+// Each argument quoted and preceded by a blank: " -mod ctf -join 1.2.3.4 23073".
+QString joinWindowsArguments(const QStringList &arguments);
 
 class Launcher final
 {

@@ -75,17 +75,29 @@ TEST(Launching, CommandLinesReachTheGameSplitByTheWindowsRules)
         QByteArray received;
     } cases[] = {
         {"empty mod and password", u""_s, u"12.34.56.78"_s, u"23073"_s, u""_s,
-         u" -mod --- -join 12.34.56.78 23073 "_s, "[-mod]\n[---]\n[-join]\n[12.34.56.78]\n[23073]\n"},
-        {"empty fields", u"ctf"_s, u""_s, u""_s, u""_s, u" -mod ctf -join   "_s, "[-mod]\n[ctf]\n[-join]\n"},
-        {"password with a space", u"ctf"_s, u"1.2.3.4"_s, u"23073"_s, u"two words"_s,
-         u" -mod ctf -join 1.2.3.4 23073 two words"_s,
-         "[-mod]\n[ctf]\n[-join]\n[1.2.3.4]\n[23073]\n[two]\n[words]\n"},
+         u" -mod --- -join 12.34.56.78 23073"_s, "[-mod]\n[---]\n[-join]\n[12.34.56.78]\n[23073]\n"},
+        {"host name", u"ctf"_s, u"varnok.example.org"_s, u"23073"_s, u"pw"_s,
+         u" -mod ctf -join varnok.example.org 23073 pw"_s,
+         "[-mod]\n[ctf]\n[-join]\n[varnok.example.org]\n[23073]\n[pw]\n"},
+        // Each field reaches the game as one argument, exactly as typed.
+        {"password with a space", u"ctf"_s, u"1.2.3.4"_s, u"23073"_s, u"my secret"_s,
+         u" -mod ctf -join 1.2.3.4 23073 \"my secret\""_s,
+         "[-mod]\n[ctf]\n[-join]\n[1.2.3.4]\n[23073]\n[my secret]\n"},
+        {"password with a quote", u"ctf"_s, u"1.2.3.4"_s, u"23073"_s, u"ab\"cd"_s,
+         u" -mod ctf -join 1.2.3.4 23073 \"ab\\\"cd\""_s,
+         "[-mod]\n[ctf]\n[-join]\n[1.2.3.4]\n[23073]\n[ab\"cd]\n"},
+        {"password that tries to add arguments", u"ctf"_s, u"1.2.3.4"_s, u"23073"_s, u"x\\\" -mod evil"_s,
+         u" -mod ctf -join 1.2.3.4 23073 \"x\\\\\\\" -mod evil\""_s,
+         "[-mod]\n[ctf]\n[-join]\n[1.2.3.4]\n[23073]\n[x\\\" -mod evil]\n"},
+        {"mod that tries to join elsewhere", u"my mod -join 6.6.6.6 1 stolen"_s, u"1.2.3.4"_s, u"23073"_s,
+         u""_s, u" -mod \"my mod -join 6.6.6.6 1 stolen\" -join 1.2.3.4 23073"_s,
+         "[-mod]\n[my mod -join 6.6.6.6 1 stolen]\n[-join]\n[1.2.3.4]\n[23073]\n"},
         {"shell metacharacters", u"---"_s, u"1.2.3.4"_s, u"1"_s, u"x\" & del * & \""_s,
-         u" -mod --- -join 1.2.3.4 1 x\" & del * & \""_s,
-         "[-mod]\n[---]\n[-join]\n[1.2.3.4]\n[1]\n[x & del * & ]\n"},
+         u" -mod --- -join 1.2.3.4 1 \"x\\\" & del * & \\\"\""_s,
+         "[-mod]\n[---]\n[-join]\n[1.2.3.4]\n[1]\n[x\" & del * & \"]\n"},
         {"command substitution", u"---"_s, u"1.2.3.4"_s, u"1"_s, u"$(touch pwned)"_s,
-         u" -mod --- -join 1.2.3.4 1 $(touch pwned)"_s,
-         "[-mod]\n[---]\n[-join]\n[1.2.3.4]\n[1]\n[$(touch]\n[pwned)]\n"},
+         u" -mod --- -join 1.2.3.4 1 \"$(touch pwned)\""_s,
+         "[-mod]\n[---]\n[-join]\n[1.2.3.4]\n[1]\n[$(touch pwned)]\n"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -111,6 +123,59 @@ TEST(Launching, CommandLinesReachTheGameSplitByTheWindowsRules)
     EXPECT_FALSE(QFile::exists(QDir::current().filePath(u"pwned"_s)));
     // Every start wrote the settings first.
     EXPECT_TRUE(readFile(folder.game(u"Varnok.ini"_s)).contains("[PLAYER]\r\nName=Major\r\n"));
+}
+
+// Fields the command line cannot carry are refused before anything is written or started: the address
+// comes from server lists players share.
+TEST(Launching, FieldsTheCommandLineCannotCarryAreRefused)
+{
+    GameFolder folder;
+    KestrunState state(folder.data());
+    state.setGameLocation(folder.game(u"Varnok.exe"_s));
+    QStringList messages;
+    state.setMessageSink([&](const QString &text) { messages << text; });
+    int started = 0;
+    state.setProcessStarter(
+        [&](const QString &, const QString &, platform::WindowStyle) { return ++started, true; });
+
+    const struct
+    {
+        const char *what;
+        QString ip, port, pass, mod;
+        QString message;
+    } cases[] = {
+        {"address with arguments", u"1.2.3.4 -mod evil"_s, u"23073"_s, u""_s, u"---"_s,
+         u"Not a server address: 1.2.3.4 -mod evil"_s},
+        {"address with shell text", u"1.2.3.4;rm -rf ~ 'x'"_s, u"23073"_s, u""_s, u"---"_s,
+         u"Not a server address: 1.2.3.4;rm -rf ~ 'x'"_s},
+        {"empty address", u""_s, u"23073"_s, u""_s, u"---"_s, u"Enter an IP and Port"_s},
+        {"empty port", u"1.2.3.4"_s, u""_s, u""_s, u"---"_s, u"Enter an IP and Port"_s},
+        {"port not a number", u"1.2.3.4"_s, u"abc"_s, u""_s, u"---"_s, u"Not a port number: abc"_s},
+        {"port out of range", u"1.2.3.4"_s, u"65536"_s, u""_s, u"---"_s, u"Not a port number: 65536"_s},
+        {"port zero", u"1.2.3.4"_s, u"0"_s, u""_s, u"---"_s, u"Not a port number: 0"_s},
+        {"control character in the password", u"1.2.3.4"_s, u"23073"_s, u"a\nb"_s, u"---"_s,
+         u"The password holds control characters."_s},
+        {"control character in the mod", u"1.2.3.4"_s, u"23073"_s, u""_s, u"a\tb"_s,
+         u"The modification name holds control characters."_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        state.setIp(c.ip);
+        state.setPort(c.port);
+        state.setPass(c.pass);
+        state.setModName(c.mod);
+        EXPECT_FALSE(state.joinServer());
+        EXPECT_FALSE(state.joinSequence());
+        EXPECT_EQ(messages, QStringList({c.message, c.message}));
+    }
+    EXPECT_EQ(started, 0);
+    EXPECT_FALSE(QFile::exists(folder.game(u"Varnok.ini"_s))) << "nothing is saved for a refused join";
+
+    messages.clear();
+    EXPECT_FALSE(state.runGame()); // the mod still holds a tab
+    EXPECT_EQ(messages, QStringList{u"The modification name holds control characters."_s});
+    EXPECT_EQ(started, 0);
 }
 
 TEST(Launching, JoinClosesTheQueryWindowAndSavesBeforeStarting)
@@ -141,7 +206,7 @@ TEST(Launching, JoinClosesTheQueryWindowAndSavesBeforeStarting)
     EXPECT_TRUE(iniExistedAtStart);
     ASSERT_EQ(started.size(), 1);
     EXPECT_EQ(started[0].program, folder.game(u"Varnok.exe"_s));
-    EXPECT_EQ(started[0].arguments, u" -mod --- -join 12.34.56.78 23073 "_s);
+    EXPECT_EQ(started[0].arguments, u" -mod --- -join 12.34.56.78 23073"_s);
     EXPECT_EQ(started[0].style, platform::WindowStyle::MinimizedFocus);
 
     // With the window closed, Run Varnok closes nothing; the query window's own join never asks.
@@ -157,6 +222,8 @@ TEST(Launching, AGameThatCannotStartGivesTheOneMessage)
     GameFolder folder;
     KestrunState state(folder.data());
     state.setGameLocation(folder.game(u"missing/Varnok.exe"_s));
+    state.setIp(u"1.2.3.4"_s);
+    state.setPort(u"23073"_s);
     QStringList messages;
     state.setMessageSink([&](const QString &text) { messages << text; });
 

@@ -74,7 +74,8 @@ type_into 1785 2325 'x" & del * & "$(touch pwned)'
 xdotool mousemove $((x0 + 1500 / 15 + 40)) $((2985 / 15 + 11)) click 1
 log="$work/game/varnok-log.txt"
 wait_for 10 test -s "$log" || fail "the stand-in game did not start: $(cat "$work/kestrun.err")"
-expected=$'arg=-mod\narg=---\narg=-join\narg=127.0.0.1\narg=23073\narg=x & del * & $(touch\narg=pwned)'
+# The password reaches the game as one argument, exactly as typed.
+expected=$'arg=-mod\narg=---\narg=-join\narg=127.0.0.1\narg=23073\narg=x" & del * & "$(touch pwned)'
 got="$(grep '^arg=' "$log")"
 [ "$got" = "$expected" ] || fail "game arguments were:"$'\n'"$got"
 grep -q $'^Name=Major\r$' "$work/game/Varnok.ini" || fail "the settings were not written before the start"

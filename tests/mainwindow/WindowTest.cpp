@@ -185,7 +185,7 @@ TEST_F(Sidebar, ButtonsSaveAndLaunchWithWhatTheFieldsShow)
 
     emit child<XPButton>(w.get(), "joinserver")->Click();
     ASSERT_EQ(m_started.size(), 1);
-    EXPECT_EQ(m_started[0], game(u"Varnok.exe"_s) + u" -mod --- -join 12.34.56.78 23073 "_s);
+    EXPECT_EQ(m_started[0], game(u"Varnok.exe"_s) + u" -mod --- -join 12.34.56.78 23073"_s);
     EXPECT_EQ(child<QLineEdit>(w.get(), "modadi")->text(), u"---"_s);
     EXPECT_EQ(child<QLineEdit>(w.get(), "nick")->text(), u"Kestrun"_s);
     const QByteArray ini = readFile(game(u"Varnok.ini"_s));

@@ -58,6 +58,41 @@ TEST(SplitWindowsArguments, FollowsTheWindowsCommandLineRules)
         EXPECT_EQ(splitWindowsArguments(c.text), c.expected) << c.text.toStdString();
 }
 
+// Quoting is the inverse of splitting: every argument comes back whole, as it was, whatever it holds.
+TEST(WindowsArguments, QuotedArgumentsSplitBackAsTheyWere)
+{
+    const QStringList tricky = {
+        u"plain"_s,           u""_s,
+        u"my secret"_s,       u"ab\"cd"_s,
+        u"x\\\" -mod evil"_s, u"ends\\"_s,
+        u"ends\\\\"_s,        u"\\\\server\\share"_s,
+        u"tab\there"_s,       u"\"\""_s,
+        u" lead"_s,           u"trail "_s,
+        u"a\\\\\"b"_s,        u"1.2.3.4;rm -rf ~ 'x'"_s,
+    };
+    for (const QString &argument : tricky) {
+        EXPECT_EQ(splitWindowsArguments(platform::quoteWindowsArgument(argument)), QStringList{argument})
+            << argument.toStdString();
+    }
+    EXPECT_EQ(splitWindowsArguments(platform::joinWindowsArguments(tricky)), tricky);
+    // What needs no quotes is left as it is, so ordinary command lines read as before.
+    EXPECT_EQ(platform::joinWindowsArguments({u"-mod"_s, u"---"_s, u"-join"_s, u"1.2.3.4"_s, u"23073"_s}),
+              u" -mod --- -join 1.2.3.4 23073"_s);
+
+    // Every argument of up to three characters drawn from the characters that matter.
+    const QString alphabet = u"a \"\\\t"_s;
+    QStringList all = {QString()};
+    for (int length = 0; length < 3; ++length) {
+        const QStringList shorter = all;
+        for (const QString &s : shorter)
+            for (const QChar c : alphabet)
+                all << s + c;
+    }
+    for (const QString &argument : std::as_const(all))
+        ASSERT_EQ(splitWindowsArguments(platform::quoteWindowsArgument(argument)), QStringList{argument})
+            << argument.toStdString();
+}
+
 namespace {
 
 // A program that records how it was started: one argument per line, then its working folder, then
