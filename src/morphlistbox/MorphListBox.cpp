@@ -631,4 +631,14 @@ void MorphListBox::focusOutEvent(QFocusEvent *event)
     inputFocusLost();
 }
 
+void MorphListBox::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // Gradients and the clean background copy hold system colours as they were when they were built.
+    if (event->type() == QEvent::PaletteChange && m_Built) {
+        RebuildAll();
+        Repaint();
+    }
+}
+
 } // namespace morphlistbox

@@ -175,6 +175,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    // System colours are read from the palette when the gradients are built: a new palette rebuilds them.
+    void changeEvent(QEvent *event) override;
     // Input (ListInput.cpp). event() lets mouse moves and double clicks through while disabled.
     bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

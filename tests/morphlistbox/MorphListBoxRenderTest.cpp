@@ -377,3 +377,29 @@ TEST(MorphListBoxRender, PaintingShowsTheSurface)
     for (auto [x, y] : {std::pair{0, 0}, {50, 8}, {20, probe.rowTop(0) + 2}, {99, 69}, {50, 35}})
         EXPECT_EQ(onScreen.pixel(x, y) & 0xFFFFFF, at(lb, x, y)) << x << "," << y;
 }
+
+TEST(MorphListBoxRender, APaletteChangeRedrawsSystemColours)
+{
+    // System colours are read from the palette only when the gradients are built: a new palette must
+    // rebuild them, and the clean copy rows are erased from.
+    MorphListBox lb;
+    const ListProbe probe(lb);
+    sized(lb, 120, 90);
+    lb.setSorted(false);
+    lb.AddItem(u"row"_qs);
+    lb.setBackColor1(0x80000005); // the window background, both ends
+    lb.setBackColor2(0x80000005);
+    lb.setEnabled(true); // fills the current colour set
+    lb.setListIndex(0);
+    const int x = 120 - lb.BorderWidth() - 4, y = probe.rowTop(0) + probe.rowHeight() / 2;
+    const QRgb before = at(lb, 60, 70);
+    EXPECT_EQ(before, lb.palette().color(QPalette::Base).rgb() & 0xFFFFFF);
+
+    QPalette changed = lb.palette();
+    changed.setColor(QPalette::Base, QColor(0x12, 0x34, 0x56));
+    ASSERT_NE(before, 0x123456u);
+    lb.setPalette(changed);
+    EXPECT_EQ(at(lb, 60, 70), 0x123456u);
+    lb.setListIndex(-1); // the selected row is erased from the clean copy
+    EXPECT_EQ(at(lb, x, y), 0x123456u);
+}
