@@ -152,7 +152,7 @@ TEST(MorphListBoxRender, SelectionBarCoversExactlyItsRow)
         EXPECT_EQ(at(lb, x, y), rgb(0x800000)) << y;
     EXPECT_EQ(at(lb, x, T + RH), dibAt(probe.backgroundDib(), x, T + RH));
     EXPECT_EQ(at(lb, x, T - 1), dibAt(probe.backgroundDib(), x, T - 1));
-    // The bar starts m_SelBarInset inside the border.
+    // The bar starts the selection-bar inset inside the border.
     EXPECT_EQ(at(lb, BW + probe.selectionBarInset(), T + 1), rgb(0x800000));
     EXPECT_EQ(at(lb, BW, T + 1), dibAt(probe.backgroundDib(), BW, T + 1));
 
