@@ -1,21 +1,31 @@
 // DrawList on a short and a huge list: the cost of a full redraw must not grow with the item count,
 // only with the rows on the page.
+#include "morphlistbox/ListProbe.h"
 #include "morphlistbox/MorphListBox.h"
 
 #include <QApplication>
+#include <QResizeEvent>
 
 #include <benchmark/benchmark.h>
 
+using morphlistbox::ListProbe;
 using morphlistbox::MorphListBox;
 
 namespace {
+
+// A list 192 x 724 laid out as its first showing lays it out.
+void layOut(MorphListBox &lb)
+{
+    lb.resize(192, 724);
+    QResizeEvent resized(lb.size(), lb.size());
+    QApplication::sendEvent(&lb, &resized);
+}
 
 void BM_DrawList(benchmark::State &state)
 {
     const int count = int(state.range(0));
     MorphListBox lb;
-    lb.resize(192, 724);
-    lb.RebuildAll();
+    layOut(lb);
     lb.setTheme(1);
     lb.setSorted(false);
     lb.setRedrawFlag(false);
@@ -26,10 +36,11 @@ void BM_DrawList(benchmark::State &state)
     lb.setListIndex(count / 2 + 1);
     lb.DisplayFrom(count / 2);
     for (auto _ : state) {
-        lb.DrawList(-1);
+        lb.DisplayFrom(count / 2); // the same page again: one full redraw
         benchmark::DoNotOptimize(lb.surface().constBits());
     }
-    state.counters["rows"] = lb.m_LastVisible - lb.m_FirstVisible + 1;
+    const ListProbe probe(lb);
+    state.counters["rows"] = probe.lastVisible() - probe.firstVisible() + 1;
 }
 BENCHMARK(BM_DrawList)->Arg(100)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
@@ -37,14 +48,13 @@ BENCHMARK(BM_DrawList)->Arg(100)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 void BM_DrawItem(benchmark::State &state)
 {
     MorphListBox lb;
-    lb.resize(192, 724);
-    lb.RebuildAll();
+    layOut(lb);
     lb.setTheme(1);
     lb.setSorted(false);
     for (int i = 0; i < 100; ++i)
         lb.AddItem(QStringLiteral("Server %1").arg(i));
     for (auto _ : state) {
-        lb.DrawItem(3, true, true);
+        ListProbe::drawItem(lb, 3, true, true);
         benchmark::DoNotOptimize(lb.surface().constBits());
     }
 }

@@ -1,16 +1,19 @@
 // What one piece of list input costs: a key press moving the caret (with the page scrolling along), a
 // click on the scrollbar's down arrow, a pointer move over the rows, and a drag selection step. A held
 // scrollbar button steps every 50 ms, so one step must cost far less than that.
+#include "morphlistbox/ListProbe.h"
 #include "morphlistbox/MorphListBox.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QResizeEvent>
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+using morphlistbox::ListProbe;
 using morphlistbox::MorphListBox;
 
 namespace {
@@ -19,7 +22,8 @@ std::unique_ptr<MorphListBox> makeList(int count, int multiSelect = 0)
 {
     auto lb = std::make_unique<MorphListBox>();
     lb->resize(192, 724);
-    lb->RebuildAll();
+    QResizeEvent resized(lb->size(), lb->size()); // as the first showing lays it out
+    QApplication::sendEvent(lb.get(), &resized);
     lb->setTheme(1); // the themes reset MultiSelect: set it afterwards
     lb->setUserMode(false);
     lb->setMultiSelect(multiSelect);
@@ -28,8 +32,7 @@ std::unique_ptr<MorphListBox> makeList(int count, int multiSelect = 0)
     lb->setRedrawFlag(false);
     for (int i = 0; i < count; ++i)
         lb->AddItem(QStringLiteral("Server %1").arg(i));
-    lb->setRedrawFlag(true);
-    lb->Repaint();
+    lb->setRedrawFlag(true); // repaints
     return lb;
 }
 
@@ -41,7 +44,8 @@ void mouse(MorphListBox &lb, QEvent::Type type, QPoint p, Qt::MouseButton button
 
 QPoint rowPoint(const MorphListBox &lb, int row)
 {
-    return QPoint(40, lb.m_RowTop[size_t(row)] + lb.m_RowHeight / 2);
+    const ListProbe probe(lb);
+    return QPoint(40, probe.rowTop(row) + probe.rowHeight() / 2);
 }
 
 void BM_KeyDown(benchmark::State &state)
@@ -53,17 +57,18 @@ void BM_KeyDown(benchmark::State &state)
         QApplication::sendEvent(lb.get(), lb->ListIndex() == lb->ListCount() - 1 ? &home : &down);
         benchmark::DoNotOptimize(lb->surface().constBits());
     }
-    state.counters["rows"] = lb->m_VisibleRows;
+    state.counters["rows"] = ListProbe(*lb).visibleRows();
 }
 BENCHMARK(BM_KeyDown)->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 void BM_DownArrowClick(benchmark::State &state)
 {
     auto lb = makeList(int(state.range(0)));
-    const QPoint arrow(lb->scrollbarLeft() + 7, lb->m_ScaleHeight - lb->BorderWidth() - 8);
+    const ListProbe probe(*lb);
+    const QPoint arrow(probe.scrollbarLeft() + 7, probe.scaleHeight() - lb->BorderWidth() - 8);
     mouse(*lb, QEvent::MouseMove, arrow, Qt::NoButton, Qt::NoButton);
     for (auto _ : state) {
-        if (lb->IsItemVisible(lb->ListCount() - 1))
+        if (probe.isItemVisible(lb->ListCount() - 1))
             lb->DisplayFrom(0);
         mouse(*lb, QEvent::MouseButtonPress, arrow, Qt::LeftButton, Qt::LeftButton);
         mouse(*lb, QEvent::MouseButtonRelease, arrow, Qt::LeftButton, Qt::NoButton);
@@ -97,7 +102,7 @@ void BM_ExtendedDragStep(benchmark::State &state)
         benchmark::DoNotOptimize(lb->surface().constBits());
     }
     state.counters["selected"] = lb->SelCount(); // 9 or 19: every step selected a range
-    state.counters["rows"] = lb->m_VisibleRows;
+    state.counters["rows"] = ListProbe(*lb).visibleRows();
     mouse(*lb, QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
 }
 BENCHMARK(BM_ExtendedDragStep)->Unit(benchmark::kMicrosecond);

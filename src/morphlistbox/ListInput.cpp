@@ -113,6 +113,32 @@ qint16 keyCodeOf(int key)
     }
 }
 
+bool isNavigationKey(qint16 key)
+{
+    return key == VkSpace || (key >= VkPageUp && key <= VkDown);
+}
+
+// +1 for Down and Right, -1 for Up and Left, 0 for any other key.
+int arrowDirection(qint16 key)
+{
+    switch (key) {
+    case VkDown:
+    case VkRight:
+        return 1;
+    case VkUp:
+    case VkLeft:
+        return -1;
+    default:
+        return 0;
+    }
+}
+
+// The caret at `index` can move one item in direction `dir` within `count` items.
+bool canStep(qint32 index, int dir, qint32 count)
+{
+    return dir > 0 ? index < count - 1 : index > 0;
+}
+
 // The Shift argument of a key event. A modifier key's own press already counts as held and its own
 // release as let go, whatever the platform puts into the event's modifiers.
 qint16 keyShiftCode(const QKeyEvent *e, bool press)
@@ -219,14 +245,22 @@ void MorphListBox::HandleMouseDown(qint16 Button, qint16 Shift, float X, float Y
         if (MouseOverIndex(m_MouseY) != -1) {
             m_DragArmed = m_DragEnabledAtLoad;
             m_PressState = PressList;
-            if (m_Style == 1)
+            switch (selectionMode()) {
+            case SelectionMode::CheckBox:
                 ClickCheckBox();
-            else if (m_MultiSelect == 0)
+                break;
+            case SelectionMode::Single:
                 ClickSingle();
-            else if (m_MultiSelect == 1)
+                break;
+            case SelectionMode::Simple:
                 ClickSimple();
-            else if (m_MultiSelect == 2)
+                break;
+            case SelectionMode::Extended:
                 ClickExtended();
+                break;
+            case SelectionMode::None:
+                break;
+            }
             notifyAccessibility();
         }
         break;
@@ -286,8 +320,8 @@ void MorphListBox::ClearCaretMarks(bool KeepSelection)
 {
     if (m_ActiveIndex != -1 && IsItemVisible(m_ActiveIndex) && m_ActiveIndex < ListCount())
         DrawItem(m_ActiveIndex, KeepSelection && itemSelected(m_ActiveIndex), false);
-    if (m_FocusIndex != m_ActiveIndex && m_FocusIndex >= 0 && m_FocusIndex < ListCount())
-        DrawItem(m_FocusIndex, itemSelected(m_FocusIndex), false);
+    if (m_FocusIndex != m_ActiveIndex)
+        drawCaretRow(false);
 }
 
 void MorphListBox::ClickSingle()
@@ -297,14 +331,20 @@ void MorphListBox::ClickSingle()
     ActivateItem();
 }
 
+bool MorphListBox::toggleSelected(qint32 index)
+{
+    const bool now = !itemSelected(index);
+    setItemSelected(index, now);
+    m_SelCount += now ? 1 : -1;
+    return now;
+}
+
 void MorphListBox::ClickSimple()
 {
     const qint32 a = MouseOverIndex(m_MouseY);
     ClearCaretMarks(true);
     m_ActiveIndex = m_FocusIndex = m_ListIndex = a;
-    const bool now = !itemSelected(a);
-    setItemSelected(a, now);
-    m_SelCount += now ? 1 : -1;
+    const bool now = toggleSelected(a);
     DrawItem(a, now, true);
     Present();
 }
@@ -337,14 +377,9 @@ void MorphListBox::ClickCheckBox()
     const qint32 a = MouseOverIndex(m_MouseY);
     if (m_ActiveIndex == -1)
         m_ActiveIndex = m_FocusIndex = m_ListIndex = a;
-    auto toggle = [&] {
-        const bool now = !itemSelected(a);
-        setItemSelected(a, now);
-        m_SelCount += now ? 1 : -1;
-    };
     if (!m_OverCheckBox) {
         if (a == m_ActiveIndex) {
-            toggle();
+            toggleSelected(a);
             DrawItem(a, true, true);
         } else {
             // The first click on another item's text moves the highlight only.
@@ -355,7 +390,7 @@ void MorphListBox::ClickCheckBox()
     } else {
         DrawItem(m_ActiveIndex, false, false);
         m_ActiveIndex = m_FocusIndex = m_ListIndex = m_LastDragIndex = a;
-        toggle();
+        toggleSelected(a);
         DrawItem(a, true, true);
     }
     Present();
@@ -383,14 +418,12 @@ void MorphListBox::DragOverItem()
         m_ActiveIndex = t;
         ActivateItem();
     } else if (m_MultiSelect == 1) {
-        if (m_FocusIndex >= 0 && m_FocusIndex < count)
-            DrawItem(m_FocusIndex, itemSelected(m_FocusIndex), false);
+        drawCaretRow(false);
         m_FocusIndex = m_ListIndex = t;
         DrawItem(t, itemSelected(t), true);
         Present();
     } else if (m_MultiSelect == 2) {
-        if (m_FocusIndex >= 0 && m_FocusIndex < count)
-            DrawItem(m_FocusIndex, itemSelected(m_FocusIndex), false);
+        drawCaretRow(false);
         Present();
         const bool modifiers = m_ShiftDown || m_CtrlDown;
         if (!modifiers)
@@ -429,6 +462,11 @@ void MorphListBox::ScrollCaretIntoView()
     }
 }
 
+bool MorphListBox::atPageEdge(qint32 index, int dir) const
+{
+    return index == (dir > 0 ? m_LastVisible : m_FirstVisible);
+}
+
 void MorphListBox::ScrollToTop()
 {
     m_FirstVisible = 0;
@@ -463,6 +501,47 @@ void MorphListBox::PageDownRange()
     }
 }
 
+MorphListBox::SelectionMode MorphListBox::selectionMode() const
+{
+    if (m_Style == 1)
+        return SelectionMode::CheckBox;
+    switch (m_MultiSelect) {
+    case 0:
+        return SelectionMode::Single;
+    case 1:
+        return SelectionMode::Simple;
+    case 2:
+        return SelectionMode::Extended;
+    default:
+        return SelectionMode::None;
+    }
+}
+
+void MorphListBox::scrollForKey(qint16 Key)
+{
+    switch (Key) {
+    case VkHome:
+        ScrollToTop();
+        break;
+    case VkEnd:
+        ScrollToEnd();
+        break;
+    case VkPageUp:
+        PageUpRange();
+        break;
+    case VkPageDown:
+        PageDownRange();
+        break;
+    default:
+        break;
+    }
+}
+
+qint32 MorphListBox::pageEdgeFor(qint16 Key) const
+{
+    return Key == VkPageUp ? m_FirstVisible : m_LastVisible;
+}
+
 void MorphListBox::HandleKeyDown(qint16 KeyCode, qint16 Shift)
 {
     if (!m_Enabled)
@@ -472,216 +551,266 @@ void MorphListBox::HandleKeyDown(qint16 KeyCode, qint16 Shift)
         m_ShiftAnchor = m_FocusIndex;
     m_CtrlDown = (Shift & 2) != 0;
 
-    const qint32 count = ListCount();
-    const bool navigation = KeyCode == VkSpace || (KeyCode >= VkPageUp && KeyCode <= VkDown);
     // A mouse press in progress owns the list; an empty list has nowhere to move.
-    if (navigation && m_PressState == PressNone && count > 0) {
-        const bool check = m_Style == 1;
-        const qint32 mode = check ? -1 : m_MultiSelect;
-        auto clearAll = [&] { SetSelectedRange(0, count - 1, false); };
-        auto drawFocus = [&](bool withFocus) {
-            if (m_FocusIndex >= 0 && m_FocusIndex < count)
-                DrawItem(m_FocusIndex, itemSelected(m_FocusIndex), withFocus);
-        };
-
-        switch (KeyCode) {
-        case VkDown:
-        case VkRight:
-        case VkUp:
-        case VkLeft: {
-            const int dir = (KeyCode == VkDown || KeyCode == VkRight) ? 1 : -1;
-            auto atPageEdge = [&](qint32 index) {
-                return index == (dir > 0 ? m_LastVisible : m_FirstVisible);
-            };
-            auto canMove = [&](qint32 index) { return dir > 0 ? index < count - 1 : index > 0; };
-            if (mode == -1) {
-                if (canMove(m_ActiveIndex)) {
-                    if (!atPageEdge(m_ActiveIndex))
-                        DrawItem(m_ActiveIndex, false, false);
-                    m_ActiveIndex += dir;
-                    m_FocusIndex = m_ListIndex = m_ActiveIndex;
-                    ScrollCaretIntoView();
-                    DrawItem(m_ActiveIndex, true, true);
-                    Present();
-                }
-            } else if (mode == 0) {
-                if (m_SelCount == 0) {
-                    // The first key selects the focus item without moving.
-                    m_ActiveIndex = m_FocusIndex;
-                    ActivateItem();
-                } else if (canMove(m_ActiveIndex)) {
-                    if (!atPageEdge(m_FocusIndex))
-                        ClearCaretMarks(false);
-                    m_ActiveIndex += dir;
-                    ActivateItem();
-                }
-                ScrollCaretIntoView();
-            } else if (mode == 1) {
-                if (canMove(m_FocusIndex)) {
-                    drawFocus(false);
-                    m_FocusIndex += dir;
-                    m_ListIndex = m_FocusIndex;
-                    ScrollCaretIntoView();
-                    drawFocus(true);
-                    Present();
-                }
-            } else if (mode == 2) {
-                const qint32 oldSel = m_SelCount;
-                const bool atEnd = dir > 0 && m_ActiveIndex >= count - 1;
-                if (!atEnd) {
-                    if (!m_ShiftDown)
-                        clearAll();
-                    if (!atPageEdge(m_FocusIndex))
-                        drawFocus(false);
-                    // Up at item 0 stays there and runs the same path.
-                    m_ActiveIndex = std::clamp(m_ActiveIndex + dir, 0, count - 1);
-                    ActivateItem(false);
-                    if (m_ShiftDown)
-                        RecountSelected();
-                    else
-                        m_SelCount = 1;
-                    ScrollCaretIntoView();
-                    if (oldSel > 1) {
-                        DrawList(-1);
-                    } else {
-                        drawFocus(true);
-                        Present();
-                    }
-                } else if (!m_ShiftDown) {
-                    clearAll();
-                    m_SelCount = 1;
-                    m_ActiveIndex = count - 1;
-                    ActivateItem(false);
-                    ScrollCaretIntoView();
-                    DrawList(-1);
-                }
-            }
+    if (isNavigationKey(KeyCode) && m_PressState == PressNone && ListCount() > 0) {
+        switch (selectionMode()) {
+        case SelectionMode::CheckBox:
+            keyDownCheckBox(KeyCode);
             break;
-        }
-        case VkSpace:
-            if (mode == -1) {
-                if (m_ActiveIndex >= 0 && m_ActiveIndex < count) {
-                    const bool now = !itemSelected(m_ActiveIndex);
-                    setItemSelected(m_ActiveIndex, now);
-                    m_SelCount += now ? 1 : -1;
-                    DrawItem(m_ActiveIndex, true, true);
-                    Present();
-                }
-            } else if (mode == 0) {
-                m_ActiveIndex = m_FocusIndex;
-                ActivateItem();
-            } else if (mode == 1) {
-                if (m_FocusIndex >= 0 && m_FocusIndex < count && itemSelected(m_FocusIndex)) {
-                    setItemSelected(m_FocusIndex, false);
-                    m_SelCount -= 1;
-                    DrawItem(m_FocusIndex, false, true);
-                    Present();
-                } else {
-                    m_ActiveIndex = m_FocusIndex;
-                    ActivateItem();
-                }
-            } else if (mode == 2) {
-                const qint32 oldSel = m_SelCount;
-                if (!m_ShiftDown) {
-                    clearAll();
-                    m_SelCount = 0;
-                }
-                m_ActiveIndex = m_FocusIndex;
-                ActivateItem(true); // counts only an item that was not selected
-                ScrollCaretIntoView();
-                if (oldSel > 1) {
-                    DrawList(-1);
-                } else {
-                    drawFocus(true);
-                    Present();
-                }
-            }
+        case SelectionMode::Single:
+            keyDownSingle(KeyCode);
             break;
-        case VkHome:
-        case VkEnd: {
-            const bool home = KeyCode == VkHome;
-            const qint32 target = home ? 0 : count - 1;
-            auto scroll = [&] { home ? ScrollToTop() : ScrollToEnd(); };
-            if (mode == -1) {
-                if (m_ActiveIndex != target) {
-                    m_ActiveIndex = m_FocusIndex = m_ListIndex = target;
-                    scroll();
-                    DrawList(-1);
-                }
-            } else if (mode == 0) {
-                if (m_ActiveIndex != target) {
-                    ClearCaretMarks(false);
-                    scroll();
-                    m_ActiveIndex = target;
-                    ActivateItem();
-                    DrawList(-1);
-                }
-            } else if (mode == 1) {
-                if (m_FocusIndex != target) {
-                    drawFocus(false);
-                    scroll();
-                    m_FocusIndex = m_ListIndex = target;
-                    if (!home)
-                        m_ActiveIndex = target;
-                    DrawList(-1);
-                }
-            } else if (mode == 2) {
-                if (!m_ShiftDown) {
-                    clearAll();
-                    m_SelCount = 1;
-                } else {
-                    SetSelectedRange(home ? 0 : m_FocusIndex, home ? m_FocusIndex : count - 1, true);
-                    RecountSelected();
-                }
-                if (m_ActiveIndex != target)
-                    ClearCaretMarks(false);
-                m_ActiveIndex = target;
-                ActivateItem(false);
-                scroll();
-                DrawList(-1);
-            }
+        case SelectionMode::Simple:
+            keyDownSimple(KeyCode);
             break;
-        }
-        case VkPageUp:
-        case VkPageDown: {
-            const bool up = KeyCode == VkPageUp;
-            auto range = [&] { up ? PageUpRange() : PageDownRange(); };
-            auto pageEdge = [&] { return up ? m_FirstVisible : m_LastVisible; };
-            if (mode == -1) {
-                range();
-                m_ActiveIndex = m_FocusIndex = m_ListIndex = pageEdge();
-                DrawList(-1);
-            } else if (mode == 0) {
-                range();
-                m_ActiveIndex = pageEdge();
-                ActivateItem();
-                DrawList(-1);
-            } else if (mode == 1) {
-                range();
-                m_FocusIndex = m_ListIndex = pageEdge();
-                DrawList(-1);
-            } else if (mode == 2) {
-                if (!m_ShiftDown)
-                    clearAll();
-                range();
-                m_ActiveIndex = pageEdge();
-                ActivateItem(false);
-                if (m_ShiftDown) {
-                    SetSelectedRange(m_ShiftAnchor, m_FocusIndex, true);
-                    RecountSelected();
-                } else {
-                    m_SelCount = 1;
-                }
-                DrawList(-1);
-            }
+        case SelectionMode::Extended:
+            keyDownExtended(KeyCode);
             break;
-        }
-        default:
+        case SelectionMode::None:
             break;
         }
         notifyAccessibility();
     }
     emit KeyDown(KeyCode, Shift);
+}
+
+// Check boxes: the caret is the highlighted item (m_ActiveIndex, with ListIndex and the focus on it);
+// Space flips its mark.
+void MorphListBox::keyDownCheckBox(qint16 Key)
+{
+    const qint32 count = ListCount();
+    if (const int dir = arrowDirection(Key)) {
+        if (canStep(m_ActiveIndex, dir, count)) {
+            if (!atPageEdge(m_ActiveIndex, dir))
+                DrawItem(m_ActiveIndex, false, false);
+            m_ActiveIndex += dir;
+            m_FocusIndex = m_ListIndex = m_ActiveIndex;
+            ScrollCaretIntoView();
+            DrawItem(m_ActiveIndex, true, true);
+            Present();
+        }
+        return;
+    }
+    switch (Key) {
+    case VkSpace:
+        if (m_ActiveIndex >= 0 && m_ActiveIndex < count) {
+            toggleSelected(m_ActiveIndex);
+            DrawItem(m_ActiveIndex, true, true);
+            Present();
+        }
+        break;
+    case VkHome:
+    case VkEnd: {
+        const qint32 target = Key == VkHome ? 0 : count - 1;
+        if (m_ActiveIndex != target) {
+            m_ActiveIndex = m_FocusIndex = m_ListIndex = target;
+            scrollForKey(Key);
+            DrawList(-1);
+        }
+        break;
+    }
+    case VkPageUp:
+    case VkPageDown:
+        scrollForKey(Key);
+        m_ActiveIndex = m_FocusIndex = m_ListIndex = pageEdgeFor(Key);
+        DrawList(-1);
+        break;
+    default:
+        break;
+    }
+}
+
+// Single selection: the caret item is the selected one.
+void MorphListBox::keyDownSingle(qint16 Key)
+{
+    const qint32 count = ListCount();
+    if (const int dir = arrowDirection(Key)) {
+        if (m_SelCount == 0) {
+            // The first key selects the focus item without moving.
+            m_ActiveIndex = m_FocusIndex;
+            ActivateItem();
+        } else if (canStep(m_ActiveIndex, dir, count)) {
+            if (!atPageEdge(m_FocusIndex, dir))
+                ClearCaretMarks(false);
+            m_ActiveIndex += dir;
+            ActivateItem();
+        }
+        ScrollCaretIntoView();
+        return;
+    }
+    switch (Key) {
+    case VkSpace:
+        m_ActiveIndex = m_FocusIndex;
+        ActivateItem();
+        break;
+    case VkHome:
+    case VkEnd: {
+        const qint32 target = Key == VkHome ? 0 : count - 1;
+        if (m_ActiveIndex != target) {
+            ClearCaretMarks(false);
+            scrollForKey(Key);
+            m_ActiveIndex = target;
+            ActivateItem();
+            DrawList(-1);
+        }
+        break;
+    }
+    case VkPageUp:
+    case VkPageDown:
+        scrollForKey(Key);
+        m_ActiveIndex = pageEdgeFor(Key);
+        ActivateItem();
+        DrawList(-1);
+        break;
+    default:
+        break;
+    }
+}
+
+// Simple multiple selection: the keys move the caret only; Space flips the caret item.
+void MorphListBox::keyDownSimple(qint16 Key)
+{
+    const qint32 count = ListCount();
+    if (const int dir = arrowDirection(Key)) {
+        if (canStep(m_FocusIndex, dir, count)) {
+            drawCaretRow(false);
+            m_FocusIndex += dir;
+            m_ListIndex = m_FocusIndex;
+            ScrollCaretIntoView();
+            drawCaretRow(true);
+            Present();
+        }
+        return;
+    }
+    switch (Key) {
+    case VkSpace:
+        if (m_FocusIndex >= 0 && m_FocusIndex < count && itemSelected(m_FocusIndex)) {
+            setItemSelected(m_FocusIndex, false);
+            m_SelCount -= 1;
+            DrawItem(m_FocusIndex, false, true);
+            Present();
+        } else {
+            m_ActiveIndex = m_FocusIndex;
+            ActivateItem();
+        }
+        break;
+    case VkHome:
+    case VkEnd: {
+        const bool home = Key == VkHome;
+        const qint32 target = home ? 0 : count - 1;
+        if (m_FocusIndex != target) {
+            drawCaretRow(false);
+            scrollForKey(Key);
+            m_FocusIndex = m_ListIndex = target;
+            if (!home)
+                m_ActiveIndex = target;
+            DrawList(-1);
+        }
+        break;
+    }
+    case VkPageUp:
+    case VkPageDown:
+        scrollForKey(Key);
+        m_FocusIndex = m_ListIndex = pageEdgeFor(Key);
+        DrawList(-1);
+        break;
+    default:
+        break;
+    }
+}
+
+// Extended multiple selection: a key selects the caret item alone; with Shift it extends the selection
+// from the anchor (the caret at the Shift key-down).
+void MorphListBox::keyDownExtended(qint16 Key)
+{
+    const qint32 count = ListCount();
+    auto clearAll = [&] { SetSelectedRange(0, count - 1, false); };
+    // A selection of several items shrinking to one redraws the page; otherwise the caret row will do.
+    auto redraw = [&](qint32 oldSel) {
+        if (oldSel > 1) {
+            DrawList(-1);
+        } else {
+            drawCaretRow(true);
+            Present();
+        }
+    };
+    if (const int dir = arrowDirection(Key)) {
+        const qint32 oldSel = m_SelCount;
+        const bool atEnd = dir > 0 && m_ActiveIndex >= count - 1;
+        if (!atEnd) {
+            if (!m_ShiftDown)
+                clearAll();
+            if (!atPageEdge(m_FocusIndex, dir))
+                drawCaretRow(false);
+            // Up at item 0 stays there and runs the same path.
+            m_ActiveIndex = std::clamp(m_ActiveIndex + dir, 0, count - 1);
+            ActivateItem(false);
+            if (m_ShiftDown)
+                RecountSelected();
+            else
+                m_SelCount = 1;
+            ScrollCaretIntoView();
+            redraw(oldSel);
+        } else if (!m_ShiftDown) {
+            clearAll();
+            m_SelCount = 1;
+            m_ActiveIndex = count - 1;
+            ActivateItem(false);
+            ScrollCaretIntoView();
+            DrawList(-1);
+        }
+        return;
+    }
+    switch (Key) {
+    case VkSpace: {
+        const qint32 oldSel = m_SelCount;
+        if (!m_ShiftDown) {
+            clearAll();
+            m_SelCount = 0;
+        }
+        m_ActiveIndex = m_FocusIndex;
+        ActivateItem(true); // counts only an item that was not selected
+        ScrollCaretIntoView();
+        redraw(oldSel);
+        break;
+    }
+    case VkHome:
+    case VkEnd: {
+        const bool home = Key == VkHome;
+        const qint32 target = home ? 0 : count - 1;
+        if (!m_ShiftDown) {
+            clearAll();
+            m_SelCount = 1;
+        } else {
+            SetSelectedRange(home ? 0 : m_FocusIndex, home ? m_FocusIndex : count - 1, true);
+            RecountSelected();
+        }
+        if (m_ActiveIndex != target)
+            ClearCaretMarks(false);
+        m_ActiveIndex = target;
+        ActivateItem(false);
+        scrollForKey(Key);
+        DrawList(-1);
+        break;
+    }
+    case VkPageUp:
+    case VkPageDown:
+        if (!m_ShiftDown)
+            clearAll();
+        scrollForKey(Key);
+        m_ActiveIndex = pageEdgeFor(Key);
+        ActivateItem(false);
+        if (m_ShiftDown) {
+            SetSelectedRange(m_ShiftAnchor, m_FocusIndex, true);
+            RecountSelected();
+        } else {
+            m_SelCount = 1;
+        }
+        DrawList(-1);
+        break;
+    default:
+        break;
+    }
 }
 
 void MorphListBox::HandleKeyUp(qint16 KeyCode, qint16 Shift)
@@ -807,8 +936,7 @@ void MorphListBox::keyPressEvent(QKeyEvent *e)
     const QString text = e->text();
     if (!text.isEmpty())
         emit KeyPress(qint16(text.at(0).unicode()));
-    const bool navigation = code == VkSpace || (code >= VkPageUp && code <= VkDown);
-    if (navigation)
+    if (isNavigationKey(code))
         e->accept();
     else
         e->ignore(); // Enter, Escape and the rest still reach the window
@@ -832,6 +960,34 @@ void MorphListBox::leaveEvent(QEvent *e)
         return;
     m_MouseInside = false;
     emit MouseLeave();
+}
+
+void MorphListBox::pickItem(qint32 index)
+{
+    switch (selectionMode()) {
+    case SelectionMode::CheckBox:
+        m_ActiveIndex = m_FocusIndex = m_ListIndex = m_LastDragIndex = index;
+        toggleSelected(index);
+        break;
+    case SelectionMode::Single:
+        m_ActiveIndex = index;
+        ActivateItem();
+        break;
+    case SelectionMode::Simple:
+        m_ActiveIndex = m_FocusIndex = m_ListIndex = index;
+        toggleSelected(index);
+        break;
+    case SelectionMode::Extended:
+    case SelectionMode::None:
+        SetSelectedRange(0, ListCount() - 1, false);
+        m_ActiveIndex = m_FocusIndex = m_ListIndex = index;
+        m_DragSelStart = m_DragSelEnd = index;
+        setItemSelected(index, true);
+        m_SelCount = 1;
+        break;
+    }
+    ScrollCaretIntoView();
+    DrawList(-1);
 }
 
 void MorphListBox::notifyAccessibility()

@@ -18,6 +18,12 @@ using draw::rgbFromColorRef;
 
 namespace {
 
+constexpr MorphListBoxView::Effects kAllGradients =
+    MorphListBoxView::Effects(MorphListBoxView::Effect::BackgroundGradient) |
+    MorphListBoxView::Effect::SelectionBarGradient | MorphListBoxView::Effect::TrackGradient |
+    MorphListBoxView::Effect::TrackClickGradient | MorphListBoxView::Effect::ButtonGradient |
+    MorphListBoxView::Effect::ThumbGradient;
+
 QRect edges(int l, int t, int r, int b)
 {
     if (r <= l || b <= t)
@@ -240,18 +246,27 @@ void MorphListBox::buildGradient(GradientDib &dib, int w, int h, OleColor c1, Ol
                   circular);
 }
 
-void MorphListBox::RebuildGradients()
+void MorphListBox::rebuildGradients(Effects which)
 {
+    using E = Effect;
     const int SW = m_ScaleWidth, SH = m_ScaleHeight, BW = m_BorderWidth;
-    buildGradient(m_BackDib, SW, SH, m_CurBackColor1, m_CurBackColor2, m_BackAngle, m_BackMiddleOut,
-                  m_CircularGradient);
-    buildGradient(m_SelBarDib, SW - 2 * BW, m_RowHeight, m_CurSelColor1, m_CurSelColor2, 90, true, false);
-    m_TrackLength = SH - 30 - 2 * BW;
-    buildGradient(m_TrackDib, 15, m_TrackLength, m_CurTrackBarColor1, m_CurTrackBarColor2, 180, true, false);
-    buildGradient(m_TrackClickDib, 15, m_TrackLength, m_TrackClickColor1, m_TrackClickColor2, 180, true,
-                  false);
-    buildGradient(m_ButtonDib, 15, 15, m_CurButtonColor1, m_CurButtonColor2, 180, true, false);
-    buildGradient(m_ThumbDib, 15, m_TrackLength, m_CurThumbColor1, m_CurThumbColor2, 180, true, false);
+    if (which & E::BackgroundGradient)
+        buildGradient(m_BackDib, SW, SH, m_CurBackColor1, m_CurBackColor2, m_BackAngle, m_BackMiddleOut,
+                      m_CircularGradient);
+    if (which & E::SelectionBarGradient)
+        buildGradient(m_SelBarDib, SW - 2 * BW, m_RowHeight, m_CurSelColor1, m_CurSelColor2, 90, true, false);
+    if (which & E::TrackGradient) {
+        m_TrackLength = SH - 30 - 2 * BW;
+        buildGradient(m_TrackDib, 15, m_TrackLength, m_CurTrackBarColor1, m_CurTrackBarColor2, 180, true,
+                      false);
+    }
+    if (which & E::TrackClickGradient)
+        buildGradient(m_TrackClickDib, 15, m_TrackLength, m_TrackClickColor1, m_TrackClickColor2, 180, true,
+                      false);
+    if (which & E::ButtonGradient)
+        buildGradient(m_ButtonDib, 15, 15, m_CurButtonColor1, m_CurButtonColor2, 180, true, false);
+    if (which & E::ThumbGradient)
+        buildGradient(m_ThumbDib, 15, m_TrackLength, m_CurThumbColor1, m_CurThumbColor2, 180, true, false);
 }
 
 void MorphListBox::BuildBorderGradients()
@@ -294,7 +309,7 @@ void MorphListBox::RebuildAll()
     m_BackCopyDC = QImage(std::max(SW, 1), std::max(SH, 1), QImage::Format_RGB32);
     m_BackCopyDC.fill(Qt::black);
     BuildBorderGradients();
-    RebuildGradients();
+    rebuildGradients(kAllGradients);
     m_Built = true;
     if (!pictureUsable()) {
         draw::stretchDib(m_BackCopyDC, 0, 0, SW, SH, m_BackDib, 0, 0, SW, SH);
@@ -428,8 +443,8 @@ void MorphListBox::DrawList(float ThumbDragY)
             m_ListIndex = 0;
         }
         DrawItem(m_FocusIndex, true, true);
-    } else if (m_FocusIndex >= 0 && m_FocusIndex < count) {
-        DrawItem(m_FocusIndex, itemSelected(m_FocusIndex), true);
+    } else {
+        drawCaretRow(true);
     }
     if (m_ScrollbarVisible)
         DrawScrollbar(ThumbDragY);
@@ -539,36 +554,26 @@ void MorphListBox::drawCleared()
     Present();
 }
 
-void MorphListBox::GotFocus()
+void MorphListBox::showFocus(bool focused)
 {
     if (!m_Enabled)
         return;
-    m_HasFocus = true;
-    m_CurBorderColor1 = m_FocusBorderColor1;
-    m_CurBorderColor2 = m_FocusBorderColor2;
+    m_HasFocus = focused;
+    m_CurBorderColor1 = focused ? m_FocusBorderColor1 : m_BorderColor1;
+    m_CurBorderColor2 = focused ? m_FocusBorderColor2 : m_BorderColor2;
     BuildBorderGradients();
     DrawBorder();
     if (m_Style == 1)
-        DrawItem(m_FocusIndex, true, true);
-    else if (m_FocusIndex >= 0 && m_FocusIndex < ListCount())
-        DrawItem(m_FocusIndex, itemSelected(m_FocusIndex), true);
+        DrawItem(m_FocusIndex, true, focused);
+    else
+        drawCaretRow(focused);
     Present();
 }
 
-void MorphListBox::LostFocus()
+void MorphListBox::drawCaretRow(bool withFocus)
 {
-    if (!m_Enabled)
-        return;
-    m_HasFocus = false;
-    m_CurBorderColor1 = m_BorderColor1;
-    m_CurBorderColor2 = m_BorderColor2;
-    BuildBorderGradients();
-    DrawBorder();
-    if (m_Style == 1)
-        DrawItem(m_FocusIndex, true, false);
-    else if (m_FocusIndex >= 0 && m_FocusIndex < ListCount())
-        DrawItem(m_FocusIndex, itemSelected(m_FocusIndex), false);
-    Present();
+    if (m_FocusIndex >= 0 && m_FocusIndex < ListCount())
+        DrawItem(m_FocusIndex, itemSelected(m_FocusIndex), withFocus);
 }
 
 // ---- model hooks and widget events ------------------------------------------------------------------
@@ -584,24 +589,7 @@ void MorphListBox::propertyEffects(Effects e)
         return;
     if (e & E::BorderGradients)
         BuildBorderGradients();
-    const int SW = m_ScaleWidth, SH = m_ScaleHeight, BW = m_BorderWidth;
-    if (e & E::BackgroundGradient)
-        buildGradient(m_BackDib, SW, SH, m_CurBackColor1, m_CurBackColor2, m_BackAngle, m_BackMiddleOut,
-                      m_CircularGradient);
-    if (e & E::SelectionBarGradient)
-        buildGradient(m_SelBarDib, SW - 2 * BW, m_RowHeight, m_CurSelColor1, m_CurSelColor2, 90, true, false);
-    if (e & E::TrackGradient) {
-        m_TrackLength = SH - 30 - 2 * BW;
-        buildGradient(m_TrackDib, 15, m_TrackLength, m_CurTrackBarColor1, m_CurTrackBarColor2, 180, true,
-                      false);
-    }
-    if (e & E::TrackClickGradient)
-        buildGradient(m_TrackClickDib, 15, m_TrackLength, m_TrackClickColor1, m_TrackClickColor2, 180, true,
-                      false);
-    if (e & E::ButtonGradient)
-        buildGradient(m_ButtonDib, 15, 15, m_CurButtonColor1, m_CurButtonColor2, 180, true, false);
-    if (e & E::ThumbGradient)
-        buildGradient(m_ThumbDib, 15, m_TrackLength, m_CurThumbColor1, m_CurThumbColor2, 180, true, false);
+    rebuildGradients(e);
     if (e & E::ComputeRowLayout)
         ComputeRowLayout();
     if (e & E::Repaint)
@@ -633,14 +621,24 @@ void MorphListBox::resizeEvent(QResizeEvent *event)
 void MorphListBox::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    GotFocus();
+    showFocus(true);
 }
 
 void MorphListBox::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
-    LostFocus();
+    showFocus(false);
     inputFocusLost();
+}
+
+void MorphListBox::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // Gradients and the clean background copy hold system colours as they were when they were built.
+    if (event->type() == QEvent::PaletteChange && m_Built) {
+        RebuildAll();
+        Repaint();
+    }
 }
 
 } // namespace morphlistbox

@@ -22,34 +22,6 @@ bool validItem(const MorphListBox *list, int index)
     return list && index >= 0 && index < list->ListCount();
 }
 
-// Select one item as a click on it would, in the control's mode; the page follows the caret.
-void pickItem(MorphListBox &lb, int index)
-{
-    const qint32 count = lb.ListCount();
-    if (lb.m_Style == 1) {
-        lb.m_ActiveIndex = lb.m_FocusIndex = lb.m_ListIndex = lb.m_LastDragIndex = index;
-        const bool now = !lb.itemSelected(index);
-        lb.setItemSelected(index, now);
-        lb.m_SelCount += now ? 1 : -1;
-    } else if (lb.m_MultiSelect == 0) {
-        lb.m_ActiveIndex = index;
-        lb.ActivateItem();
-    } else if (lb.m_MultiSelect == 1) {
-        lb.m_ActiveIndex = lb.m_FocusIndex = lb.m_ListIndex = index;
-        const bool now = !lb.itemSelected(index);
-        lb.setItemSelected(index, now);
-        lb.m_SelCount += now ? 1 : -1;
-    } else {
-        lb.SetSelectedRange(0, count - 1, false);
-        lb.m_ActiveIndex = lb.m_FocusIndex = lb.m_ListIndex = index;
-        lb.m_DragSelStart = lb.m_DragSelEnd = index;
-        lb.setItemSelected(index, true);
-        lb.m_SelCount = 1;
-    }
-    lb.ScrollCaretIntoView();
-    lb.DrawList(-1);
-}
-
 } // namespace
 
 void installListAccessibility()
@@ -265,13 +237,11 @@ void MorphListBoxItemAccessible::doAction(const QString &actionName)
         return;
     MorphListBox &lb = *m_list;
     if (actionName == pressAction()) {
-        pickItem(lb, m_index);
+        lb.pickItem(m_index);
         notifyListAccessibility(&lb);
         emit lb.Click();
     } else if (actionName == toggleAction() && (lb.m_Style == 1 || lb.m_MultiSelect != 0)) {
-        const bool now = !lb.itemSelected(m_index);
-        lb.setItemSelected(m_index, now);
-        lb.m_SelCount += now ? 1 : -1;
+        lb.toggleSelected(m_index);
         lb.m_FocusIndex = lb.m_ListIndex = m_index;
         if (lb.m_Style == 1)
             lb.m_ActiveIndex = m_index;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "morphlistbox/ListProbe.h"
 #include "morphlistbox/MorphListBox.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QStringList>
 #include <QWheelEvent>
 
@@ -13,7 +15,16 @@
 
 namespace inputtest {
 
+using morphlistbox::ListProbe;
 using morphlistbox::MorphListBox;
+
+// What a resize does once the control is shown (a hidden control keeps the event pending): caches and
+// row layout rebuilt for the current size, the list repainted.
+inline void relayout(MorphListBox &lb)
+{
+    QResizeEvent resized(lb.size(), lb.size());
+    QApplication::sendEvent(&lb, &resized);
+}
 
 // A clock the test moves by hand: polls fire at their due times while it advances.
 class ManualClock final : public morphlistbox::ScrollClock
@@ -62,13 +73,12 @@ struct ListFixture
     {
         auto c = std::make_unique<ManualClock>();
         clock = c.get();
-        lb->setScrollClock(std::move(c));
+        ListProbe::setScrollClock(*lb, std::move(c));
         lb->setSorted(false);
         const int BW = lb->BorderWidth();
-        const int RH = lb->m_RowHeight;
+        const int RH = probe().rowHeight();
         lb->resize(width, 10 + 2 * BW + rows * RH + RH / 2);
-        lb->RebuildAll();
-        lb->Repaint();
+        relayout(*lb);
         for (int i = 0; i < count; ++i)
             lb->AddItem(QStringLiteral("item %1").arg(i));
         record();
@@ -116,12 +126,14 @@ struct ListFixture
         return out;
     }
 
+    ListProbe probe() const { return ListProbe(*lb); }
+
     // ---- geometry ----
     int BW() const { return lb->BorderWidth(); }
-    int SW() const { return lb->m_ScaleWidth; }
-    int SH() const { return lb->m_ScaleHeight; }
-    int scrollX() const { return lb->scrollbarLeft() + 7; }
-    QPoint row(int r) const { return QPoint(40, lb->m_RowTop[size_t(r)] + lb->m_RowHeight / 2); }
+    int SW() const { return probe().scaleWidth(); }
+    int SH() const { return probe().scaleHeight(); }
+    int scrollX() const { return probe().scrollbarLeft() + 7; }
+    QPoint row(int r) const { return QPoint(40, probe().rowTop(r) + probe().rowHeight() / 2); }
     QPoint upButton() const { return QPoint(scrollX(), BW() + 7); }
     QPoint downButton() const { return QPoint(scrollX(), SH() - BW() - 8); }
 
@@ -196,7 +208,7 @@ inline bool giveFocus(MorphListBox &lb)
         return false;
     lb.setFocus(Qt::OtherFocusReason);
     QCoreApplication::processEvents();
-    return lb.hasFocus() && lb.m_HasFocus;
+    return lb.hasFocus() && ListProbe(lb).hasFocusLook();
 }
 
 } // namespace inputtest

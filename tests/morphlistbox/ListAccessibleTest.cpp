@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 using inputtest::ListFixture;
+using morphlistbox::ListProbe;
 using morphlistbox::MorphListBox;
 
 namespace {
@@ -21,6 +22,7 @@ TEST(MorphListBoxAccessible, PresentsAListOfItemsWithTextAndSelection)
 {
     ListFixture f(12);
     MorphListBox &lb = *f.lb;
+    const ListProbe probe(lb);
     lb.setObjectName(u"List1"_qs);
     lb.setListIndex(3);
     lb.show();
@@ -49,7 +51,7 @@ TEST(MorphListBoxAccessible, PresentsAListOfItemsWithTextAndSelection)
 
     // The row's place on screen, and the row found from a point in it.
     const QRect r = third->rect();
-    EXPECT_EQ(r.top(), lb.mapToGlobal(QPoint(0, lb.m_RowTop[3])).y());
+    EXPECT_EQ(r.top(), lb.mapToGlobal(QPoint(0, probe.rowTop(3))).y());
     EXPECT_EQ(list->childAt(r.center().x(), r.center().y()), third);
 }
 
@@ -57,6 +59,7 @@ TEST(MorphListBoxAccessible, PressSelectsAnItemAsAClickDoes)
 {
     ListFixture f(30);
     MorphListBox &lb = *f.lb;
+    const ListProbe probe(lb);
     QAccessibleInterface *list = QAccessible::queryAccessibleInterface(&lb);
     ASSERT_TRUE(list);
     QAccessibleInterface *item = list->child(25);
@@ -66,7 +69,7 @@ TEST(MorphListBoxAccessible, PressSelectsAnItemAsAClickDoes)
     EXPECT_EQ(lb.ListIndex(), 25);
     EXPECT_EQ(lb.SelCount(), 1);
     EXPECT_TRUE(item->state().selected);
-    EXPECT_TRUE(lb.IsItemVisible(25)) << "the page follows the picked item";
+    EXPECT_TRUE(probe.isItemVisible(25)) << "the page follows the picked item";
     EXPECT_EQ(f.events, QStringList{u"Click"_qs}) << "the host hears the pick";
 
     actions(list->child(2))->doAction(QAccessibleActionInterface::pressAction());

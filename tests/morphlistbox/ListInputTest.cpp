@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 using inputtest::ListFixture;
+using morphlistbox::ListProbe;
 using morphlistbox::MorphListBox;
 
 namespace {
@@ -65,7 +66,7 @@ TEST(MorphListBoxInput, DoubleClickSequencesFollowDblClickBehavior)
             lb.setDblClickBehavior(c.behavior);
             lb.setStyle(c.style);
         });
-        f.lb->Repaint();
+        f.lb->setRedrawFlag(true); // repaints in the new style
         QWindow *w = asWindow(*f.lb);
         ASSERT_TRUE(w);
         f.events.clear();
@@ -89,7 +90,7 @@ TEST(MorphListBoxInput, DoubleClickOutsideTheItemsArrivesAsTwoPresses)
     QTest::mouseDClick(w, Qt::LeftButton, {}, f.downButton());
     EXPECT_EQ(clickEvents(f),
               (QStringList{u"MouseDown 1"_qs, u"MouseUp 1"_qs, u"MouseDown 1"_qs, u"MouseUp 1"_qs}));
-    EXPECT_EQ(f.lb->m_FirstVisible, 2) << "each press scrolled a line";
+    EXPECT_EQ(f.probe().firstVisible(), 2) << "each press scrolled a line";
 }
 
 TEST(MorphListBoxInput, RightClickGivesNoClickAndSelectsNothing)
@@ -133,6 +134,7 @@ TEST(MorphListBoxInput, ExtendedModeUsesTheControlsOwnCtrlAndShift)
     ListFixture f(20);
     f.setDesignTime([](MorphListBox &lb) { lb.setMultiSelect(2); });
     MorphListBox &lb = *f.lb;
+    const ListProbe probe(lb);
 
     // Ctrl held on the mouse alone (its key went elsewhere) is an ordinary click.
     f.click(f.row(3));
@@ -142,7 +144,7 @@ TEST(MorphListBoxInput, ExtendedModeUsesTheControlsOwnCtrlAndShift)
 
     // With Ctrl reported to the control: clicks toggle one item each.
     f.keyDownOnly(Qt::Key_Control, Qt::ControlModifier);
-    EXPECT_TRUE(lb.m_CtrlDown);
+    EXPECT_TRUE(probe.ctrlDown());
     f.click(f.row(3));
     EXPECT_EQ(selectedItems(lb), (QList<int>{3, 5}));
     EXPECT_EQ(lb.SelCount(), 2);
@@ -150,12 +152,12 @@ TEST(MorphListBoxInput, ExtendedModeUsesTheControlsOwnCtrlAndShift)
     EXPECT_EQ(selectedItems(lb), QList<int>{3});
     EXPECT_EQ(lb.SelCount(), 1);
     f.keyUpOnly(Qt::Key_Control, Qt::NoModifier);
-    EXPECT_FALSE(lb.m_CtrlDown);
+    EXPECT_FALSE(probe.ctrlDown());
 
     // Shift: from the focus item at the Shift key-down to the clicked one, added to the selection.
     f.click(f.row(6));
     f.keyDownOnly(Qt::Key_Shift, Qt::ShiftModifier);
-    EXPECT_EQ(lb.m_ShiftAnchor, 6);
+    EXPECT_EQ(probe.shiftAnchor(), 6);
     f.click(f.row(9));
     EXPECT_EQ(selectedItems(lb), (QList<int>{6, 7, 8, 9}));
     EXPECT_EQ(lb.SelCount(), 4);
@@ -191,11 +193,12 @@ TEST(MorphListBoxInput, CheckBoxClicksOnTextAndOnTheBox)
     ListFixture f(8);
     f.setDesignTime([](MorphListBox &lb) { lb.setStyle(1); });
     MorphListBox &lb = *f.lb;
-    lb.Repaint();
+    const ListProbe probe(lb);
+    lb.setRedrawFlag(true); // repaints in the new style
     const int boxX = lb.BorderWidth() + 10;
 
     f.click(f.row(2)); // another item's text: the highlight moves, nothing is checked
-    EXPECT_EQ(lb.m_ActiveIndex, 2);
+    EXPECT_EQ(probe.activeIndex(), 2);
     EXPECT_EQ(lb.ListIndex(), 2);
     EXPECT_FALSE(lb.Selected(2));
     EXPECT_EQ(lb.SelCount(), 0);
@@ -206,7 +209,7 @@ TEST(MorphListBoxInput, CheckBoxClicksOnTextAndOnTheBox)
     const QPoint box(boxX, f.row(5).y());
     f.click(box); // a box: checked at once
     EXPECT_TRUE(lb.Selected(5));
-    EXPECT_EQ(lb.m_ActiveIndex, 5);
+    EXPECT_EQ(probe.activeIndex(), 5);
     EXPECT_EQ(lb.SelCount(), 2);
     f.click(box);
     EXPECT_FALSE(lb.Selected(5));
@@ -215,19 +218,24 @@ TEST(MorphListBoxInput, CheckBoxClicksOnTextAndOnTheBox)
 
 TEST(MorphListBoxInput, ArmedDragLeavesTheSelectionToTheHost)
 {
-    ListFixture f(10);
-    f.setDesignTime([](MorphListBox &lb) {
-        lb.setDragEnabled(true);
-        lb.m_DragEnabledAtLoad = true; // as loaded with the stored properties
-    });
+    // Dragging follows DragEnabled as loaded with the stored properties.
+    ListFixture f(0);
     MorphListBox &lb = *f.lb;
+    morphlistbox::PropertyBag stored;
+    stored.writeBool(u"DragEnabled"_qs, true, false);
+    stored.writeBool(u"Sorted"_qs, false, true);
+    lb.readProperties(stored);
+    inputtest::relayout(lb);
+    for (int i = 0; i < 10; ++i)
+        lb.AddItem(QStringLiteral("item %1").arg(i));
+    const ListProbe probe(lb);
     f.press(f.row(1));
-    EXPECT_TRUE(lb.m_DragArmed);
+    EXPECT_TRUE(probe.dragArmed());
     f.drag(f.row(5));
     EXPECT_EQ(lb.ListIndex(), 1);
     EXPECT_TRUE(f.events.contains(u"MouseMove"_qs));
     f.release(f.row(5));
-    EXPECT_FALSE(lb.m_DragArmed);
+    EXPECT_FALSE(probe.dragArmed());
     EXPECT_TRUE(lb.DragEnabled()) << "the property keeps its value";
 }
 
@@ -252,6 +260,7 @@ TEST(MorphListBoxInput, KeysAreIgnoredWhileAButtonIsHeld)
 {
     ListFixture f(40);
     MorphListBox &lb = *f.lb;
+    const ListProbe probe(lb);
     f.press(f.row(2));
     f.key(Qt::Key_Down);
     f.key(Qt::Key_End);
@@ -261,7 +270,7 @@ TEST(MorphListBoxInput, KeysAreIgnoredWhileAButtonIsHeld)
 
     f.press(f.downButton());
     f.key(Qt::Key_Home);
-    EXPECT_EQ(lb.m_FirstVisible, 1);
+    EXPECT_EQ(probe.firstVisible(), 1);
     EXPECT_EQ(lb.ListIndex(), 2);
     f.release(f.downButton());
 
@@ -327,6 +336,7 @@ TEST(MorphListBoxInput, NavigationKeysInEveryMode)
                 lb.setMultiSelect(c.mode);
         });
         MorphListBox &lb = *f.lb;
+        const ListProbe probe(lb);
         lb.Clear();
         for (int i = 0; i < 50; ++i)
             lb.AddItem(QStringLiteral("item %1").arg(i));
@@ -340,8 +350,8 @@ TEST(MorphListBoxInput, NavigationKeysInEveryMode)
                 f.keyUpOnly(Qt::Key_Shift, Qt::NoModifier);
             EXPECT_EQ(lb.ListIndex(), s.listIndex);
             EXPECT_EQ(lb.SelCount(), s.selCount);
-            EXPECT_EQ(lb.SelCount(), lb.countSelected()) << "the count matches the flags";
-            EXPECT_EQ(lb.m_FirstVisible, s.firstVisible);
+            EXPECT_EQ(lb.SelCount(), probe.countSelected()) << "the count matches the flags";
+            EXPECT_EQ(probe.firstVisible(), s.firstVisible);
             if (s.firstSelected != -2) {
                 const QList<int> sel = selectedItems(lb);
                 ASSERT_FALSE(sel.isEmpty());
@@ -358,12 +368,13 @@ TEST(MorphListBoxInput, KeysOnAnEmptyListMoveNothing)
         ListFixture f(0);
         f.setDesignTime([&](MorphListBox &lb) { lb.setMultiSelect(mode); });
         MorphListBox &lb = *f.lb;
+        const ListProbe probe(lb);
         const int listIndex = lb.ListIndex();
         for (int k : {Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Home, Qt::Key_PageDown, Qt::Key_Space})
             f.key(k);
         EXPECT_EQ(lb.ListIndex(), listIndex) << mode;
         EXPECT_EQ(lb.SelCount(), 0) << mode;
-        EXPECT_EQ(lb.m_FirstVisible, -1) << mode;
+        EXPECT_EQ(probe.firstVisible(), -1) << mode;
     }
 }
 

@@ -1,6 +1,7 @@
-#include "morphlistbox/MorphListBox.h"
-
+#include "InputFixture.h"
 #include "TestSupport.h"
+
+#include <QFocusEvent>
 
 #include <QTemporaryDir>
 
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+using morphlistbox::ListProbe;
 using morphlistbox::MorphListBox;
 
 namespace {
@@ -28,8 +30,14 @@ QRgb at(const MorphListBox &lb, int x, int y)
 void sized(MorphListBox &lb, int w, int h)
 {
     lb.resize(w, h);
-    lb.RebuildAll();
-    lb.Repaint();
+    inputtest::relayout(lb);
+}
+
+// The window system's focus notification, without a window to focus.
+void sendFocus(MorphListBox &lb, QEvent::Type type)
+{
+    QFocusEvent e(type, Qt::OtherFocusReason);
+    QApplication::sendEvent(&lb, &e);
 }
 
 void designTime(MorphListBox &lb, auto &&change)
@@ -56,6 +64,7 @@ QRgb dibAt(const GradientDib &d, int x, int y)
 TEST(MorphListBoxRender, ThinBorderIsASolidRingAndTheShapeIsRectangular)
 {
     MorphListBox lb;
+    const ListProbe probe(lb);
     sized(lb, 90, 60);
     lb.setBorderColor1(0x0000FF); // stored into the current set too
     const QRgb red = rgb(0x0000FF);
@@ -67,7 +76,7 @@ TEST(MorphListBoxRender, ThinBorderIsASolidRingAndTheShapeIsRectangular)
         ASSERT_EQ(at(lb, 0, y), red) << y;
         ASSERT_EQ(at(lb, 89, y), red) << y;
     }
-    EXPECT_EQ(at(lb, 1, 1), dibAt(lb.m_BackDib, 1, 1)); // the inside is the background gradient
+    EXPECT_EQ(at(lb, 1, 1), dibAt(probe.backgroundDib(), 1, 1)); // the inside is the background gradient
     EXPECT_EQ(lb.mask(), QRegion(0, 0, 90, 60));
 }
 
@@ -99,6 +108,7 @@ TEST(MorphListBoxRender, CurvedCornersShapeTheWindowAndFollowTheRing)
 TEST(MorphListBoxRender, ThickBorderHasMitredCornersAndIgnoresCurves)
 {
     MorphListBox lb;
+    const ListProbe probe(lb);
     sized(lb, 120, 90);
     lb.setBorderMiddleOut(false);
     lb.setBorderColor1(0x000040);
@@ -122,45 +132,47 @@ TEST(MorphListBoxRender, ThickBorderHasMitredCornersAndIgnoresCurves)
     EXPECT_TRUE(near(at(lb, 60, 89), outer, 3)) << std::hex << at(lb, 60, 89) << " " << outer;
     EXPECT_TRUE(near(at(lb, 119, 45), outer, 3)) << std::hex << at(lb, 119, 45) << " " << outer;
     // The inside starts right after the border.
-    EXPECT_EQ(at(lb, 10, 45), dibAt(lb.m_BackDib, 10, 45));
+    EXPECT_EQ(at(lb, 10, 45), dibAt(probe.backgroundDib(), 10, 45));
 }
 
 TEST(MorphListBoxRender, SelectionBarCoversExactlyItsRow)
 {
     MorphListBox lb;
+    const ListProbe probe(lb);
     sized(lb, 150, 120);
     lb.setTheme(3); // selection colour 0x800000 on both ends, border 16
     lb.AddItem(u"alpha"_qs);
     lb.AddItem(u"beta"_qs);
     lb.AddItem(u"gamma"_qs);
     lb.setListIndex(1);
-    const int RH = lb.m_RowHeight, T = lb.m_RowTop[1], BW = lb.BorderWidth();
+    const int RH = probe.rowHeight(), T = probe.rowTop(1), BW = lb.BorderWidth();
     ASSERT_GT(RH, 5);
     const int x = 150 - BW - 4; // right of the text
     for (int y = T; y < T + RH; ++y)
         EXPECT_EQ(at(lb, x, y), rgb(0x800000)) << y;
-    EXPECT_EQ(at(lb, x, T + RH), dibAt(lb.m_BackDib, x, T + RH));
-    EXPECT_EQ(at(lb, x, T - 1), dibAt(lb.m_BackDib, x, T - 1));
-    // The bar starts m_SelBarInset inside the border.
-    EXPECT_EQ(at(lb, BW + lb.m_SelBarInset, T + 1), rgb(0x800000));
-    EXPECT_EQ(at(lb, BW, T + 1), dibAt(lb.m_BackDib, BW, T + 1));
+    EXPECT_EQ(at(lb, x, T + RH), dibAt(probe.backgroundDib(), x, T + RH));
+    EXPECT_EQ(at(lb, x, T - 1), dibAt(probe.backgroundDib(), x, T - 1));
+    // The bar starts the selection-bar inset inside the border.
+    EXPECT_EQ(at(lb, BW + probe.selectionBarInset(), T + 1), rgb(0x800000));
+    EXPECT_EQ(at(lb, BW, T + 1), dibAt(probe.backgroundDib(), BW, T + 1));
 
     // Moving the selection erases the old row back to the clean background.
     lb.setListIndex(2);
     for (int y = T; y < T + RH; ++y)
-        EXPECT_EQ(at(lb, x, y), dibAt(lb.m_BackDib, x, y)) << y;
+        EXPECT_EQ(at(lb, x, y), dibAt(probe.backgroundDib(), x, y)) << y;
 }
 
 TEST(MorphListBoxRender, FocusRectangleOutlinesTheCaretRow)
 {
     MorphListBox lb;
+    const ListProbe probe(lb);
     sized(lb, 140, 100);
     lb.setTheme(1);
     lb.AddItem(u"one"_qs);
     lb.AddItem(u"two"_qs);
     lb.setListIndex(1);
-    lb.GotFocus();
-    const int BW = lb.BorderWidth(), RH = lb.m_RowHeight, T = lb.m_RowTop[1];
+    sendFocus(lb, QEvent::FocusIn);
+    const int BW = lb.BorderWidth(), RH = probe.rowHeight(), T = probe.rowTop(1);
     const QRgb focus = rgb(0xFFFFC0);
     const int l = BW + 1, r = 140 - BW + 1; // right edge exclusive
     EXPECT_EQ(at(lb, l, T), focus);
@@ -171,7 +183,7 @@ TEST(MorphListBoxRender, FocusRectangleOutlinesTheCaretRow)
     EXPECT_NE(at(lb, l + 1, T + 1), focus);
     // The focus border colours replace the border; losing the focus takes both back.
     const QRgb focusedBorder = at(lb, 70, 8);
-    lb.LostFocus();
+    sendFocus(lb, QEvent::FocusOut);
     EXPECT_NE(at(lb, l + 20, T), focus);
     EXPECT_NE(at(lb, 70, 8), focusedBorder);
 }
@@ -179,19 +191,20 @@ TEST(MorphListBoxRender, FocusRectangleOutlinesTheCaretRow)
 TEST(MorphListBoxRender, CheckBoxStyleDrawsOutlineAndTickAtTheRowsCheckCell)
 {
     MorphListBox lb;
+    const ListProbe probe(lb);
     sized(lb, 160, 140);
     lb.setTheme(4); // check box and glyph 0x000040; the theme sets the standard style
     // Style is a design-time property: it is in place before the control is built, as loading does.
     designTime(lb, [&] { lb.setStyle(1); });
-    lb.RebuildAll();
+    inputtest::relayout(lb);
     lb.setSorted(false);
     lb.AddItem(u"first"_qs);
     lb.AddItem(u"second"_qs);
     lb.AddItem(u"third"_qs);
     lb.setSelected(2, true);
-    const int BW = lb.BorderWidth(), RH = lb.m_RowHeight;
+    const int BW = lb.BorderWidth(), RH = probe.rowHeight();
     for (int row : {1, 2}) {
-        const int top = lb.m_RowTop[size_t(row)];
+        const int top = probe.rowTop(row);
         const int K = RH > 13 ? int(std::nearbyint((RH - 13) / 2.0 + top)) : top;
         const QRgb box = rgb(0x000040);
         EXPECT_EQ(at(lb, BW + 4, K), box) << row;
@@ -216,6 +229,8 @@ TEST(MorphListBoxRender, RightToLeftPutsImagesAndTheScrollbarOnTheMirroredSide)
     ASSERT_TRUE(pic.save(path));
 
     MorphListBox lb;
+
+    const ListProbe probe(lb);
     sized(lb, 160, 80);
     lb.setShowItemImages(true);
     lb.setItemImageSize(20);
@@ -225,17 +240,17 @@ TEST(MorphListBoxRender, RightToLeftPutsImagesAndTheScrollbarOnTheMirroredSide)
     for (int i = 0; i < 12; ++i)
         lb.AddItem(QString::number(i));
     lb.setImageIndex(0, 0);
-    lb.Repaint();
+    lb.setRedrawFlag(true); // repaints
     const int BW = lb.BorderWidth(), SW = 160;
-    ASSERT_TRUE(lb.m_ScrollbarVisible);
-    EXPECT_EQ(lb.m_ImageLeft, SW - BW - 20 - 1);
-    const int top = lb.m_RowTop[0];
-    EXPECT_EQ(at(lb, lb.m_ImageLeft + 10, top + 10), 0x12EE34u);
-    EXPECT_EQ(at(lb, lb.m_ImageLeft + 19, top + 19), 0x12EE34u);
+    ASSERT_TRUE(probe.scrollbarVisible());
+    EXPECT_EQ(probe.imageLeft(), SW - BW - 20 - 1);
+    const int top = probe.rowTop(0);
+    EXPECT_EQ(at(lb, probe.imageLeft() + 10, top + 10), 0x12EE34u);
+    EXPECT_EQ(at(lb, probe.imageLeft() + 19, top + 19), 0x12EE34u);
     EXPECT_NE(at(lb, BW + 2 + 10, top + 10), 0x12EE34u); // the left-to-right column stays empty
     // The scrollbar column is on the left, so the selection bar starts right of it, at BW + 15.
     lb.setListIndex(0);
-    const QRgb bar = dibAt(lb.m_SelBarDib, 0, 1);
+    const QRgb bar = dibAt(probe.selectionBarDib(), 0, 1);
     const int T = top + 20 / 4; // images taller than the text push the text and bar down a quarter
     EXPECT_EQ(at(lb, BW + 15, T + 1), bar);
     EXPECT_NE(at(lb, BW + 14, T + 1), bar);
@@ -244,6 +259,7 @@ TEST(MorphListBoxRender, RightToLeftPutsImagesAndTheScrollbarOnTheMirroredSide)
 TEST(MorphListBoxRender, DisabledControlDrawsFromTheDisabledSet)
 {
     MorphListBox lb;
+    const ListProbe probe(lb);
     sized(lb, 100, 80);
     lb.setTheme(5);
     lb.setEnabled(false);
@@ -253,56 +269,60 @@ TEST(MorphListBoxRender, DisabledControlDrawsFromTheDisabledSet)
     EXPECT_EQ(at(lb, 30, 20), dibAt(want, 30, 20));
     GradientDib buttons;
     BuildGradient(15, 15, 0x404040, 0x808080, 180, true, buttons, false);
-    EXPECT_EQ(lb.m_ButtonDib.pixels, buttons.pixels);
+    EXPECT_EQ(probe.buttonDib().pixels, buttons.pixels);
 }
 
 TEST(MorphListBoxRender, PageStaysInsideTheListAfterRemovalsWithoutRedraw)
 {
     MorphListBox lb;
+    const ListProbe probe(lb);
     sized(lb, 120, 90);
     lb.setSorted(false);
     for (int i = 0; i < 40; ++i)
         lb.AddItem(QString::number(i));
-    const int rows = lb.m_VisibleRows;
+    const int rows = probe.visibleRows();
     ASSERT_LT(rows, 10);
     lb.DisplayFrom(30);
-    ASSERT_EQ(lb.m_FirstVisible, 30);
+    ASSERT_EQ(probe.firstVisible(), 30);
     lb.setRedrawFlag(false);
     for (int i = 0; i < 30; ++i)
         lb.RemoveItem(10);
     lb.setRedrawFlag(true); // repaints with the page still at 30 and only 10 items left
-    EXPECT_EQ(lb.m_LastVisible, 9);
-    EXPECT_EQ(lb.m_FirstVisible, 10 - rows);
+    EXPECT_EQ(probe.lastVisible(), 9);
+    EXPECT_EQ(probe.firstVisible(), 10 - rows);
     EXPECT_EQ(lb.TopIndex(), 10 - rows);
 }
 
 TEST(MorphListBoxRender, RowTableHoldsAtMostOneHundredRows)
 {
     MorphListBox lb;
+    const ListProbe probe(lb);
     sized(lb, 60, 4000);
-    EXPECT_EQ(lb.m_VisibleRows, 100);
-    EXPECT_EQ(lb.m_RowTop[99], lb.m_RowTop[0] + 99 * lb.m_RowHeight);
+    EXPECT_EQ(probe.visibleRows(), 100);
+    EXPECT_EQ(probe.rowTop(99), probe.rowTop(0) + 99 * probe.rowHeight());
     MorphListBox tiny;
     sized(tiny, 20, 6); // smaller than its border and margins
-    EXPECT_EQ(tiny.m_VisibleRows, 1);
+    EXPECT_EQ(ListProbe(tiny).visibleRows(), 1);
     tiny.AddItem(u"x"_qs); // draws without reading outside anything
-    EXPECT_EQ(tiny.m_FirstVisible, 0);
+    EXPECT_EQ(ListProbe(tiny).firstVisible(), 0);
 }
 
 TEST(MorphListBoxRender, SystemColoursComeFromThePalette)
 {
     MorphListBox lb;
+    const ListProbe probe(lb);
     const QColor base = lb.palette().color(QPalette::Base);
     const quint32 want = quint32(base.red()) | quint32(base.green()) << 8 | quint32(base.blue()) << 16;
-    EXPECT_EQ(lb.TranslateColour(0x80000005), want);
-    EXPECT_EQ(lb.TranslateColour(0x00123456), 0x00123456u);
-    EXPECT_EQ(lb.TranslateColour(0x80000099), 0xFFFFFFFFu);
-    EXPECT_EQ(lb.TranslateColour(0x41000000), 0xFFFFFFFFu);
+    EXPECT_EQ(probe.translateColour(0x80000005), want);
+    EXPECT_EQ(probe.translateColour(0x00123456), 0x00123456u);
+    EXPECT_EQ(probe.translateColour(0x80000099), 0xFFFFFFFFu);
+    EXPECT_EQ(probe.translateColour(0x41000000), 0xFFFFFFFFu);
 }
 
 TEST(MorphListBoxRender, ErasedRowsShowANewPictureUnderAThickBorder)
 {
     MorphListBox lb;
+    const ListProbe probe(lb);
     sized(lb, 120, 100);
     lb.setTheme(7); // border 16
     lb.setSorted(false);
@@ -313,8 +333,8 @@ TEST(MorphListBoxRender, ErasedRowsShowANewPictureUnderAThickBorder)
     lb.setPicture(picture);
     lb.setListIndex(1);
     lb.setListIndex(2); // row 1 is erased from the clean copy
-    const int BW = lb.BorderWidth(), T = lb.m_RowTop[1];
-    for (int y = T; y < T + lb.m_RowHeight; ++y)
+    const int BW = lb.BorderWidth(), T = probe.rowTop(1);
+    for (int y = T; y < T + probe.rowHeight(); ++y)
         EXPECT_EQ(at(lb, 120 - BW - 3, y), 0x204060u) << y;
     EXPECT_NE(at(lb, 60, 2), 0x204060u); // the border is drawn over the picture
 }
@@ -325,17 +345,18 @@ TEST(MorphListBoxRender, FourteenPixelRowsPutTheBoxByTheParityOfTheRowTop)
     // an odd top moves it one pixel down.
     for (int bw : {2, 3}) {
         MorphListBox lb;
+        const ListProbe probe(lb);
         sized(lb, 160, 120);
         designTime(lb, [&] { lb.setStyle(1); });
         lb.setCheckBoxColor(0x0000FF);
         lb.setEnabled(true); // fills the current colour set
         lb.setBorderWidth(qint16(bw));
-        lb.RebuildAll();
-        if (lb.m_RowHeight != 14)
-            GTEST_SKIP() << "the list font is " << lb.m_RowHeight << " pixels high here";
+        inputtest::relayout(lb);
+        if (probe.rowHeight() != 14)
+            GTEST_SKIP() << "the list font is " << probe.rowHeight() << " pixels high here";
         lb.setSorted(false);
         lb.AddItem(u"one"_qs);
-        const int top = lb.m_RowTop[0];
+        const int top = probe.rowTop(0);
         ASSERT_EQ(top, bw + 5);
         const int K = top % 2 == 0 ? top : top + 1;
         EXPECT_EQ(at(lb, bw + 10, K), 0xFF0000u) << bw;
@@ -346,12 +367,39 @@ TEST(MorphListBoxRender, FourteenPixelRowsPutTheBoxByTheParityOfTheRowTop)
 TEST(MorphListBoxRender, PaintingShowsTheSurface)
 {
     MorphListBox lb;
+    const ListProbe probe(lb);
     sized(lb, 100, 70);
     lb.setTheme(8);
     lb.AddItem(u"shown"_qs);
     lb.setListIndex(0);
     const QImage onScreen = lb.grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(onScreen.size(), lb.surface().size());
-    for (auto [x, y] : {std::pair{0, 0}, {50, 8}, {20, lb.m_RowTop[0] + 2}, {99, 69}, {50, 35}})
+    for (auto [x, y] : {std::pair{0, 0}, {50, 8}, {20, probe.rowTop(0) + 2}, {99, 69}, {50, 35}})
         EXPECT_EQ(onScreen.pixel(x, y) & 0xFFFFFF, at(lb, x, y)) << x << "," << y;
+}
+
+TEST(MorphListBoxRender, APaletteChangeRedrawsSystemColours)
+{
+    // System colours are read from the palette only when the gradients are built: a new palette must
+    // rebuild them, and the clean copy rows are erased from.
+    MorphListBox lb;
+    const ListProbe probe(lb);
+    sized(lb, 120, 90);
+    lb.setSorted(false);
+    lb.AddItem(u"row"_qs);
+    lb.setBackColor1(0x80000005); // the window background, both ends
+    lb.setBackColor2(0x80000005);
+    lb.setEnabled(true); // fills the current colour set
+    lb.setListIndex(0);
+    const int x = 120 - lb.BorderWidth() - 4, y = probe.rowTop(0) + probe.rowHeight() / 2;
+    const QRgb before = at(lb, 60, 70);
+    EXPECT_EQ(before, lb.palette().color(QPalette::Base).rgb() & 0xFFFFFF);
+
+    QPalette changed = lb.palette();
+    changed.setColor(QPalette::Base, QColor(0x12, 0x34, 0x56));
+    ASSERT_NE(before, 0x123456u);
+    lb.setPalette(changed);
+    EXPECT_EQ(at(lb, 60, 70), 0x123456u);
+    lb.setListIndex(-1); // the selected row is erased from the clean copy
+    EXPECT_EQ(at(lb, x, y), 0x123456u);
 }

@@ -1,14 +1,13 @@
 #include "InputFixture.h"
 #include "TestSupport.h"
 
-#include <QElapsedTimer>
-
 #include <cmath>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
 
 using inputtest::ListFixture;
+using morphlistbox::ListProbe;
 using morphlistbox::MorphListBox;
 
 namespace {
@@ -50,40 +49,41 @@ TEST(MorphListBoxScrollbar, ThumbLengthAndPositionFollowThePage)
         SCOPED_TRACE(c.count);
         ListFixture f(c.count);
         MorphListBox &lb = *f.lb;
-        ASSERT_EQ(lb.m_VisibleRows, 10);
-        ASSERT_TRUE(lb.m_ScrollbarVisible);
+        const ListProbe probe(lb);
+        ASSERT_EQ(probe.visibleRows(), 10);
+        ASSERT_TRUE(probe.scrollbarVisible());
         const int BW = f.BW(), SH = f.SH(), track = SH - 30 - 2 * BW;
-        ASSERT_EQ(lb.m_TrackLength, track);
+        ASSERT_EQ(probe.trackLength(), track);
         const int L = expectedThumb(10, c.count, track);
-        EXPECT_EQ(lb.m_ThumbLength, L);
+        EXPECT_EQ(probe.thumbLength(), L);
         EXPECT_EQ(L % 2, 1);
         if (c.count == 1000) {
             EXPECT_EQ(L, 9);
         }
 
         // First page: the thumb starts at the track's top and is outlined there.
-        const int x0 = lb.scrollbarLeft();
+        const int x0 = probe.scrollbarLeft();
         EXPECT_EQ(x0, f.SW() - BW - 15);
-        EXPECT_EQ(lb.m_ThumbRect, QRect(QPoint(x0, BW + 15), QPoint(x0 + 14, BW + 15 + L - 1)));
-        const QRgb border = rgb(lb.TranslateColour(lb.m_CurThumbBorderColor));
+        EXPECT_EQ(probe.thumbRect(), QRect(QPoint(x0, BW + 15), QPoint(x0 + 14, BW + 15 + L - 1)));
+        const QRgb border = rgb(probe.translateColour(probe.currentThumbBorderColour()));
         EXPECT_EQ(at(lb, x0, BW + 15), border);
         EXPECT_EQ(at(lb, x0 + 14, BW + 15 + L - 1), border);
         EXPECT_NE(at(lb, x0, BW + 15 + L), border); // the track goes on below
 
         // Last page: the thumb ends where the down button starts.
         lb.DisplayFrom(c.count - 1);
-        EXPECT_EQ(lb.m_LastVisible, c.count - 1);
-        EXPECT_EQ(lb.m_ThumbRect.top(), SH - BW - 15 - L);
-        EXPECT_EQ(lb.m_ThumbRect.bottom(), SH - BW - 16);
+        EXPECT_EQ(probe.lastVisible(), c.count - 1);
+        EXPECT_EQ(probe.thumbRect().top(), SH - BW - 15 - L);
+        EXPECT_EQ(probe.thumbRect().bottom(), SH - BW - 16);
 
         // In between, the top moves with the first visible item and stays inside the track.
         if (c.count == 1000) {
-            int last = lb.m_ThumbRect.top();
+            int last = probe.thumbRect().top();
             for (int first : {900, 500, 100, 1}) {
                 lb.DisplayFrom(first);
-                EXPECT_LT(lb.m_ThumbRect.top(), last) << first;
-                EXPECT_GE(lb.m_ThumbRect.top(), BW + 15) << first;
-                last = lb.m_ThumbRect.top();
+                EXPECT_LT(probe.thumbRect().top(), last) << first;
+                EXPECT_GE(probe.thumbRect().top(), BW + 15) << first;
+                last = probe.thumbRect().top();
             }
         }
     }
@@ -93,8 +93,9 @@ TEST(MorphListBoxScrollbar, ArrowsAndPressedLooks)
 {
     ListFixture f(40);
     MorphListBox &lb = *f.lb;
-    const int BW = f.BW(), SH = f.SH(), x0 = lb.scrollbarLeft();
-    const QRgb up = rgb(lb.m_CurArrowUpColor), down = rgb(lb.m_CurArrowDownColor);
+    const ListProbe probe(lb);
+    const int BW = f.BW(), SH = f.SH(), x0 = probe.scrollbarLeft();
+    const QRgb up = rgb(probe.currentArrowUpColour()), down = rgb(probe.currentArrowDownColour());
     // Up arrow: point at the top (one pixel), nine pixels wide at its base.
     EXPECT_EQ(at(lb, x0 + 7, BW + 5), up);
     EXPECT_NE(at(lb, x0 + 6, BW + 5), up);
@@ -121,11 +122,11 @@ TEST(MorphListBoxScrollbar, ArrowsAndPressedLooks)
 
     // Above the thumb: pressed from the track's top to the thumb's new place, not below it.
     lb.DisplayFrom(30);
-    const QPoint above(f.scrollX(), lb.m_ThumbRect.top() - 2);
+    const QPoint above(f.scrollX(), probe.thumbRect().top() - 2);
     f.press(above);
-    ASSERT_EQ(lb.m_PressState, 2);
+    ASSERT_EQ(probe.pressState(), 2);
     EXPECT_LT(grey(at(lb, x0, BW + 16)), 0x30);
-    EXPECT_GT(grey(at(lb, x0, lb.m_ThumbRect.bottom() + 2)), 0x40)
+    EXPECT_GT(grey(at(lb, x0, probe.thumbRect().bottom() + 2)), 0x40)
         << "the track below the thumb is not pressed";
     f.release(above);
 }
@@ -136,22 +137,23 @@ TEST(MorphListBoxScrollbar, HitZonesInBothReadingDirections)
         SCOPED_TRACE(rtl);
         ListFixture f(30);
         MorphListBox &lb = *f.lb;
+        const ListProbe probe(lb);
         lb.setRightToLeft(rtl);
         const int BW = f.BW(), SW = f.SW(), SH = f.SH();
         const int x0 = rtl ? BW : SW - BW - 15;
-        EXPECT_EQ(lb.scrollbarLeft(), x0);
+        EXPECT_EQ(probe.scrollbarLeft(), x0);
         const int listX = rtl ? SW - 30 : 30;
         struct Probe
         {
             int x, y, zone;
         };
-        const int thumbMid = lb.m_ThumbRect.center().y();
+        const int thumbMid = probe.thumbRect().center().y();
         const Probe probes[] = {
             {listX, 20, 1},
             {x0, BW, 2},
             {x0 + 14, BW + 14, 2},
             {x0 + 7, thumbMid, 5},
-            {x0 + 7, lb.m_ThumbRect.bottom() + 1, 4},
+            {x0 + 7, probe.thumbRect().bottom() + 1, 4},
             {x0 + 7, SH - BW - 16, 4},
             {x0 + 7, SH - BW - 15, 3},
             {x0 + 14, SH - BW - 1, 3},
@@ -160,10 +162,10 @@ TEST(MorphListBoxScrollbar, HitZonesInBothReadingDirections)
         };
         for (const Probe &p : probes) {
             f.move(QPoint(p.x, p.y));
-            EXPECT_EQ(lb.m_HitZone, p.zone) << p.x << "," << p.y;
+            EXPECT_EQ(probe.hitZone(), p.zone) << p.x << "," << p.y;
         }
         // Rows start beside the scrollbar in right-to-left mode.
-        EXPECT_EQ(lb.IsInListArea(float(BW + 14), 20), !rtl && BW + 14 <= SW - BW - 16);
+        EXPECT_EQ(probe.isInListArea(float(BW + 14), 20), !rtl && BW + 14 <= SW - BW - 16);
     }
 }
 
@@ -171,15 +173,16 @@ TEST(MorphListBoxScrollbar, NoThumbAndNoHitsWhenEverythingFits)
 {
     ListFixture f(10);
     MorphListBox &lb = *f.lb;
-    EXPECT_FALSE(lb.m_ScrollbarVisible);
+    const ListProbe probe(lb);
+    EXPECT_FALSE(probe.scrollbarVisible());
     const int x = f.SW() - f.BW() - 8;
     for (int y : {f.BW() + 3, f.SH() / 2, f.SH() - f.BW() - 3}) {
         f.move(QPoint(x, y));
-        EXPECT_EQ(lb.m_HitZone, 1) << y; // the rows reach the border
+        EXPECT_EQ(probe.hitZone(), 1) << y; // the rows reach the border
     }
     f.press(QPoint(x, f.BW() + 3));
     f.release(QPoint(x, f.BW() + 3));
-    EXPECT_EQ(lb.m_FirstVisible, 0);
+    EXPECT_EQ(probe.firstVisible(), 0);
     EXPECT_FALSE(f.clock->isActive());
 }
 
@@ -187,17 +190,17 @@ TEST(MorphListBoxScrollbar, ThumbFollowsAResize)
 {
     ListFixture f(20);
     MorphListBox &lb = *f.lb;
-    const int tall = lb.m_ThumbLength;
+    const ListProbe probe(lb);
+    const int tall = probe.thumbLength();
     // Half the height: fewer rows and a shorter track. The thumb keeps the page's share of the track.
     lb.resize(lb.width(), f.SH() / 2);
-    lb.RebuildAll(); // what the resize event does once the control is shown
-    lb.Repaint();
-    ASSERT_TRUE(lb.m_ScrollbarVisible);
-    const int track = lb.m_TrackLength;
-    EXPECT_EQ(lb.m_ThumbLength, expectedThumb(lb.m_VisibleRows, 20, track));
-    EXPECT_LT(lb.m_ThumbLength, tall);
+    inputtest::relayout(lb); // the resize event, as a shown control gets it
+    ASSERT_TRUE(probe.scrollbarVisible());
+    const int track = probe.trackLength();
+    EXPECT_EQ(probe.thumbLength(), expectedThumb(probe.visibleRows(), 20, track));
+    EXPECT_LT(probe.thumbLength(), tall);
     lb.DisplayFrom(19);
-    EXPECT_EQ(lb.m_ThumbRect.bottom(), lb.m_ScaleHeight - lb.BorderWidth() - 16);
+    EXPECT_EQ(probe.thumbRect().bottom(), probe.scaleHeight() - lb.BorderWidth() - 16);
 }
 
 // ---- held buttons ----------------------------------------------------------------------------------
@@ -206,32 +209,33 @@ TEST(MorphListBoxScrollbar, HeldButtonRepeatsAfterTheDelayAndPausesOffTheScrollb
 {
     ListFixture f(100);
     MorphListBox &lb = *f.lb;
+    const ListProbe probe(lb);
     f.press(f.downButton());
-    EXPECT_EQ(lb.m_FirstVisible, 1) << "one line at once";
-    EXPECT_EQ(lb.m_PressState, 4);
+    EXPECT_EQ(probe.firstVisible(), 1) << "one line at once";
+    EXPECT_EQ(probe.pressState(), 4);
     f.clock->advance(375);
-    EXPECT_EQ(lb.m_FirstVisible, 1) << "nothing during the delay";
+    EXPECT_EQ(probe.firstVisible(), 1) << "nothing during the delay";
     f.clock->advance(25); // 400 ms
-    EXPECT_EQ(lb.m_FirstVisible, 2);
+    EXPECT_EQ(probe.firstVisible(), 2);
     f.clock->advance(25);
-    EXPECT_EQ(lb.m_FirstVisible, 2) << "never faster than every 50 ms";
+    EXPECT_EQ(probe.firstVisible(), 2) << "never faster than every 50 ms";
     f.clock->advance(25);
-    EXPECT_EQ(lb.m_FirstVisible, 3);
+    EXPECT_EQ(probe.firstVisible(), 3);
     f.clock->advance(100);
-    EXPECT_EQ(lb.m_FirstVisible, 5);
+    EXPECT_EQ(probe.firstVisible(), 5);
 
     // Off the buttons and the track the repetition pauses; back on the scrollbar it resumes.
     f.drag(f.row(3));
     f.clock->advance(500);
-    EXPECT_EQ(lb.m_FirstVisible, 5);
+    EXPECT_EQ(probe.firstVisible(), 5);
     f.drag(QPoint(f.scrollX(), f.SH() / 2)); // the track: any part of the scrollbar resumes it
     f.clock->advance(50);
-    EXPECT_EQ(lb.m_FirstVisible, 6);
+    EXPECT_EQ(probe.firstVisible(), 6);
 
     f.release(f.downButton());
-    EXPECT_EQ(lb.m_PressState, 0);
+    EXPECT_EQ(probe.pressState(), 0);
     f.clock->advance(1000);
-    EXPECT_EQ(lb.m_FirstVisible, 6) << "the release ends it";
+    EXPECT_EQ(probe.firstVisible(), 6) << "the release ends it";
     EXPECT_FALSE(f.clock->isActive());
 }
 
@@ -239,19 +243,20 @@ TEST(MorphListBoxScrollbar, HeldButtonStopsAtTheEnd)
 {
     ListFixture f(14);
     MorphListBox &lb = *f.lb;
+    const ListProbe probe(lb);
     f.press(f.downButton());
     f.clock->advance(2000);
-    EXPECT_EQ(lb.m_LastVisible, 13);
-    EXPECT_EQ(lb.m_FirstVisible, 4);
+    EXPECT_EQ(probe.lastVisible(), 13);
+    EXPECT_EQ(probe.firstVisible(), 4);
     EXPECT_FALSE(f.clock->isActive()) << "stops by itself though the button is still down";
-    EXPECT_EQ(lb.m_PressState, 4);
+    EXPECT_EQ(probe.pressState(), 4);
     f.release(f.downButton());
 
     // And the up button back to the top.
     f.press(f.upButton());
-    EXPECT_EQ(lb.m_FirstVisible, 3);
+    EXPECT_EQ(probe.firstVisible(), 3);
     f.clock->advance(2000);
-    EXPECT_EQ(lb.m_FirstVisible, 0);
+    EXPECT_EQ(probe.firstVisible(), 0);
     EXPECT_FALSE(f.clock->isActive());
     f.release(f.upButton());
 }
@@ -260,23 +265,24 @@ TEST(MorphListBoxScrollbar, HeldTrackPagesUntilTheThumbReachesThePointer)
 {
     ListFixture f(200);
     MorphListBox &lb = *f.lb;
-    const QPoint at(f.scrollX(), lb.m_TrackLength / 2 + f.BW() + 15);
+    const ListProbe probe(lb);
+    const QPoint at(f.scrollX(), probe.trackLength() / 2 + f.BW() + 15);
     f.press(at);
-    EXPECT_EQ(lb.m_PressState, 3);
-    EXPECT_EQ(lb.m_FirstVisible, 9) << "the old last row becomes the first";
-    std::vector<int> tops{lb.m_ThumbRect.top()};
-    int first = lb.m_FirstVisible;
+    EXPECT_EQ(probe.pressState(), 3);
+    EXPECT_EQ(probe.firstVisible(), 9) << "the old last row becomes the first";
+    std::vector<int> tops{probe.thumbRect().top()};
+    int first = probe.firstVisible();
     for (int t = 0; t < 5000 && f.clock->isActive(); t += 25) {
         f.clock->advance(25);
-        if (lb.m_FirstVisible != first) {
-            EXPECT_EQ(lb.m_FirstVisible, first + 10) << "one page per step";
-            first = lb.m_FirstVisible;
-            tops.push_back(lb.m_ThumbRect.top());
+        if (probe.firstVisible() != first) {
+            EXPECT_EQ(probe.firstVisible(), first + 10) << "one page per step";
+            first = probe.firstVisible();
+            tops.push_back(probe.thumbRect().top());
         }
     }
     EXPECT_FALSE(f.clock->isActive());
-    EXPECT_EQ(lb.m_PressState, 3) << "stopped though the button is still down";
-    EXPECT_LT(lb.m_LastVisible, 199);
+    EXPECT_EQ(probe.pressState(), 3) << "stopped though the button is still down";
+    EXPECT_LT(probe.lastVisible(), 199);
     ASSERT_GE(tops.size(), 2u);
     EXPECT_GT(tops.back(), at.y()) << "the thumb has passed the pointer";
     EXPECT_LE(tops[tops.size() - 2], at.y()) << "and it paged as long as it had not";
@@ -285,11 +291,11 @@ TEST(MorphListBoxScrollbar, HeldTrackPagesUntilTheThumbReachesThePointer)
     // Paging up stops once the thumb's top is at or above the pointer.
     const QPoint high(f.scrollX(), f.BW() + 15 + 20);
     f.press(high);
-    EXPECT_EQ(lb.m_PressState, 2);
+    EXPECT_EQ(probe.pressState(), 2);
     f.clock->advance(5000);
     EXPECT_FALSE(f.clock->isActive());
-    EXPECT_GT(lb.m_FirstVisible, 0);
-    EXPECT_LE(lb.m_ThumbRect.top(), high.y());
+    EXPECT_GT(probe.firstVisible(), 0);
+    EXPECT_LE(probe.thumbRect().top(), high.y());
     f.release(high);
 }
 
@@ -297,15 +303,16 @@ TEST(MorphListBoxScrollbar, FocusLossEndsAHeldRepeat)
 {
     ListFixture f(100);
     MorphListBox &lb = *f.lb;
+    const ListProbe probe(lb);
     ASSERT_TRUE(inputtest::giveFocus(lb));
     f.press(f.downButton());
     f.clock->advance(450);
-    const int first = lb.m_FirstVisible;
+    const int first = probe.firstVisible();
     lb.clearFocus();
     QCoreApplication::processEvents();
-    EXPECT_EQ(lb.m_PressState, 0);
+    EXPECT_EQ(probe.pressState(), 0);
     f.clock->advance(1000);
-    EXPECT_EQ(lb.m_FirstVisible, first);
+    EXPECT_EQ(probe.firstVisible(), first);
 }
 
 // ---- thumb drag ------------------------------------------------------------------------------------
@@ -314,43 +321,44 @@ TEST(MorphListBoxScrollbar, ThumbDragAccumulatesAndJumpsAtBothEnds)
 {
     ListFixture f(100);
     MorphListBox &lb = *f.lb;
+    const ListProbe probe(lb);
     const int x = f.scrollX();
-    const int grab = lb.m_ThumbRect.top() + 4;
+    const int grab = probe.thumbRect().top() + 4;
     f.press(QPoint(x, grab));
-    EXPECT_EQ(lb.m_PressState, 6);
-    EXPECT_TRUE(lb.m_ThumbDragging);
-    const int span = lb.m_ThumbMaxCentre - lb.m_ThumbMinCentre + 1;
+    EXPECT_EQ(probe.pressState(), 6);
+    EXPECT_TRUE(probe.thumbDragging());
+    const int span = probe.thumbMaxCentre() - probe.thumbMinCentre() + 1;
 
     // Less than one item's share of the track does nothing yet...
     const int small = std::max(1, span / 100 / 2);
     if (span / 100 >= 2) {
         f.drag(QPoint(x, grab + small));
         f.clock->advance(25);
-        EXPECT_EQ(lb.m_FirstVisible, 0);
+        EXPECT_EQ(probe.firstVisible(), 0);
     }
     // ...and adds up with the next movement.
     const int d = 25;
     f.drag(QPoint(x, grab + d));
     f.clock->advance(25);
     const int expected = int(std::floor(double(float(d) / float(span)) * 100));
-    EXPECT_EQ(lb.m_FirstVisible, expected);
-    EXPECT_EQ(lb.m_ThumbRect.top(), grab + d - 4) << "the thumb follows the pointer";
+    EXPECT_EQ(probe.firstVisible(), expected);
+    EXPECT_EQ(probe.thumbRect().top(), grab + d - 4) << "the thumb follows the pointer";
 
     // Above the track: the first page, and the drag leaves its loop.
     f.drag(QPoint(x, f.BW() + 10));
     f.clock->advance(25);
-    EXPECT_EQ(lb.m_FirstVisible, 0);
-    EXPECT_FALSE(lb.m_ThumbDragging);
+    EXPECT_EQ(probe.firstVisible(), 0);
+    EXPECT_FALSE(probe.thumbDragging());
     // Below the track: the last page.
     f.drag(QPoint(x, f.SH() - 3));
-    EXPECT_EQ(lb.m_LastVisible, 99);
-    EXPECT_EQ(lb.m_FirstVisible, 90);
+    EXPECT_EQ(probe.lastVisible(), 99);
+    EXPECT_EQ(probe.firstVisible(), 90);
     // Back inside, the drag starts again.
     f.drag(QPoint(x, f.SH() / 2));
-    EXPECT_TRUE(lb.m_ThumbDragging);
+    EXPECT_TRUE(probe.thumbDragging());
     f.release(QPoint(x, f.SH() / 2));
-    EXPECT_FALSE(lb.m_ThumbPressed);
-    EXPECT_EQ(lb.m_PressState, 0);
+    EXPECT_FALSE(probe.thumbPressed());
+    EXPECT_EQ(probe.pressState(), 0);
     f.clock->advance(100);
     EXPECT_FALSE(f.clock->isActive());
 }
@@ -361,18 +369,19 @@ TEST(MorphListBoxScrollbar, WheelScrollsOneLinePerNotchOnlyWithTheFocus)
 {
     ListFixture f(50);
     MorphListBox &lb = *f.lb;
+    const ListProbe probe(lb);
     f.wheel(-120);
-    EXPECT_EQ(lb.m_FirstVisible, 0) << "no focus, no scrolling";
+    EXPECT_EQ(probe.firstVisible(), 0) << "no focus, no scrolling";
 
     ASSERT_TRUE(inputtest::giveFocus(lb));
     f.wheel(-120);
-    EXPECT_EQ(lb.m_FirstVisible, 1);
+    EXPECT_EQ(probe.firstVisible(), 1);
     f.wheel(-360); // one line whatever the distance
-    EXPECT_EQ(lb.m_FirstVisible, 2);
+    EXPECT_EQ(probe.firstVisible(), 2);
     f.wheel(120);
-    EXPECT_EQ(lb.m_FirstVisible, 1);
+    EXPECT_EQ(probe.firstVisible(), 1);
     f.clock->advance(1000);
-    EXPECT_EQ(lb.m_FirstVisible, 1) << "a notch never repeats";
+    EXPECT_EQ(probe.firstVisible(), 1) << "a notch never repeats";
 }
 
 // ---- drag-selection auto-scroll ---------------------------------------------------------------------
@@ -381,23 +390,24 @@ TEST(MorphListBoxScrollbar, DraggingBelowTheListScrollsAndSelectsTheRevealedItem
 {
     ListFixture f(40);
     MorphListBox &lb = *f.lb;
+    const ListProbe probe(lb);
     f.press(f.row(2));
     EXPECT_EQ(lb.ListIndex(), 2);
     f.drag(QPoint(40, f.SH() + 10));
-    EXPECT_TRUE(lb.m_AutoScrolling);
+    EXPECT_TRUE(probe.autoScrolling());
     f.clock->advance(50);
-    EXPECT_EQ(lb.m_FirstVisible, 1) << "no initial delay";
-    EXPECT_EQ(lb.ListIndex(), lb.m_LastVisible);
+    EXPECT_EQ(probe.firstVisible(), 1) << "no initial delay";
+    EXPECT_EQ(lb.ListIndex(), probe.lastVisible());
     EXPECT_EQ(lb.SelCount(), 1);
     f.clock->advance(100);
-    EXPECT_EQ(lb.m_FirstVisible, 3);
+    EXPECT_EQ(probe.firstVisible(), 3);
     EXPECT_EQ(lb.ListIndex(), 12);
 
     // Back over the list: the auto-scroll ends.
     f.drag(f.row(5));
-    EXPECT_FALSE(lb.m_AutoScrolling);
+    EXPECT_FALSE(probe.autoScrolling());
     f.clock->advance(500);
-    EXPECT_EQ(lb.m_FirstVisible, 3);
+    EXPECT_EQ(probe.firstVisible(), 3);
     f.release(f.row(5));
 }
 
@@ -405,12 +415,13 @@ TEST(MorphListBoxScrollbar, HeldScrollButtonDraggedOutsideNeverSelects)
 {
     ListFixture f(40);
     MorphListBox &lb = *f.lb;
+    const ListProbe probe(lb);
     f.press(f.upButton());
     f.drag(QPoint(f.scrollX(), f.SH() + 20));
     f.clock->advance(1000);
-    EXPECT_FALSE(lb.m_AutoScrolling);
+    EXPECT_FALSE(probe.autoScrolling());
     EXPECT_EQ(lb.SelCount(), 0);
-    EXPECT_EQ(lb.m_FirstVisible, 0);
+    EXPECT_EQ(probe.firstVisible(), 0);
     f.release(QPoint(f.scrollX(), f.SH() + 20));
 }
 
@@ -419,13 +430,14 @@ TEST(MorphListBoxScrollbar, TheSystemClockDrivesTheHeldRepeat)
     // The control's own clock: a held button keeps scrolling while the event loop runs, and the
     // release ends it.
     MorphListBox lb;
+    const ListProbe probe(lb);
     lb.setSorted(false);
     lb.resize(140, 120);
-    lb.RebuildAll();
+    inputtest::relayout(lb);
     for (int i = 0; i < 60; ++i)
         lb.AddItem(QString::number(i));
-    ASSERT_TRUE(lb.m_ScrollbarVisible);
-    const QPoint arrow(lb.scrollbarLeft() + 7, lb.m_ScaleHeight - lb.BorderWidth() - 8);
+    ASSERT_TRUE(probe.scrollbarVisible());
+    const QPoint arrow(probe.scrollbarLeft() + 7, probe.scaleHeight() - lb.BorderWidth() - 8);
     auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
         QMouseEvent e(type, QPointF(arrow), QPointF(lb.mapToGlobal(arrow)),
                       type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
@@ -433,28 +445,26 @@ TEST(MorphListBoxScrollbar, TheSystemClockDrivesTheHeldRepeat)
     };
     send(QEvent::MouseMove, Qt::NoButton);
     send(QEvent::MouseButtonPress, Qt::LeftButton);
-    EXPECT_EQ(lb.m_FirstVisible, 1);
-    QElapsedTimer waited;
-    waited.start();
-    while (lb.m_FirstVisible < 3 && waited.elapsed() < 10000)
-        QTest::qWait(10);
-    EXPECT_GE(lb.m_FirstVisible, 3);
+    EXPECT_EQ(probe.firstVisible(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return probe.firstVisible() >= 3; }, 10000));
+    EXPECT_GE(probe.firstVisible(), 3);
     send(QEvent::MouseButtonRelease, Qt::NoButton);
-    const int first = lb.m_FirstVisible;
+    const int first = probe.firstVisible();
     QTest::qWait(150);
-    EXPECT_EQ(lb.m_FirstVisible, first);
+    EXPECT_EQ(probe.firstVisible(), first);
 }
 
 TEST(MorphListBoxScrollbar, ChangingThePressedTrackColourKeepsTheThumb)
 {
     ListFixture f(30);
     MorphListBox &lb = *f.lb;
-    const int x0 = lb.scrollbarLeft(), top = lb.m_ThumbRect.top();
-    const QRgb border = rgb(lb.TranslateColour(lb.m_CurThumbBorderColor));
+    const ListProbe probe(lb);
+    const int x0 = probe.scrollbarLeft(), top = probe.thumbRect().top();
+    const QRgb border = rgb(probe.translateColour(probe.currentThumbBorderColour()));
     ASSERT_EQ(at(lb, x0 + 7, top), border);
     lb.setTrackClickColor1(0x0000FF); // redraws the track part of the scrollbar
     EXPECT_EQ(at(lb, x0 + 7, top), border) << "the thumb is drawn again over the new track";
-    EXPECT_EQ(lb.m_ThumbRect.top(), top);
+    EXPECT_EQ(probe.thumbRect().top(), top);
 }
 
 TEST(MorphListBoxScrollbar, ListChangesDuringAHeldPressEndItCleanly)
@@ -462,26 +472,28 @@ TEST(MorphListBoxScrollbar, ListChangesDuringAHeldPressEndItCleanly)
     {
         ListFixture f(40);
         MorphListBox &lb = *f.lb;
+        const ListProbe probe(lb);
         f.press(f.downButton());
         lb.Clear(); // the host empties the list while the button is held
         f.clock->advance(1000);
         EXPECT_FALSE(f.clock->isActive());
         f.release(f.downButton());
-        EXPECT_EQ(lb.m_FirstVisible, -1);
+        EXPECT_EQ(probe.firstVisible(), -1);
     }
     {
         ListFixture f(40);
         MorphListBox &lb = *f.lb;
+        const ListProbe probe(lb);
         const int x = f.scrollX();
-        f.press(QPoint(x, lb.m_ThumbRect.top() + 3));
+        f.press(QPoint(x, probe.thumbRect().top() + 3));
         for (int i = 0; i < 25; ++i)
             lb.RemoveItem(lb.ListCount() - 1);
         f.drag(QPoint(x, f.SH() / 2));
         f.clock->advance(100);
         f.drag(QPoint(x, f.SH() - 2));
         f.clock->advance(100);
-        EXPECT_EQ(lb.m_LastVisible, 14);
-        EXPECT_EQ(lb.m_FirstVisible, 5);
+        EXPECT_EQ(probe.lastVisible(), 14);
+        EXPECT_EQ(probe.firstVisible(), 5);
         f.release(QPoint(x, f.SH() - 2));
         EXPECT_FALSE(f.clock->isActive());
     }

@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFocusEvent>
 #include <QImage>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -32,6 +34,20 @@ void designTime(MorphListBox &lb, const std::function<void()> &change)
     lb.setUserMode(false);
     change();
     lb.setUserMode(true);
+}
+
+// What a resize does once the control is shown: caches and row layout rebuilt, the list repainted.
+void relayout(MorphListBox &lb)
+{
+    QResizeEvent resized(lb.size(), lb.size());
+    QApplication::sendEvent(&lb, &resized);
+}
+
+// The focused look, as the window system's focus notification gives it.
+void focus(MorphListBox &lb)
+{
+    QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+    QApplication::sendEvent(&lb, &in);
 }
 
 // The surface as the screen shows it: pixels outside the window shape are the desktop behind.
@@ -87,9 +103,9 @@ int main(int argc, char **argv)
         font.size = 8;
         lb.setListFont(font);
         lb.resize(w, h);
-        lb.RebuildAll();
+        relayout(lb);
         setup(lb);
-        lb.Repaint();
+        lb.setRedrawFlag(true); // repaints
         if (!shown(lb).save(out.filePath(name + u".png"_qs)))
             ++failures;
     };
@@ -101,7 +117,7 @@ int main(int argc, char **argv)
                    lb.setTheme(t);
                    fill(lb, t % 2 ? 12 : 6);
                    lb.setListIndex(2);
-                   lb.GotFocus();
+                   focus(lb);
                });
     const char *const glyphs[] = {"arrow", "tick", "cross"};
     for (int style = 0; style < 3; ++style)
@@ -110,12 +126,12 @@ int main(int argc, char **argv)
                    lb.setTheme(1 + 2 * style);
                    designTime(lb, [&] { lb.setStyle(1); });
                    lb.setCheckStyle(style);
-                   lb.RebuildAll();
+                   relayout(lb);
                    fill(lb, 8);
                    lb.setSelected(1, true);
                    lb.setSelected(3, true);
                    lb.setSelected(4, true);
-                   lb.GotFocus();
+                   focus(lb);
                });
     render(u"03-item-images"_qs, 176, 170, [&](MorphListBox &lb) {
         lb.setTheme(5);
@@ -141,7 +157,7 @@ int main(int argc, char **argv)
             lb.setImageIndex(i, i % 3);
         lb.setSelected(2, true);
         lb.setSelected(0, true);
-        lb.GotFocus();
+        focus(lb);
     });
     render(u"05-scrolled-long-list"_qs, 176, 170, [](MorphListBox &lb) {
         lb.setTheme(3);
