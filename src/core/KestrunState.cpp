@@ -1,5 +1,6 @@
 #include "core/KestrunState.h"
 
+#include "platform/Profile.h"
 #include "platform/WinePaths.h"
 #include "startup/Cini.h"
 
@@ -175,8 +176,14 @@ void KestrunState::reloadGameSettings()
 bool KestrunState::saveGameSettings()
 {
     GameSettings written = m_settings;
-    const bool ok = writeGameSettings(gameIniFile(), written);
+    const QString ini = gameIniFile();
+    const bool ok = writeGameSettings(ini, written);
     setGameSettings(written); // the blank-nick rule shows "Kestrun" in the field from now on
+    // Other failures stay quiet (a missing game folder also fails the start, which the player is told
+    // about); a file in a form we never write would otherwise keep the old settings without a word.
+    if (!ok && platform::checkIniFile(ini) == platform::IniFileCheck::Utf16)
+        showMessage(u"The game's settings file is saved as UTF-16 text, which Kestrun does not change: "_s +
+                    QDir::toNativeSeparators(ini));
     return ok;
 }
 

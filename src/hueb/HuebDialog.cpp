@@ -179,9 +179,36 @@ void HuebDialog::takePathFromEdit()
     m_state.path = m_path->text().left(kMaxPathLength);
 }
 
+namespace {
+
+// What the player is told about a file the dialog cannot edit; empty for a good one.
+QString fileProblemText(platform::IniFileCheck check)
+{
+    switch (check) {
+    case platform::IniFileCheck::Ok:
+        return QString();
+    case platform::IniFileCheck::Missing:
+        return u"The Varnok configuration file could not be found!"_s;
+    case platform::IniFileCheck::Unreadable:
+        return u"The Varnok configuration file could not be read!"_s;
+    case platform::IniFileCheck::Utf16:
+        return u"The Varnok configuration file is saved as UTF-16 text. Save it as ANSI text to edit it here."_s;
+    case platform::IniFileCheck::NotText:
+        return u"The Varnok configuration file is not a text file!"_s;
+    case platform::IniFileCheck::TooLarge:
+        return u"The Varnok configuration file is too large to be a configuration file!"_s;
+    }
+    return QString();
+}
+
+} // namespace
+
 void HuebDialog::onLoad()
 {
     takePathFromEdit();
+    // The colours still show what could be read (the defaults for a file that is not there).
+    if (const QString problem = fileProblemText(m_services.checkFile(m_state.path)); !problem.isEmpty())
+        m_services.message(this, QMessageBox::Warning, u"Error"_s, problem);
     loadColours();
 }
 
@@ -217,6 +244,11 @@ void HuebDialog::onApply()
     if (!m_services.fileExists(m_state.path)) {
         m_services.message(this, QMessageBox::Critical, u"Error"_s,
                            u"The Varnok configuration file could not be found!"_s);
+        return;
+    }
+    // Appending a [Player] section to a binary, UTF-16 or huge file would damage what it is.
+    if (const QString problem = fileProblemText(m_services.checkFile(m_state.path)); !problem.isEmpty()) {
+        m_services.message(this, QMessageBox::Critical, u"Error"_s, problem);
         return;
     }
     for (const auto &kv : values) {

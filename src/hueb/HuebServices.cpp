@@ -73,6 +73,11 @@ bool HuebServices::fileExists(const QString &path)
     return !path.isEmpty() && QFileInfo::exists(ioPath(path));
 }
 
+platform::IniFileCheck HuebServices::checkFile(const QString &path)
+{
+    return platform::checkIniFile(ioPath(path));
+}
+
 QByteArray HuebServices::readValue(const QString &path, const QByteArray &key)
 {
     return platform::getProfileString(ioPath(path), kPlayerSection, key, kMissingValue, kValueBufferSize);

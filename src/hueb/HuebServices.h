@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hueb/ColourFormats.h"
+#include "platform/Profile.h"
 
 #include <QByteArray>
 #include <QMessageBox>
@@ -32,6 +33,8 @@ public:
     // The configuration file, by the path the player sees (a Windows path is looked up in the Wine
     // prefix). Reads behave as the game's reader: at most 49 characters, "00" when missing.
     virtual bool fileExists(const QString &path);
+    // Whether the file is one the profile functions can edit (an ANSI text file of sensible size).
+    virtual platform::IniFileCheck checkFile(const QString &path);
     virtual QByteArray readValue(const QString &path, const QByteArray &key);
     virtual bool writeValue(const QString &path, const QByteArray &key, const QByteArray &value);
 

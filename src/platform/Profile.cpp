@@ -159,6 +159,32 @@ bool hasLineBreak(QByteArrayView v)
 
 } // namespace
 
+bool isUtf16Text(QByteArrayView bytes)
+{
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+}
+
+IniFileCheck checkIniFile(const QString &path, qint64 maxBytes)
+{
+    QFile file(path);
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return IniFileCheck::Missing;
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return IniFileCheck::Unreadable;
+    if (file.size() > maxBytes)
+        return IniFileCheck::TooLarge;
+    const QByteArray bytes = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return IniFileCheck::Unreadable;
+    if (bytes.size() > maxBytes)
+        return IniFileCheck::TooLarge;
+    if (isUtf16Text(bytes))
+        return IniFileCheck::Utf16;
+    if (bytes.contains('\0'))
+        return IniFileCheck::NotText;
+    return IniFileCheck::Ok;
+}
+
 QByteArray getProfileString(const QString &file, const QByteArray &section, const QByteArray &key,
                             const QByteArray &defaultValue, int bufferSize)
 {
@@ -202,9 +228,11 @@ QByteArray getProfileString(const QString &file, const QByteArray &section, cons
 bool writeProfileString(const QString &file, const QByteArray &section, const QByteArray &key,
                         const QByteArray &value)
 {
-    const QByteArrayView wantSection = trimmed(cString(section));
-    const QByteArrayView wantKey = trimmed(cString(key));
-    const QByteArrayView newValue = cString(value);
+    if (section.contains('\0') || key.contains('\0') || value.contains('\0'))
+        return false;
+    const QByteArrayView wantSection = trimmed(section);
+    const QByteArrayView wantKey = trimmed(key);
+    const QByteArrayView newValue = value;
 
     // Windows would write a CR or LF raw and so split the line into keys nobody wrote; names could
     // likewise turn into other sections, comments or keys. Such writes are refused outright rather
@@ -221,6 +249,8 @@ bool writeProfileString(const QString &file, const QByteArray &section, const QB
     QByteArray bytes;
     if (readWholeFile(file, bytes) == ReadStatus::Failed)
         return false; // never replace a file whose bytes we could not keep
+    if (isUtf16Text(bytes))
+        return false;
     const QByteArray &data = bytes;
 
     LineReader reader(data);

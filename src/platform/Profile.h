@@ -16,8 +16,19 @@ QByteArray getProfileString(const QString &file, const QByteArray &section, cons
 // file atomically; every byte it does not change stays as it was.
 // Refused (false, file untouched): a CR or LF in the value or a name, an empty section or key name,
 // ']' in the section name, '=' in the key name, a key name starting with ';' or '['. Each would
-// otherwise write lines that read back as keys or sections nobody wrote.
+// otherwise write lines that read back as keys or sections nobody wrote. A NUL in any of them is
+// refused too (the text would be cut short), and so is a file saved as UTF-16 text, which Windows keeps
+// in UTF-16 and ANSI bytes would corrupt.
 bool writeProfileString(const QString &file, const QByteArray &section, const QByteArray &key,
                         const QByteArray &value);
+
+// The bytes start with a UTF-16 byte order mark (FF FE or FE FF).
+bool isUtf16Text(QByteArrayView bytes);
+
+// What a file is before a program edits it as an INI file: one the profile functions can keep whole
+// is ANSI text (no NUL byte, no UTF-16 byte order mark) and not larger than `maxBytes`.
+enum class IniFileCheck { Ok, Missing, Unreadable, NotText, Utf16, TooLarge };
+inline constexpr qint64 kIniFileMaxBytes = 1024 * 1024;
+IniFileCheck checkIniFile(const QString &path, qint64 maxBytes = kIniFileMaxBytes);
 
 } // namespace platform

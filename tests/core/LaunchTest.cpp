@@ -236,6 +236,24 @@ TEST(Launching, AGameThatCannotStartGivesTheOneMessage)
     EXPECT_FALSE(QDir(folder.game(u"missing"_s)).exists());
 }
 
+TEST(Launching, AUtf16GameIniIsLeftAloneAndThePlayerIsTold)
+{
+    GameFolder folder;
+    KestrunState state(folder.data());
+    state.setGameLocation(folder.game(u"Varnok.exe"_s));
+    QStringList messages;
+    state.setMessageSink([&](const QString &text) { messages << text; });
+    const QByteArray utf16("\xFF\xFE[\0G\0A\0M\0E\0]\0\r\0\n\0", 16);
+    writeFile(folder.game(u"Varnok.ini"_s), utf16);
+
+    EXPECT_FALSE(state.saveGameSettings());
+    EXPECT_EQ(readFile(folder.game(u"Varnok.ini"_s)), utf16);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(u"The game's settings file is saved as UTF-16 text"_s))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].endsWith(u"Varnok.ini"_s));
+}
+
 TEST(Launching, ModChangesAreWrittenToTheSettingsFile)
 {
     GameFolder folder;

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -152,7 +153,7 @@ TEST_F(HuebDialogTest, SwatchesArePaintedInTheirColours)
     EXPECT_EQ(swatchPixel(dialog.get(), "swatchHair"), QColor(255, 255, 0));
 }
 
-TEST_F(HuebDialogTest, MissingFileLoadsBlackAndVisibleWithoutAMessage)
+TEST_F(HuebDialogTest, LoadingAMissingFileSaysSoAndShowsBlackAndVisible)
 {
     auto dialog = open(ini("[Player]\nSkin_Color=-65536\nMain_Color=$0000FF\n"));
     child<QLineEdit>(dialog.get(), "txtConfigPath")->setText(missing());
@@ -161,7 +162,44 @@ TEST_F(HuebDialogTest, MissingFileLoadsBlackAndVisibleWithoutAMessage)
     EXPECT_EQ(m_state.colours, (std::array<ColorRef, 4>{0, 0, 0, 0}));
     EXPECT_EQ(child<QSlider>(dialog.get(), "sldVisibility")->value(), 0);
     EXPECT_EQ(swatchPixel(dialog.get(), "swatchMain"), QColor(0, 0, 0));
-    EXPECT_TRUE(m_services.messages.empty());
+    ASSERT_EQ(m_services.messages.size(), 1u);
+    EXPECT_EQ(m_services.messages[0].text, u"The Varnok configuration file could not be found!"_s);
+}
+
+// A file the profile functions cannot keep whole is named for what it is on Load, and Apply leaves it
+// exactly as it was instead of appending a [Player] section to it.
+TEST_F(HuebDialogTest, FilesThatAreNotIniTextAreNamedOnLoadAndNeverWritten)
+{
+    const struct
+    {
+        const char *what;
+        QByteArray bytes;
+        QString message;
+    } cases[] = {
+        {"binary", QByteArray("MZ\x90\0\x03\0\0\0[Player]\r\n", 18),
+         u"The Varnok configuration file is not a text file!"_s},
+        {"UTF-16", QByteArray("\xFF\xFE[\0P\0]\0\r\0\n\0", 12),
+         u"The Varnok configuration file is saved as UTF-16 text. Save it as ANSI text to edit it here."_s},
+        {"10 MB", QByteArray(10 * 1024 * 1024, 'x'),
+         u"The Varnok configuration file is too large to be a configuration file!"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = ini(c.bytes);
+        auto dialog = open(path);
+        m_services.messages.clear();
+        m_services.writes.clear();
+        child<QLineEdit>(dialog.get(), "txtConfigPath")->setText(path);
+        click(dialog.get(), "btnLoad");
+        ASSERT_EQ(m_services.messages.size(), 1u);
+        EXPECT_EQ(m_services.messages[0].text, c.message);
+        click(dialog.get(), "btnApply");
+        ASSERT_EQ(m_services.messages.size(), 2u);
+        EXPECT_EQ(m_services.messages[1].text, c.message);
+        EXPECT_EQ(m_services.messages[1].caption, u"Error"_s);
+        EXPECT_TRUE(m_services.writes.empty());
+        EXPECT_EQ(readFile(path), c.bytes);
+    }
 }
 
 TEST_F(HuebDialogTest, ApplyWritesTheFourKeysInOrderAndKeepsTheRestOfTheFile)
@@ -259,15 +297,16 @@ TEST_F(HuebDialogTest, AFailedWriteStopsTheRestAndSaysSo)
     EXPECT_EQ(m_services.messages[0].text, u"Could not write to the Varnok configuration file!"_s);
 }
 
-TEST_F(HuebDialogTest, AFolderInPlaceOfTheFileIsAWriteFailure)
+TEST_F(HuebDialogTest, AFolderInPlaceOfTheFileIsRefusedUnread)
 {
     const QString folder = QDir(m_dir.path()).filePath(u"varnok.ini"_s);
     ASSERT_TRUE(QDir().mkpath(folder));
     auto dialog = open(folder);
     click(dialog.get(), "btnApply");
     ASSERT_EQ(m_services.messages.size(), 1u);
-    EXPECT_EQ(m_services.messages[0].text, u"Could not write to the Varnok configuration file!"_s);
-    EXPECT_EQ(m_services.writes.size(), 1u);
+    EXPECT_EQ(m_services.messages[0].text, u"The Varnok configuration file could not be read!"_s);
+    EXPECT_TRUE(m_services.writes.empty());
+    EXPECT_TRUE(QFileInfo(folder).isDir());
 }
 
 TEST_F(HuebDialogTest, ColourButtonsPreselectTheCurrentColourAndCancelChangesNothing)

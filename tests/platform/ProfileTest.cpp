@@ -279,8 +279,6 @@ TEST_F(ProfileWrite, UpdatesInPlace)
          "[S]\r\nx=\xE9\x81\r\nk=\xC7\xFF\r\n"},
         {"NUL bytes elsewhere in the file kept", QByteArray("[S]\r\nx=a\0b\r\nk=1\r\n", 17), "S", "k", "2",
          QByteArray("[S]\r\nx=a\0b\r\nk=2\r\n", 17)},
-        {"NUL ends the caller's value", "[S]\r\nk=1\r\n", "S", "k", QByteArray("ab\0cd", 5),
-         "[S]\r\nk=ab\r\n"},
     };
     for (const WriteCase &c : cases)
         check(c);
@@ -386,6 +384,10 @@ TEST_F(ProfileWrite, StructureChangingWritesAreRefused)
         {"empty key", "S", "", "v"},
         {"blank key", "S", " \t", "v"},
         {"empty section", "", "k", "v"},
+        // A NUL would cut the text short: the file would hold less than was asked for.
+        {"NUL in value", "S", "k", QByteArray("ab\0cd", 5)},
+        {"NUL in key", "S", QByteArray("k\0x", 3), "v"},
+        {"NUL in section", QByteArray("S\0x", 3), "k", "v"},
     };
     const QByteArray before = "[S]\r\nk=1\n";
     for (const Case &c : cases) {
@@ -396,6 +398,26 @@ TEST_F(ProfileWrite, StructureChangingWritesAreRefused)
     const QString fresh = m_dir.filePath(u"fresh.ini"_s);
     EXPECT_FALSE(platform::writeProfileString(fresh, "S", "k", "a\nb"));
     EXPECT_FALSE(QFile::exists(fresh));
+}
+
+// Windows keeps a UTF-16 INI in UTF-16; ANSI bytes after its text would corrupt it. Such a file is
+// left alone and the write says it failed.
+TEST_F(ProfileWrite, UnicodeFilesAreNotWritten)
+{
+    const QByteArray littleEndian = QByteArray("\xFF\xFE[\0S\0]\0\r\0\n\0k\0=\0"
+                                               "1\0\r\0\n\0",
+                                               24);
+    const QByteArray bigEndian = QByteArray("\xFE\xFF\0[\0S\0]\0\r\0\n\0k\0=\0"
+                                            "1\0\r\0\n",
+                                            24);
+    for (const QByteArray &before : {littleEndian, bigEndian}) {
+        writeFile(m_path, before);
+        EXPECT_TRUE(platform::isUtf16Text(before));
+        EXPECT_FALSE(platform::writeProfileString(m_path, "S", "k", "2"));
+        EXPECT_FALSE(platform::writeProfileString(m_path, "T", "new", "2"));
+        EXPECT_EQ(readFile(m_path), before);
+    }
+    EXPECT_FALSE(platform::isUtf16Text("[S]\r\nk=\xFF\xFE\r\n"));
 }
 
 TEST_F(ProfileWrite, MissingFolderFailsAndCreatesNothing)
