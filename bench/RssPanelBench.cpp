@@ -3,6 +3,7 @@
 #include "core/KestrunState.h"
 #include "mainwindow/RssPanel.h"
 #include "morphlistbox/MorphListBox.h"
+#include "widgets/WindowKit.h"
 #include "widgets/XPButton.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@ void BM_ShowHeadlines(benchmark::State &state)
 {
     QTemporaryDir dir;
     KestrunState kestrun(dir.path());
+    widgets::WindowKit kit([&kestrun] { kestrun.resetIdle(); });
     QWidget host;
     NewsControls controls;
     controls.foldButton = new XPButton(QStringLiteral("-"), &host);
@@ -43,7 +45,7 @@ void BM_ShowHeadlines(benchmark::State &state)
     controls.refreshMinutes = new QLineEdit(&host);
     controls.notes = new QPlainTextEdit(&host);
     controls.refreshTimer = new QTimer(&host);
-    RssPanel panel(&host, kestrun, controls);
+    RssPanel panel(&host, kestrun, kit, controls);
     host.show();
     const QByteArray doc = flatFeed(int(state.range(0)));
     for (auto _ : state) {

@@ -5,58 +5,16 @@
 #include "startup/Cini.h"
 
 #include <QDir>
-#include <QEvent>
 #include <QFileInfo>
-#include <QWidget>
 
 #include <cstdio>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace core;
 
-namespace {
-
-constexpr char kActivityProperty[] = "kestrunActivity";
-
-// Resets the idle counter on the events each watched widget was registered for.
-class ActivityFilter final : public QObject
-{
-public:
-    ActivityFilter(KestrunState *state) : QObject(state), m_state(state) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        const auto kinds = KestrunState::Activities::fromInt(watched->property(kActivityProperty).toInt());
-        switch (event->type()) {
-        case QEvent::MouseMove:
-            if (kinds & KestrunState::MouseMove)
-                m_state->resetIdle();
-            break;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            if (kinds & KestrunState::MousePress)
-                m_state->resetIdle();
-            break;
-        case QEvent::KeyPress:
-            if (kinds & KestrunState::KeyPress)
-                m_state->resetIdle();
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    KestrunState *m_state;
-};
-
-} // namespace
-
 KestrunState::KestrunState(const QString &dataDir, const platform::WineSettings &wine, QObject *parent)
     : QObject(parent), m_dataDir(dataDir), m_wine(wine), m_servers(new EntryList(this)),
-      m_feeds(new EntryList(this)), m_activityFilter(new ActivityFilter(this))
+      m_feeds(new EntryList(this))
 {
     m_starter = [this](const QString &program, const QString &arguments, platform::WindowStyle style) {
         return platform::Launcher(m_wine).start(program, arguments, style);
@@ -209,18 +167,6 @@ void KestrunState::setHidingEnabled(bool on)
         return;
     m_hidingEnabled = on;
     emit hidingEnabledChanged(on);
-}
-
-void KestrunState::watchActivity(QWidget *widget, Activities kinds)
-{
-    if (!widget)
-        return;
-    const auto previous = Activities::fromInt(widget->property(kActivityProperty).toInt());
-    widget->setProperty(kActivityProperty, (previous | kinds).toInt());
-    if (kinds & MouseMove)
-        widget->setMouseTracking(true);
-    widget->removeEventFilter(m_activityFilter);
-    widget->installEventFilter(m_activityFilter);
 }
 
 void KestrunState::closeQueryWindow()

@@ -4,14 +4,13 @@
 #include "core/GameConfig.h"
 #include "core/IdleMachine.h"
 #include "platform/Launcher.h"
+#include "query/AsePacket.h"
 #include "startup/Settings.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
-
-class QWidget;
 
 // The program-wide state that every window of kestrun shares: the game location and the launch
 // fields, the game settings shown in the main window, the "0"/"1" flags, the idle counter and the
@@ -28,9 +27,6 @@ public:
     // Shows one of the program's messages ("Cannot find Varnok.exe") to the player. The window layer
     // puts in a message box; until it does, messages go to the standard error stream.
     using MessageSink = std::function<void(const QString &text)>;
-
-    enum Activity { MouseMove = 0x1, MousePress = 0x2, KeyPress = 0x4 };
-    Q_DECLARE_FLAGS(Activities, Activity)
 
     // `dataDir` is the program's data folder (khub.txt, servlist.txt, rsslist.txt, notes.txt).
     explicit KestrunState(const QString &dataDir, const platform::WineSettings &wine = {},
@@ -91,8 +87,12 @@ public:
     int idleCounter() const { return m_idle.idleCounter(); }
     int sidebarShown() const { return m_idle.sidebarShown(); }
     void resetIdle() { m_idle.resetIdle(); }
-    // Resets the idle counter on the given events of `widget` (mouse moves need no pressed button).
-    void watchActivity(QWidget *widget, Activities kinds = MouseMove);
+
+    // --- Server information -------------------------------------------------------------------------
+    // The nine texts of the last ASE reply any server information window read; a reply that is cut
+    // short leaves the fields after the cut as they were.
+    query::ServerInfo &lastServerInfo() { return m_lastServerInfo; }
+    const query::ServerInfo &lastServerInfo() const { return m_lastServerInfo; }
 
     // --- List pairs ---------------------------------------------------------------------------------
     EntryList &servers() { return *m_servers; }
@@ -153,9 +153,7 @@ private:
     IdleMachine m_idle;
     EntryList *m_servers;
     EntryList *m_feeds;
-    QObject *m_activityFilter;
+    query::ServerInfo m_lastServerInfo;
     ProcessStarter m_starter;
     MessageSink m_messageSink;
 };
-
-Q_DECLARE_OPERATORS_FOR_FLAGS(KestrunState::Activities)

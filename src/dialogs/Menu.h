@@ -1,7 +1,8 @@
 #pragma once
 
+#include "widgets/ToolWindow.h"
+
 #include <QString>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -15,23 +16,26 @@ class XPButton;
 namespace platform {
 class Autostart;
 }
+namespace widgets {
+class WindowKit;
+}
 
 // The menu panel beside the sidebar: locate the game again, hide when inactive, start with the
 // desktop session, About and Exit. Loaded once with the main window and only shown and hidden after;
 // its boxes keep their state for the whole run.
-class Menu final : public QWidget
+class Menu final : public widgets::ToolWindow
 {
     Q_OBJECT
 public:
     // Asks the player for the game executable; nullopt when the dialog was cancelled.
     using FileChooser = std::function<std::optional<QString>()>;
 
-    explicit Menu(KestrunState &state, QWidget *parent = nullptr);
+    Menu(KestrunState &state, widgets::WindowKit &kit, QWidget *parent = nullptr);
     ~Menu() override;
 
-    // The load step: frame lines, `konum` from the game location, `hideinac` from the hiding timer.
-    void Form_Load();
-    // The main window's menu button: show beside the sidebar or hide, keeping `Menuacik` in step.
+    // The load step: `konum` from the game location, `hideinac` from the hiding timer.
+    void load();
+    // The main window's menu button: show beside the sidebar or hide, keeping the menu-open flag in step.
     void toggle();
     void hidePanel();
 
@@ -42,21 +46,19 @@ signals:
     // Exit: the main window runs its unload step and the program ends.
     void exitRequested();
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
 private:
     void findVarnok();
     void hideWhenInactiveChanged(bool checked);
     void startWithWindowsChanged(bool checked);
 
     KestrunState &m_state;
-    XPButton *m_konumayarla;
-    QCheckBox *m_hideinac;
-    QCheckBox *m_startup;
-    XPButton *m_hakkinda;
-    XPButton *m_cikis;
-    QLineEdit *m_konum;
+    widgets::WindowKit &m_kit;
+    XPButton *m_findGameButton;
+    QCheckBox *m_hideWhenInactiveBox;
+    QCheckBox *m_startWithWindowsBox;
+    XPButton *m_aboutButton;
+    XPButton *m_exitButton;
+    QLineEdit *m_gameLocationField;
     FileChooser m_chooser;
     std::unique_ptr<platform::Autostart> m_autostart;
 };

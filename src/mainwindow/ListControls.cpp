@@ -1,8 +1,8 @@
 #include "mainwindow/ListControls.h"
 
-#include "dialogs/DialogStyle.h"
 #include "morphlistbox/MorphListBox.h"
 #include "morphlistbox/PropertyBag.h"
+#include "widgets/SidebarStyle.h"
 
 namespace mainwindow {
 
@@ -13,7 +13,7 @@ morphlistbox::MorphListBox *makeFormList(QWidget *host, const QString &name, int
     list->setObjectName(name);
     if (const auto bag = morphlistbox::loadFormListProperties(name))
         list->readProperties(*bag);
-    list->setGeometry(dialogstyle::twipsRect(left, top, width, height));
+    list->setGeometry(widgets::style::twipsRect(left, top, width, height));
     list->setAccessibleName(name);
     list->setVisible(visible);
     return list;

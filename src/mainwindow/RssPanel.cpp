@@ -1,11 +1,12 @@
 #include "mainwindow/RssPanel.h"
 
 #include "core/KestrunState.h"
-#include "dialogs/DialogStyle.h"
-#include "dialogs/addRSSFeed.h"
+#include "dialogs/AddFeedWindow.h"
 #include "mainwindow/ListControls.h"
 #include "morphlistbox/MorphListBox.h"
 #include "rss/RefreshCounter.h"
+#include "widgets/SidebarStyle.h"
+#include "widgets/WindowKit.h"
 #include "widgets/XPButton.h"
 
 #include <QLabel>
@@ -22,8 +23,9 @@ constexpr int kOpenTop = 7515;
 constexpr int kFoldedTop = 10335;
 } // namespace
 
-RssPanel::RssPanel(QWidget *host, KestrunState &state, const NewsControls &controls)
-    : QObject(host), m_host(host), m_state(state), m_controls(controls), m_fetcher(new FeedFetcher(this))
+RssPanel::RssPanel(QWidget *host, KestrunState &state, widgets::WindowKit &kit, const NewsControls &controls)
+    : QObject(host), m_host(host), m_state(state), m_kit(kit), m_controls(controls),
+      m_fetcher(new FeedFetcher(this))
 {
     setObjectName(u"RssPanel"_s);
     m_feedList = mainwindow::makeFormList(host, u"cboAddress"_s, 105, 7755, 2235, 570);
@@ -39,8 +41,8 @@ RssPanel::RssPanel(QWidget *host, KestrunState &state, const NewsControls &contr
     connect(m_feedList, &MorphListBox::DblClick, this, &RssPanel::loadPickedFeed);
     connect(m_headlineList, &MorphListBox::Click, this, &RssPanel::showHeadlineTip);
     connect(m_headlineList, &MorphListBox::DblClick, this, &RssPanel::openHeadline);
-    state.watchActivity(m_feedList);
-    state.watchActivity(m_headlineList);
+    kit.watch(m_feedList);
+    kit.watch(m_headlineList);
 }
 
 void RssPanel::mirrorState()
@@ -123,7 +125,7 @@ void RssPanel::toggleFold()
     }
     const bool fold = m_open;
     m_open = !fold;
-    const int top = dialogstyle::twipsRect(0, fold ? kFoldedTop : kOpenTop, 0, 0).top();
+    const int top = widgets::style::twipsRect(0, fold ? kFoldedTop : kOpenTop, 0, 0).top();
     m_controls.caption->move(m_controls.caption->x(), top);
     foldButton->move(foldButton->x(), top);
     if (fold)
@@ -141,7 +143,7 @@ void RssPanel::toggleFold()
 
 void RssPanel::openAddFeed()
 {
-    addRSSFeed::showWindow(m_state);
+    m_kit.showOrRaise<AddFeedWindow>([this] { return new AddFeedWindow(m_state, m_kit); });
 }
 
 void RssPanel::deletePickedFeed()

@@ -14,6 +14,9 @@ class QPlainTextEdit;
 class QTimer;
 class QWidget;
 class XPButton;
+namespace widgets {
+class WindowKit;
+}
 namespace morphlistbox {
 class MorphListBox;
 }
@@ -43,7 +46,7 @@ class RssPanel final : public QObject
     Q_OBJECT
 public:
     // Builds the two lists on `host` (the sidebar) and takes over the given controls.
-    RssPanel(QWidget *host, KestrunState &state, const NewsControls &controls);
+    RssPanel(QWidget *host, KestrunState &state, widgets::WindowKit &kit, const NewsControls &controls);
 
     morphlistbox::MorphListBox *feedList() const { return m_feedList; }
     morphlistbox::MorphListBox *headlineList() const { return m_headlineList; }
@@ -79,6 +82,7 @@ private:
 
     QWidget *m_host;
     KestrunState &m_state;
+    widgets::WindowKit &m_kit;
     NewsControls m_controls;
     morphlistbox::MorphListBox *m_feedList;
     morphlistbox::MorphListBox *m_headlineList;

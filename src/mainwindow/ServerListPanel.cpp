@@ -1,17 +1,19 @@
 #include "mainwindow/ServerListPanel.h"
 
 #include "core/KestrunState.h"
-#include "dialogs/addServer.h"
+#include "dialogs/AddServerWindow.h"
 #include "mainwindow/ListControls.h"
 #include "morphlistbox/MorphListBox.h"
-#include "query/QueryServer.h"
+#include "query/ServerInfoWindow.h"
+#include "widgets/WindowKit.h"
 #include "widgets/XPButton.h"
 
 using namespace Qt::Literals::StringLiterals;
 using morphlistbox::MorphListBox;
 
-ServerListPanel::ServerListPanel(QWidget *host, KestrunState &state, const ServerListControls &controls)
-    : QObject(host), m_host(host), m_state(state), m_controls(controls)
+ServerListPanel::ServerListPanel(QWidget *host, KestrunState &state, widgets::WindowKit &kit,
+                                 const ServerListControls &controls)
+    : QObject(host), m_host(host), m_state(state), m_kit(kit), m_controls(controls)
 {
     setObjectName(u"ServerListPanel"_s);
     m_list = mainwindow::makeFormList(host, u"List1"_s, 105, 1200, 2220, 750);
@@ -21,7 +23,7 @@ ServerListPanel::ServerListPanel(QWidget *host, KestrunState &state, const Serve
     connect(m_controls.addButton, &XPButton::Click, this, &ServerListPanel::openAddServer);
     connect(m_controls.deleteButton, &XPButton::Click, this, &ServerListPanel::deletePickedServer);
     connect(m_list, &MorphListBox::Click, this, &ServerListPanel::pickServer);
-    state.watchActivity(m_list);
+    kit.watch(m_list);
 }
 
 void ServerListPanel::mirrorState()
@@ -53,7 +55,7 @@ void ServerListPanel::pickServer()
     m_state.setIp(ip);
     m_state.setPort(port);
     if (m_state.queryWindowFlag() == u"1"_s)
-        QueryServer::reopen(m_state, m_host, m_controls.serverInfoButton);
+        query::ServerInfoWindow::reopen(m_state, m_kit, m_host);
 }
 
 void ServerListPanel::deletePickedServer()
@@ -64,5 +66,5 @@ void ServerListPanel::deletePickedServer()
 
 void ServerListPanel::openAddServer()
 {
-    addServer::showWindow(m_state);
+    m_kit.showOrRaise<AddServerWindow>([this] { return new AddServerWindow(m_state); });
 }

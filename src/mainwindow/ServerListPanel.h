@@ -5,6 +5,9 @@
 class KestrunState;
 class QWidget;
 class XPButton;
+namespace widgets {
+class WindowKit;
+}
 namespace morphlistbox {
 class MorphListBox;
 }
@@ -12,9 +15,8 @@ class MorphListBox;
 // The sidebar's controls the server list drives.
 struct ServerListControls
 {
-    XPButton *addButton = nullptr;        // ekle
-    XPButton *deleteButton = nullptr;     // sil
-    XPButton *serverInfoButton = nullptr; // queryserv
+    XPButton *addButton = nullptr;    // ekle
+    XPButton *deleteButton = nullptr; // sil
 };
 
 // The server list of the sidebar: List1 shows the names of the program state's server list, whose
@@ -25,8 +27,10 @@ class ServerListPanel final : public QObject
 {
     Q_OBJECT
 public:
-    // Builds the list on `host` (the sidebar) at its place and takes over the given buttons.
-    ServerListPanel(QWidget *host, KestrunState &state, const ServerListControls &controls);
+    // Builds the list on `host` (the sidebar) at its place and takes over the given buttons; the
+    // windows it opens go through `kit`.
+    ServerListPanel(QWidget *host, KestrunState &state, widgets::WindowKit &kit,
+                    const ServerListControls &controls);
 
     morphlistbox::MorphListBox *list() const { return m_list; }
 
@@ -43,6 +47,7 @@ private:
 
     QWidget *m_host;
     KestrunState &m_state;
+    widgets::WindowKit &m_kit;
     ServerListControls m_controls;
     morphlistbox::MorphListBox *m_list;
 };

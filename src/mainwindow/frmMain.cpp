@@ -1,8 +1,7 @@
 #include "mainwindow/frmMain.h"
 
 #include "core/ListFile.h"
-#include "dialogs/About.h"
-#include "dialogs/DialogStyle.h"
+#include "dialogs/AboutWindow.h"
 #include "dialogs/Menu.h"
 #include "kestrun_version.h"
 #include "mainwindow/Notes.h"
@@ -10,9 +9,11 @@
 #include "mainwindow/ServerListPanel.h"
 #include "morphlistbox/MorphListBox.h"
 #include "platform/Screen.h"
-#include "query/QueryServer.h"
-#include "tools/demoplayer.h"
-#include "tools/taeditor.h"
+#include "query/ServerInfoWindow.h"
+#include "tools/DemoPlayer.h"
+#include "tools/TauntEditor.h"
+#include "widgets/SidebarStyle.h"
+#include "widgets/WindowKit.h"
 #include "widgets/XPButton.h"
 
 #include <QApplication>
@@ -30,7 +31,8 @@
 #include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
-using dialogstyle::twipsRect;
+using widgets::WindowKit;
+using widgets::style::twipsRect;
 
 namespace {
 
@@ -73,7 +75,8 @@ frmMain::frmMain(const startup::StartupContext &context, QWidget *parent)
         box.setTextFormat(Qt::PlainText);
         box.exec();
     });
-    dialogstyle::apply(this);
+    widgets::style::apply(this);
+    m_kit = new WindowKit([this] { m_state->resetIdle(); }, this);
     setMouseTracking(true);
     buildControls();
     connectState();
@@ -114,7 +117,7 @@ void frmMain::buildControls()
         c->setAutoFillBackground(true);
         QPalette pal = c->palette();
         // A button paints its background and caption with the Button roles.
-        pal.setColor(QPalette::Button, dialogstyle::fieldBackground());
+        pal.setColor(QPalette::Button, widgets::style::fieldBackground());
         pal.setColor(QPalette::ButtonText, Qt::white);
         c->setPalette(pal);
         c->setGeometry(twipsRect(left, top, 2400 - (left - 315), 240));
@@ -248,7 +251,7 @@ void frmMain::buildControls()
 
     // Idle resets: mouse moves over these controls, a press on Label3, keys in the launch fields, and
     // every change of the notes.
-    KestrunState &s = *m_state;
+    WindowKit &kit = *m_kit;
     for (QWidget *w : std::initializer_list<QWidget *>{
              m_label1,      m_ipLabel,     m_passLabel,   m_modLabel,  m_settingsLabel, m_refreshLabel,
              m_nickLabel,   m_extrasLabel, m_madeby,      m_saat,      m_tarih,         m_version,
@@ -256,12 +259,12 @@ void frmMain::buildControls()
              m_filelogging, m_spec,        m_addRss,      m_delRss,    m_demopla,       m_ekle,
              m_joinserver,  m_kapat,       m_queryserv,   m_runvarnok, m_setupvarnok,   m_sil,
              m_skinedit,    m_taedit,      m_saveSettings})
-        s.watchActivity(w, KestrunState::MouseMove);
+        kit.watch(w, WindowKit::MouseMove);
     for (QLineEdit *e : {m_ip, m_port, m_pass})
-        s.watchActivity(e, KestrunState::MouseMove | KestrunState::KeyPress);
+        kit.watch(e, WindowKit::MouseMove | WindowKit::KeyPress);
     for (QLineEdit *e : {m_modadi, m_refreshtime})
-        s.watchActivity(e, KestrunState::KeyPress);
-    s.watchActivity(label3, KestrunState::MousePress);
+        kit.watch(e, WindowKit::KeyPress);
+    kit.watch(label3, WindowKit::MousePress);
     connect(m_notlar, &QPlainTextEdit::textChanged, this, [this] { m_state->resetIdle(); });
 }
 
@@ -300,9 +303,21 @@ void frmMain::connectState()
             m_menu->toggle();
     });
     connect(m_queryserv, &XPButton::Click, this,
-            [this] { QueryServer::openFromMainWindow(*m_state, this, m_queryserv); });
-    connect(m_taedit, &XPButton::Click, this, [this] { taeditor::open(*m_state); });
-    connect(m_demopla, &XPButton::Click, this, [this] { demoplayer::open(*m_state); });
+            [this] { query::ServerInfoWindow::openFromMainWindow(*m_state, *m_kit, this); });
+    // Every server information window, however it opened, tells the Server Info button what to read.
+    connect(m_kit, &WindowKit::opened, this, [this](QWidget *window) {
+        if (auto *info = qobject_cast<query::ServerInfoWindow *>(window))
+            connect(info, &query::ServerInfoWindow::queryButtonCaptionChanged, m_queryserv,
+                    &XPButton::setCaption);
+    });
+    connect(m_taedit, &XPButton::Click, this, [this] {
+        m_kit->showOrRaise<tools::TauntEditor>([this] { return new tools::TauntEditor(*m_state, *m_kit); },
+                                               WindowKit::centreOnScreen);
+    });
+    connect(m_demopla, &XPButton::Click, this, [this] {
+        m_kit->showOrRaise<tools::DemoPlayer>([this] { return new tools::DemoPlayer(*m_state, *m_kit); },
+                                              WindowKit::centreOnScreen);
+    });
     connect(m_joinserver, &XPButton::Click, &s, &KestrunState::joinServer);
     connect(m_runvarnok, &XPButton::Click, &s, &KestrunState::runGame);
     connect(m_saveSettings, &XPButton::Click, &s, &KestrunState::saveGameSettings);
@@ -343,7 +358,7 @@ void frmMain::loadStep(const startup::StartupContext &context)
     core::loadListFile(s.dataFile(u"servlist.txt"_s), s.servers());
     core::loadListFile(s.dataFile(u"rsslist.txt"_s), s.feeds());
     // Their panels show them in the list controls and take the Add, Del and fold buttons.
-    m_serverPanel = new ServerListPanel(this, s, {m_ekle, m_sil, m_queryserv});
+    m_serverPanel = new ServerListPanel(this, s, *m_kit, {m_ekle, m_sil});
     NewsControls news;
     news.foldButton = m_rssAcKapa;
     news.caption = m_feedsLabel;
@@ -355,7 +370,7 @@ void frmMain::loadStep(const startup::StartupContext &context)
     news.notesCaption = m_label5;
     news.notes = m_notlar;
     news.refreshTimer = m_timer1;
-    m_newsPanel = new RssPanel(this, s, news);
+    m_newsPanel = new RssPanel(this, s, *m_kit, news);
     // 7. Notes.
     m_notlar->setPlainText(mainwindow::loadNotes(s.dataFile(u"notes.txt"_s)));
     // 8. Placement.
@@ -366,9 +381,9 @@ void frmMain::loadStep(const startup::StartupContext &context)
     s.idle().reset();
     applyIdle();
     // 11. The menu panel, loaded hidden.
-    m_menu = new Menu(s);
+    m_menu = new Menu(s, *m_kit);
     connect(m_menu, &Menu::exitRequested, this, &frmMain::exitProgram);
-    m_menu->Form_Load();
+    m_menu->load();
 
     m_timer1->start();
     m_zaman->start();
@@ -407,7 +422,7 @@ void frmMain::updateClock()
     // A long short-date format (some locales spell the month) widens the label about its centre
     // instead of being cut.
     const int needed = std::max(m_tarih->fontMetrics().horizontalAdvance(m_tarih->text()) + 4,
-                                dialogstyle::twipsRect(0, 0, 885, 0).width());
+                                twipsRect(0, 0, 885, 0).width());
     m_tarih->setGeometry(m_tarihCentre - needed / 2, m_tarih->y(), needed, m_tarih->height());
 }
 
@@ -482,7 +497,7 @@ void frmMain::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
     QPainter p(this);
-    p.setPen(dialogstyle::frameLine());
+    p.setPen(widgets::style::frameLine());
     for (const int y : kSeparators) {
         const QRect line = twipsRect(kSeparatorLeft, y, kSeparatorRight - kSeparatorLeft, 0);
         p.drawLine(line.left(), line.top(), line.left() + line.width(), line.top());
@@ -531,7 +546,7 @@ void frmMain::closeEvent(QCloseEvent *event)
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_madeby && event->type() == QEvent::MouseButtonRelease) {
-        About::showWindow(*m_state);
+        m_kit->showOrRaise<AboutWindow>([this] { return new AboutWindow(*m_kit); });
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -17,6 +17,9 @@ class XPButton;
 class Menu;
 class RssPanel;
 class ServerListPanel;
+namespace widgets {
+class WindowKit;
+}
 
 // The sidebar: a borderless window at the right screen edge over the full height, kept below all
 // other windows, sliding away when idle. It owns the program-wide state and shows it: the launch
@@ -33,6 +36,7 @@ public:
     ~frmMain() override;
 
     KestrunState &state() { return *m_state; }
+    widgets::WindowKit &kit() { return *m_kit; }
     ServerListPanel *serverPanel() const { return m_serverPanel; }
     RssPanel *newsPanel() const { return m_newsPanel; }
     Menu *menu() const { return m_menu; }
@@ -67,6 +71,7 @@ private:
     void lowerSoon();
 
     std::unique_ptr<KestrunState> m_state;
+    widgets::WindowKit *m_kit = nullptr;
     Menu *m_menu = nullptr;
 
     XPButton *m_kapat = nullptr;

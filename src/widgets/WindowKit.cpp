@@ -1,6 +1,8 @@
 #include "widgets/WindowKit.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace widgets {
 
@@ -65,6 +67,12 @@ void WindowKit::bringForward(QWidget *window)
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+void WindowKit::centreOnScreen(QWidget *window)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
 }
 
 } // namespace widgets

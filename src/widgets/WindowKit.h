@@ -28,10 +28,12 @@ public:
     // a widget again adds kinds.
     void watch(QWidget *widget, Activities kinds = MouseMove);
 
-    // The open window of type W, or null.
+    // The open window of type W, or null. A window that is not shown is not open: one that was closed
+    // no longer counts, even while its deletion is still pending.
     template <class W> W *find() const
     {
-        return qobject_cast<W *>(m_open.value(&W::staticMetaObject).data());
+        W *window = qobject_cast<W *>(m_open.value(&W::staticMetaObject).data());
+        return window && !window->isHidden() ? window : nullptr;
     }
 
     // Each tool window opens once: the open one is shown, raised and activated; otherwise `make` builds
@@ -42,7 +44,7 @@ public:
         W *window = find<W>();
         if (!window) {
             window = make();
-            m_open.insert(&W::staticMetaObject, window);
+            adopt(window);
             if (placeNew)
                 placeNew(window);
         }
@@ -51,9 +53,20 @@ public:
     }
 
     // Registers a window built elsewhere as the open one of its type (replacing any other).
-    template <class W> void adopt(W *window) { m_open.insert(&W::staticMetaObject, window); }
+    template <class W> void adopt(W *window)
+    {
+        m_open.insert(&W::staticMetaObject, window);
+        emit opened(window);
+    }
 
     static void bringForward(QWidget *window);
+    // The placement of a new game tool window: centred on the primary screen's free area.
+    static void centreOnScreen(QWidget *window);
+
+signals:
+    // A window became the open one of its type (built by showOrRaise or adopted), before it is placed
+    // and shown: the place to connect to it.
+    void opened(QWidget *window);
 
 private:
     class ActivityFilter;

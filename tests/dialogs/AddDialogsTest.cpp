@@ -1,8 +1,9 @@
 #include "core/KestrunState.h"
-#include "dialogs/addRSSFeed.h"
-#include "dialogs/addServer.h"
+#include "dialogs/AddFeedWindow.h"
+#include "dialogs/AddServerWindow.h"
 #include "widgets/XPButton.h"
 
+#include "TestKit.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -27,11 +28,23 @@ protected:
         m_state = std::make_unique<KestrunState>(m_dir.filePath(u"data"_s));
         m_state->servers().append(u"Old"_s, u"1.1.1.1:1"_s);
         m_state->feeds().append(u"Old feed"_s, u"http://127.0.0.1/old"_s);
+        m_kit = testsupport::makeKit(*m_state);
     }
     void TearDown() override
     {
-        delete addServer::current();
-        delete addRSSFeed::current();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<AddServerWindow *>(w) || qobject_cast<AddFeedWindow *>(w))
+                delete w;
+    }
+
+    // The sidebar's Add buttons.
+    AddServerWindow *showAddServer()
+    {
+        return m_kit->showOrRaise<AddServerWindow>([this] { return new AddServerWindow(*m_state); });
+    }
+    AddFeedWindow *showAddFeed()
+    {
+        return m_kit->showOrRaise<AddFeedWindow>([this] { return new AddFeedWindow(*m_state, *m_kit); });
     }
 
     template <class T> static T *child(QWidget *w, const char *name)
@@ -45,13 +58,14 @@ protected:
 
     QTemporaryDir m_dir;
     std::unique_ptr<KestrunState> m_state;
+    std::unique_ptr<widgets::WindowKit> m_kit;
 };
 
 TEST_F(AddDialogs, AddServerTakesTheMainWindowAddressAndAppends)
 {
     m_state->setIp(u"10.0.0.5"_s);
     m_state->setPort(u"23073"_s);
-    addServer *w = addServer::showWindow(*m_state);
+    AddServerWindow *w = showAddServer();
     EXPECT_EQ(child<QLineEdit>(w, "yeniisim")->text(), u"New Server"_s);
     EXPECT_EQ(child<QLineEdit>(w, "yeniip")->text(), u"10.0.0.5"_s);
     EXPECT_EQ(child<QLineEdit>(w, "yeniport")->text(), u"23073"_s);
@@ -60,7 +74,7 @@ TEST_F(AddDialogs, AddServerTakesTheMainWindowAddressAndAppends)
 
     emit child<XPButton>(w, "ekle")->Click();
     settle();
-    EXPECT_EQ(addServer::current(), nullptr);
+    EXPECT_EQ(m_kit->find<AddServerWindow>(), nullptr);
     EXPECT_EQ(m_state->servers().names(), (QStringList{u"Old"_s, u"New Server"_s}));
     EXPECT_EQ(m_state->servers().values(), (QStringList{u"1.1.1.1:1"_s, u"10.0.0.5:23073"_s}));
 }
@@ -68,24 +82,24 @@ TEST_F(AddDialogs, AddServerTakesTheMainWindowAddressAndAppends)
 TEST_F(AddDialogs, AddServerTakesInputAsTyped)
 {
     m_state->setIp(u"10.0.0.5"_s);
-    addServer *w = addServer::showWindow(*m_state);
+    AddServerWindow *w = showAddServer();
     EXPECT_EQ(child<QLineEdit>(w, "yeniport")->text(), QString());
-    w->ekle_Click();
+    w->addClicked();
     EXPECT_EQ(m_state->servers().values().last(), u"10.0.0.5:"_s);
 
     // Typed, with a duplicate name: no checks.
-    w = addServer::showWindow(*m_state);
+    w = showAddServer();
     QTest::keyClicks(child<QLineEdit>(w, "yeniisim"), u"x"_s);
     child<QLineEdit>(w, "yeniip")->setText(u"example.org"_s);
     child<QLineEdit>(w, "yeniport")->setText(u"abc"_s);
-    w->ekle_Click();
+    w->addClicked();
     EXPECT_EQ(m_state->servers().names().last(), u"New Serverx"_s);
     EXPECT_EQ(m_state->servers().values().last(), u"example.org:abc"_s);
 }
 
 TEST_F(AddDialogs, AddFeedDefaultsAppend)
 {
-    addRSSFeed *w = addRSSFeed::showWindow(*m_state);
+    AddFeedWindow *w = showAddFeed();
     EXPECT_EQ(child<QLineEdit>(w, "rssismi")->text(), u"New RSS"_s);
     EXPECT_EQ(child<QLineEdit>(w, "adres")->text(), u"http://"_s);
     EXPECT_TRUE(child<QLabel>(w, "Label1")->text().startsWith(u"Ex.: http://"_s));
@@ -94,47 +108,46 @@ TEST_F(AddDialogs, AddFeedDefaultsAppend)
     EXPECT_EQ(child<XPButton>(w, "ekle")->toolTip(), u"Add RSS Feed"_s);
     emit child<XPButton>(w, "ekle")->Click();
     settle();
-    EXPECT_EQ(addRSSFeed::current(), nullptr);
+    EXPECT_EQ(m_kit->find<AddFeedWindow>(), nullptr);
     EXPECT_EQ(m_state->feeds().names(), (QStringList{u"Old feed"_s, u"New RSS"_s}));
     EXPECT_EQ(m_state->feeds().values(), (QStringList{u"http://127.0.0.1/old"_s, u"http://"_s}));
 }
 
 TEST_F(AddDialogs, CancelAddsNothing)
 {
-    for (QWidget *w : {static_cast<QWidget *>(addServer::showWindow(*m_state)),
-                       static_cast<QWidget *>(addRSSFeed::showWindow(*m_state))}) {
+    for (QWidget *w : {static_cast<QWidget *>(showAddServer()), static_cast<QWidget *>(showAddFeed())}) {
         emit child<XPButton>(w, "iptal")->Click();
     }
     settle();
-    EXPECT_EQ(addServer::current(), nullptr);
-    EXPECT_EQ(addRSSFeed::current(), nullptr);
+    EXPECT_EQ(m_kit->find<AddServerWindow>(), nullptr);
+    EXPECT_EQ(m_kit->find<AddFeedWindow>(), nullptr);
     EXPECT_EQ(m_state->servers().count(), 1);
     EXPECT_EQ(m_state->feeds().count(), 1);
 }
 
 TEST_F(AddDialogs, OpeningAgainBringsTheSameWindowWithWhatWasTyped)
 {
-    addServer *server = addServer::showWindow(*m_state);
+    AddServerWindow *server = showAddServer();
     child<QLineEdit>(server, "yeniisim")->setText(u"Half typed"_s);
     m_state->setIp(u"changed"_s);
-    EXPECT_EQ(addServer::showWindow(*m_state), server);
+    EXPECT_EQ(showAddServer(), server);
     EXPECT_EQ(child<QLineEdit>(server, "yeniisim")->text(), u"Half typed"_s);
     EXPECT_EQ(child<QLineEdit>(server, "yeniip")->text(), QString());
 
-    addRSSFeed *feed = addRSSFeed::showWindow(*m_state);
-    EXPECT_EQ(addRSSFeed::showWindow(*m_state), feed);
+    AddFeedWindow *feed = showAddFeed();
+    EXPECT_EQ(showAddFeed(), feed);
 
     // After closing, a fresh one.
     server->close();
     settle();
-    addServer *fresh = addServer::showWindow(*m_state);
+    AddServerWindow *fresh = showAddServer();
     EXPECT_EQ(child<QLineEdit>(fresh, "yeniisim")->text(), u"New Server"_s);
     EXPECT_EQ(child<QLineEdit>(fresh, "yeniip")->text(), u"changed"_s);
 }
 
 TEST_F(AddDialogs, AddFeedResetsTheIdleCounter)
 {
-    addRSSFeed *w = addRSSFeed::showWindow(*m_state);
+    AddFeedWindow *w = showAddFeed();
     for (int i = 0; i < 3; ++i)
         m_state->idle().idleTick();
     ASSERT_GT(m_state->idleCounter(), 0);

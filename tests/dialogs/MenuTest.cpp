@@ -1,10 +1,11 @@
 #include "dialogs/Menu.h"
 #include "core/KestrunState.h"
-#include "dialogs/About.h"
+#include "dialogs/AboutWindow.h"
 #include "platform/Autostart.h"
 #include "platform/Screen.h"
 #include "widgets/XPButton.h"
 
+#include "TestKit.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -56,15 +57,16 @@ protected:
         m_state = std::make_unique<KestrunState>(m_dir.filePath(u"data"_s));
         m_state->setGameLocation(u"/nowhere/Varnok.exe"_s);
         m_state->setHidingEnabled(true);
-        m_menu = std::make_unique<Menu>(*m_state);
+        m_kit = testsupport::makeKit(*m_state);
+        m_menu = std::make_unique<Menu>(*m_state, *m_kit);
         m_menu->setAutostart(std::make_unique<FakeAutostart>(&m_autostartOn));
-        m_menu->Form_Load();
+        m_menu->load();
     }
     void TearDown() override
     {
         m_menu.reset();
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<About *>(w))
+            if (qobject_cast<AboutWindow *>(w))
                 delete w;
     }
 
@@ -78,6 +80,7 @@ protected:
 
     QTemporaryDir m_dir;
     std::unique_ptr<KestrunState> m_state;
+    std::unique_ptr<widgets::WindowKit> m_kit;
     std::unique_ptr<Menu> m_menu;
     bool m_autostartOn = false;
 };
@@ -158,14 +161,20 @@ TEST_F(MenuTest, AboutOpensOnceAndExitIsAskedFor)
     emit child<XPButton>("hakkinda")->Click();
     EXPECT_FALSE(m_menu->isVisible());
     EXPECT_EQ(m_state->menuOpen(), u"0"_s);
-    About *about = nullptr;
+    AboutWindow *about = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *a = qobject_cast<About *>(w))
+        if (auto *a = qobject_cast<AboutWindow *>(w))
             about = a;
     ASSERT_NE(about, nullptr);
+    EXPECT_EQ(m_kit->find<AboutWindow>(), about);
     EXPECT_TRUE(about->isVisible());
     EXPECT_EQ(about->windowTitle(), u"Kestrun v1.0 - About"_s);
-    EXPECT_EQ(About::showWindow(*m_state), about) << "a second opening brings the same window forward";
+    emit child<XPButton>("hakkinda")->Click();
+    EXPECT_EQ(m_kit->find<AboutWindow>(), about) << "a second opening brings the same window forward";
+    int abouts = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        abouts += qobject_cast<AboutWindow *>(w) ? 1 : 0;
+    EXPECT_EQ(abouts, 1);
 
     int exits = 0;
     QObject::connect(m_menu.get(), &Menu::exitRequested, [&] { ++exits; });
@@ -175,11 +184,11 @@ TEST_F(MenuTest, AboutOpensOnceAndExitIsAskedFor)
 
 TEST(AboutWindow, CaptionAndCredits)
 {
-    EXPECT_EQ(About::caption(1, 0, 0), u"Kestrun v1.0 - About"_s);
-    EXPECT_EQ(About::caption(2, 3, 0), u"Kestrun v2.3 - About"_s);
-    EXPECT_EQ(About::caption(2, 3, 4), u"Kestrun v2.3.4 - About"_s);
+    EXPECT_EQ(AboutWindow::caption(1, 0, 0), u"Kestrun v1.0 - About"_s);
+    EXPECT_EQ(AboutWindow::caption(2, 3, 0), u"Kestrun v2.3 - About"_s);
+    EXPECT_EQ(AboutWindow::caption(2, 3, 4), u"Kestrun v2.3.4 - About"_s);
 
-    const QStringList lines = About::creditText().split(u'\n');
+    const QStringList lines = AboutWindow::creditText().split(u'\n');
     ASSERT_EQ(lines.size(), 6);
     EXPECT_EQ(lines[0], u"- Kestrun -"_s);
     EXPECT_TRUE(lines[1].isEmpty());
@@ -189,13 +198,14 @@ TEST(AboutWindow, CaptionAndCredits)
     EXPECT_TRUE(lines[5].startsWith(u"Web : "_s));
 
     KestrunState state(QDir::tempPath());
-    auto *about = new About(state);
+    const auto kit = testsupport::makeKit(state);
+    auto *about = new AboutWindow(*kit);
     about->show();
     auto *close = about->findChild<XPButton *>(u"kapat"_s);
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(close->Caption(), u"Close"_s);
-    EXPECT_EQ(about->findChild<QLabel *>(u"Label1"_s)->text(), About::creditText());
-    QPointer<About> guard(about);
+    EXPECT_EQ(about->findChild<QLabel *>(u"Label1"_s)->text(), AboutWindow::creditText());
+    QPointer<AboutWindow> guard(about);
     emit close->Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull()) << "closing unloads the window";

@@ -1,15 +1,17 @@
 #include "core/KestrunState.h"
-#include "dialogs/addRSSFeed.h"
-#include "dialogs/addServer.h"
+#include "dialogs/AddFeedWindow.h"
+#include "dialogs/AddServerWindow.h"
 #include "mainwindow/RssPanel.h"
 #include "mainwindow/ServerListPanel.h"
 #include "morphlistbox/MorphListBox.h"
-#include "query/QueryServer.h"
+#include "query/ServerInfoWindow.h"
 #include "widgets/XPButton.h"
 
 #include "LoopbackHttpServer.h"
+#include "TestKit.h"
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +24,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using morphlistbox::MorphListBox;
+using query::ServerInfoWindow;
 
 namespace {
 
@@ -41,9 +44,9 @@ protected:
     {
         QDir(m_dir.path()).mkpath(u"data"_s);
         m_state = std::make_unique<KestrunState>(m_dir.filePath(u"data"_s));
+        m_kit = testsupport::makeKit(*m_state);
         m_host = std::make_unique<QWidget>();
-        m_servers = {button("ekle", u"Add"_s), button("sil", u"Del"_s),
-                     button("queryserv", u"Server Info"_s)};
+        m_servers = {button("ekle", u"Add"_s), button("sil", u"Del"_s)};
         m_news.foldButton = m_rssAcKapa = button("rssAcKapa", u"-"_s);
         m_news.caption = label("Label8");
         m_news.refreshCaption = label("Label9");
@@ -64,10 +67,10 @@ protected:
 
     void TearDown() override
     {
-        for (QWidget *w :
-             {static_cast<QWidget *>(addServer::current()), static_cast<QWidget *>(addRSSFeed::current()),
-              static_cast<QWidget *>(QueryServer::current())})
-            delete w;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<AddServerWindow *>(w) || qobject_cast<AddFeedWindow *>(w) ||
+                qobject_cast<ServerInfoWindow *>(w))
+                delete w;
     }
 
     XPButton *button(const char *name, const QString &caption)
@@ -89,6 +92,7 @@ protected:
 
     QTemporaryDir m_dir;
     std::unique_ptr<KestrunState> m_state;
+    std::unique_ptr<widgets::WindowKit> m_kit;
     std::unique_ptr<QWidget> m_host;
     XPButton *m_rssAcKapa = nullptr;
     QPlainTextEdit *m_notlar = nullptr;
@@ -105,7 +109,7 @@ using ServerList = PanelHost;
 TEST_F(ServerList, ListsShowThePairRowForRow)
 {
     m_state->servers().append(u"Friday"_s, u"12.34.56.78:23073"_s);
-    ServerListPanel panel(m_host.get(), *m_state, m_servers);
+    ServerListPanel panel(m_host.get(), *m_state, *m_kit, m_servers);
     EXPECT_EQ(rows(panel.list()), QStringList{u"Friday"_s});
     EXPECT_TRUE(panel.list()->isVisible());
     // The stored look of the sidebar's list: green rows with white text, in the order added.
@@ -135,7 +139,7 @@ TEST_P(ServerPick, FillsIpAndPort)
     m_state->servers().append(u"Other"_s, u"9.9.9.9:9"_s);
     m_state->servers().append(u"Picked"_s, GetParam().address);
     m_state->setPass(u"secret"_s);
-    ServerListPanel panel(m_host.get(), *m_state, m_servers);
+    ServerListPanel panel(m_host.get(), *m_state, *m_kit, m_servers);
     panel.list()->setListIndex(1);
     emit panel.list()->Click();
     EXPECT_EQ(m_state->ip(), GetParam().ip);
@@ -160,7 +164,7 @@ TEST_F(ServerList, PickWithNothingPickedEmptiesBothFields)
     m_state->servers().append(u"A"_s, u"1.1.1.1:1"_s);
     m_state->setIp(u"x"_s);
     m_state->setPort(u"y"_s);
-    ServerListPanel panel(m_host.get(), *m_state, m_servers);
+    ServerListPanel panel(m_host.get(), *m_state, *m_kit, m_servers);
     panel.pickServer();
     EXPECT_EQ(m_state->ip(), QString());
     EXPECT_EQ(m_state->port(), QString());
@@ -170,7 +174,7 @@ TEST_F(ServerList, DelRemovesThePickedEntryWithoutAsking)
 {
     m_state->servers().append(u"A"_s, u"1.1.1.1:1"_s);
     m_state->servers().append(u"B"_s, u"2.2.2.2:2"_s);
-    ServerListPanel panel(m_host.get(), *m_state, m_servers);
+    ServerListPanel panel(m_host.get(), *m_state, *m_kit, m_servers);
     emit child<XPButton>("sil")->Click(); // nothing picked
     EXPECT_EQ(m_state->servers().count(), 2);
     panel.list()->setListIndex(0);
@@ -184,21 +188,20 @@ TEST_F(ServerList, PickingWhileTheQueryWindowIsOpenAsksTheNewServer)
 {
     m_state->servers().append(u"A"_s, u"127.0.0.1:1"_s);
     m_state->servers().append(u"B"_s, u"127.0.0.1:2"_s);
-    ServerListPanel panel(m_host.get(), *m_state, m_servers);
+    ServerListPanel panel(m_host.get(), *m_state, *m_kit, m_servers);
     panel.list()->setListIndex(0);
     emit panel.list()->Click();
-    EXPECT_EQ(QueryServer::current(), nullptr); // closed: nothing opens
+    EXPECT_EQ(m_kit->find<ServerInfoWindow>(), nullptr); // closed: nothing opens
 
-    QueryServer *first =
-        QueryServer::openFromMainWindow(*m_state, m_host.get(), child<XPButton>("queryserv"));
+    ServerInfoWindow *first = ServerInfoWindow::openFromMainWindow(*m_state, *m_kit, m_host.get());
     ASSERT_NE(first, nullptr);
-    QPointer<QueryServer> firstGuard(first);
+    QPointer<ServerInfoWindow> firstGuard(first);
     ASSERT_EQ(m_state->queryWindowFlag(), u"1"_s);
     panel.list()->setListIndex(1);
     emit panel.list()->Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(firstGuard.isNull());
-    ASSERT_NE(QueryServer::current(), nullptr);
+    ASSERT_NE(m_kit->find<ServerInfoWindow>(), nullptr);
     EXPECT_EQ(m_state->queryWindowFlag(), u"1"_s);
     EXPECT_EQ(m_state->port(), u"2"_s);
 }
@@ -206,15 +209,15 @@ TEST_F(ServerList, PickingWhileTheQueryWindowIsOpenAsksTheNewServer)
 TEST_F(ServerList, AddOpensOneWindowThatAppendsAtTheEnd)
 {
     m_state->servers().append(u"A"_s, u"1.1.1.1:1"_s);
-    ServerListPanel panel(m_host.get(), *m_state, m_servers);
+    ServerListPanel panel(m_host.get(), *m_state, *m_kit, m_servers);
     m_state->setIp(u"10.0.0.5"_s);
     m_state->setPort(u"23073"_s);
     emit child<XPButton>("ekle")->Click();
-    addServer *dialog = addServer::current();
+    AddServerWindow *dialog = m_kit->find<AddServerWindow>();
     ASSERT_NE(dialog, nullptr);
     emit child<XPButton>("ekle")->Click();
-    EXPECT_EQ(addServer::current(), dialog);
-    dialog->ekle_Click();
+    EXPECT_EQ(m_kit->find<AddServerWindow>(), dialog);
+    dialog->addClicked();
     EXPECT_EQ(rows(panel.list()), (QStringList{u"A"_s, u"New Server"_s}));
     EXPECT_EQ(m_state->servers().values(), (QStringList{u"1.1.1.1:1"_s, u"10.0.0.5:23073"_s}));
 }
@@ -241,7 +244,7 @@ protected:
         m_state->feeds().append(u"Local news"_s, m_server.url(u"/rss.php"_s));
         m_state->feeds().append(u"Gone"_s, m_server.url(u"/gone"_s));
         m_state->feeds().append(u"Slow"_s, m_server.url(u"/slow"_s));
-        m_panel = std::make_unique<RssPanel>(m_host.get(), *m_state, m_news);
+        m_panel = std::make_unique<RssPanel>(m_host.get(), *m_state, *m_kit, m_news);
         m_panel->setUrlOpener([this](const QUrl &url) {
             m_opened << url.toString();
             return true;
@@ -392,8 +395,8 @@ TEST_F(NewsReader, FoldDoneByTheSidebarFirstIsFollowedNotRepeated)
 TEST_F(NewsReader, AddAndDelChangeTheFeedPair)
 {
     emit child<XPButton>("addRss")->Click();
-    ASSERT_NE(addRSSFeed::current(), nullptr);
-    addRSSFeed::current()->ekle_Click();
+    ASSERT_NE(m_kit->find<AddFeedWindow>(), nullptr);
+    m_kit->find<AddFeedWindow>()->addClicked();
     EXPECT_EQ(rows(m_panel->feedList()).last(), u"New RSS"_s);
     EXPECT_EQ(m_state->feeds().values().last(), u"http://"_s);
 

@@ -1,7 +1,10 @@
 #include "dialogs/Menu.h"
 #include "mainwindow/Notes.h"
 #include "mainwindow/frmMain.h"
+#include "morphlistbox/MorphListBox.h"
 #include "platform/Screen.h"
+#include "query/ServerInfoWindow.h"
+#include "widgets/WindowKit.h"
 #include "widgets/XPButton.h"
 
 #include "TestSupport.h"
@@ -227,6 +230,46 @@ TEST_F(Sidebar, WindowButtonsOpenTheirWindowsOnTheSharedState)
     for (QWidget *top : QApplication::topLevelWidgets())
         if (top != w.get() && top != w->menu())
             top->close();
+}
+
+// The server information window never touches the main window's controls: it says what the Server Info
+// button should read, and the main window listens, whichever way the window opened.
+TEST_F(Sidebar, TheServerInfoButtonFollowsTheQueryWindow)
+{
+    auto w = load();
+    auto *queryserv = child<XPButton>(w.get(), "queryserv");
+    child<QLineEdit>(w.get(), "ip")->setText(u"127.0.0.1"_s);
+    child<QLineEdit>(w.get(), "port")->setText(u"1"_s);
+
+    // Every caption the button takes, in order, from a stale one onwards.
+    QStringList captions;
+    QObject::connect(&w->kit(), &widgets::WindowKit::opened, w.get(), [&](QWidget *window) {
+        if (auto *info = qobject_cast<query::ServerInfoWindow *>(window))
+            QObject::connect(info, &query::ServerInfoWindow::queryButtonCaptionChanged, w.get(),
+                             [&](const QString &) { captions << queryserv->Caption(); });
+    });
+    queryserv->setCaption(u"stale"_s);
+    emit queryserv->Click();
+    auto *info = w->kit().find<query::ServerInfoWindow>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(captions, (QStringList{u"Loading.."_s, u"Server Info"_s}));
+    EXPECT_EQ(queryserv->Caption(), u"Server Info"_s);
+
+    // Refresh in the window, then a pick in the server list reopening it: the button follows both.
+    queryserv->setCaption(u"stale"_s);
+    emit child<XPButton>(info, "yenile")->Click();
+    EXPECT_EQ(queryserv->Caption(), u"Server Info"_s);
+
+    w->state().servers().append(u"Other"_s, u"127.0.0.1:2"_s);
+    auto *list = child<morphlistbox::MorphListBox>(w.get(), "List1");
+    list->setListIndex(list->ListCount() - 1);
+    queryserv->setCaption(u"stale"_s);
+    emit list->Click();
+    auto *reopened = w->kit().find<query::ServerInfoWindow>();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_NE(reopened, info);
+    EXPECT_EQ(queryserv->Caption(), u"Server Info"_s);
+    reopened->close();
 }
 
 TEST_F(Sidebar, FoldingTheFeedsShowsTheNotes)

@@ -1,10 +1,11 @@
 // The server information window on the offscreen platform, against the stand-in ASE server and the
 // stand-in game on loopback.
-#include "query/QueryServer.h"
 #include "core/KestrunState.h"
 #include "platform/Screen.h"
+#include "query/ServerInfoWindow.h"
 #include "widgets/XPButton.h"
 
+#include "TestKit.h"
 #include "TestSupport.h"
 
 #include <QCoreApplication>
@@ -26,6 +27,7 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using query::ServerInfoWindow;
 
 namespace {
 
@@ -118,24 +120,36 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         m_state = std::make_unique<KestrunState>(m_dir.path());
         m_state->setMessageSink([this](const QString &t) { m_messages << t; });
+        m_kit = testsupport::makeKit(*m_state);
+        // As the main window does: every server information window drives the Server Info button.
+        QObject::connect(m_kit.get(), &widgets::WindowKit::opened, m_kit.get(), [this](QWidget *window) {
+            if (auto *info = qobject_cast<ServerInfoWindow *>(window)) {
+                QObject::connect(info, &ServerInfoWindow::queryButtonCaptionChanged, &m_queryserv,
+                                 &XPButton::setCaption);
+                QObject::connect(info, &ServerInfoWindow::queryButtonCaptionChanged, info,
+                                 [this](const QString &caption) { m_captions << caption; });
+            }
+        });
         m_main.move(900, 0);
-        QueryServer::record() = {};
     }
 
     void TearDown() override
     {
-        if (QueryServer *w = QueryServer::current())
+        if (ServerInfoWindow *w = m_kit->find<ServerInfoWindow>())
             w->close();
         settle(50);
     }
 
-    QueryServer *open() { return QueryServer::openFromMainWindow(*m_state, &m_main, &m_queryserv); }
+    ServerInfoWindow *open() { return ServerInfoWindow::openFromMainWindow(*m_state, *m_kit, &m_main); }
+    ServerInfoWindow *current() const { return m_kit->find<ServerInfoWindow>(); }
 
     QTemporaryDir m_dir;
     std::unique_ptr<KestrunState> m_state;
+    std::unique_ptr<widgets::WindowKit> m_kit;
     QWidget m_main;
     XPButton m_queryserv{u"Server Info"_s};
     QStringList m_messages;
+    QStringList m_captions; // what the Server Info button was told to read, in order
 };
 
 TEST_F(QueryServerTest, OpeningSendsOneByteToGamePortPlus123AndPlacesTheWindow)
@@ -145,10 +159,11 @@ TEST_F(QueryServerTest, OpeningSendsOneByteToGamePortPlus123AndPlacesTheWindow)
     m_state->setIp(u"127.0.0.1"_s);
     m_state->setPort(QString::number(server.localPort() - 123));
 
-    QPointer<QueryServer> window = open();
+    QPointer<ServerInfoWindow> window = open();
     ASSERT_TRUE(window);
     EXPECT_EQ(m_state->queryWindowFlag(), u"1"_s);
     EXPECT_EQ(m_queryserv.Caption(), u"Server Info"_s);
+    EXPECT_EQ(m_captions, (QStringList{u"Loading.."_s, u"Server Info"_s}));
     EXPECT_EQ(window->pos(), QPoint(900 - platform::twipsToPixelsX(3000), platform::twipsToPixelsY(1000)));
     EXPECT_EQ(text(window, "serveradi"), u"Please Wait..."_s);
     EXPECT_EQ(text(window, "ipveport"), u"127.0.0.1:"_s + m_state->port());
@@ -193,11 +208,11 @@ TEST_F(QueryServerTest, OpeningSendsOneByteToGamePortPlus123AndPlacesTheWindow)
 
     // A second Server Info click does nothing; "X" closes and the next click opens again.
     EXPECT_EQ(open(), nullptr);
-    EXPECT_EQ(QueryServer::current(), window.data());
+    EXPECT_EQ(current(), window.data());
     button(window, "kapat")->click();
     EXPECT_EQ(m_state->queryWindowFlag(), u"0"_s);
     ASSERT_TRUE(waitFor([&] { return window.isNull(); }));
-    QPointer<QueryServer> again = open();
+    QPointer<ServerInfoWindow> again = open();
     EXPECT_TRUE(again);
     EXPECT_EQ(m_state->queryWindowFlag(), u"1"_s);
     EXPECT_TRUE(m_messages.isEmpty());
@@ -212,7 +227,7 @@ TEST_F(QueryServerTest, EmptyFieldsAskForThemAndABadPortSendsNothing)
 
     m_messages.clear();
     m_state->setPort(u"abc"_s);
-    QPointer<QueryServer> window = open();
+    QPointer<ServerInfoWindow> window = open();
     ASSERT_TRUE(window);
     EXPECT_TRUE(m_messages.isEmpty());
     EXPECT_EQ(text(window, "serveradi"), u"Please Wait..."_s);
@@ -224,7 +239,7 @@ TEST_F(QueryServerTest, MouseMovesOverTheWindowResetTheIdleCounter)
 {
     m_state->setIp(u"127.0.0.1"_s);
     m_state->setPort(u"abc"_s);
-    QPointer<QueryServer> window = open();
+    QPointer<ServerInfoWindow> window = open();
     ASSERT_TRUE(window);
     for (const char *name : {"serveradi", "Label1", "yenile", "kapat"}) {
         m_state->idle().idleTick();
@@ -245,7 +260,7 @@ TEST_F(QueryServerTest, HostNamesResolveWithoutBlocking)
     ASSERT_TRUE(server.bind(QHostAddress::LocalHost, 0));
     m_state->setIp(u"localhost"_s);
     m_state->setPort(QString::number(server.localPort() - 123));
-    QPointer<QueryServer> window = open();
+    QPointer<ServerInfoWindow> window = open();
     ASSERT_TRUE(window);
     EXPECT_EQ(m_queryserv.Caption(), u"Server Info"_s);
     ASSERT_TRUE(waitFor([&] { return server.hasPendingDatagrams(); }));
@@ -310,7 +325,7 @@ TEST_P(ReplyTable, ShowsTheReply)
 {
     const ReplyCase &c = GetParam();
     s_server->set(c.settings);
-    QPointer<QueryServer> window = open();
+    QPointer<ServerInfoWindow> window = open();
     ASSERT_TRUE(window);
     if (c.serveradi == u"Please Wait..."_s)
         settle(500);
@@ -413,7 +428,7 @@ TEST_F(StandinReplies, AutoJoinWaitsForAFreeSlotThenStartsTheGame)
     m_state->setPass(QString());
 
     s_server->set({u"players=16"_s, u"max=16"_s});
-    QPointer<QueryServer> window = open();
+    QPointer<ServerInfoWindow> window = open();
     ASSERT_TRUE(window);
     ASSERT_TRUE(waitFor([&] { return button(window, "auto")->isVisible(); }));
 
@@ -456,7 +471,7 @@ TEST_F(StandinReplies, JoinServerClosesTheWindowFirst)
 {
     m_state->setGameLocation(m_dir.path() + u"/missing/Varnok.exe"_s);
     s_server->set({u"players=3"_s, u"max=16"_s});
-    QPointer<QueryServer> window = open();
+    QPointer<ServerInfoWindow> window = open();
     ASSERT_TRUE(window);
     button(window, "joinserver")->click();
     EXPECT_EQ(m_state->queryWindowFlag(), u"0"_s);
@@ -469,9 +484,9 @@ TEST_F(StandinReplies, JoinServerClosesTheWindowFirst)
 TEST_F(StandinReplies, MainWindowActionsCloseIt)
 {
     s_server->set({u"players=3"_s, u"max=16"_s});
-    QPointer<QueryServer> window = open();
+    QPointer<ServerInfoWindow> window = open();
     ASSERT_TRUE(window);
-    QPointer<QueryServer> fresh = QueryServer::reopen(*m_state, &m_main, &m_queryserv);
+    QPointer<ServerInfoWindow> fresh = ServerInfoWindow::reopen(*m_state, *m_kit, &m_main);
     ASSERT_TRUE(waitFor([&] { return window.isNull(); }));
     EXPECT_EQ(m_state->queryWindowFlag(), u"1"_s);
     ASSERT_TRUE(fresh);

@@ -1,4 +1,4 @@
-#include "tools/demoplayer.h"
+#include "tools/DemoPlayer.h"
 #include "core/KestrunState.h"
 #include "widgets/XPButton.h"
 
@@ -30,24 +30,24 @@ protected:
     void SetUp() override { ASSERT_TRUE(game.ok()) << game.error().toStdString(); }
     void TearDown() override
     {
-        for (const QPointer<demoplayer> &w : m_windows)
+        for (const QPointer<tools::DemoPlayer> &w : m_windows)
             delete w.data();
     }
 
-    demoplayer *openPlayer()
+    tools::DemoPlayer *openPlayer()
     {
-        auto *w = new demoplayer(game.state());
+        auto *w = new tools::DemoPlayer(game.state(), game.kit());
         m_windows.append(w);
         return w;
     }
 
-    template <typename T> static T *child(demoplayer *w, const char *name)
+    template <typename T> static T *child(tools::DemoPlayer *w, const char *name)
     {
         T *found = w->findChild<T *>(QLatin1String(name));
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    static QStringList shown(demoplayer *w)
+    static QStringList shown(tools::DemoPlayer *w)
     {
         QStringList names;
         auto *list = child<QListWidget>(w, "List1");
@@ -55,15 +55,18 @@ protected:
             names.append(list->item(i)->text());
         return names;
     }
-    static void pick(demoplayer *w, const QString &name)
+    static void pick(tools::DemoPlayer *w, const QString &name)
     {
         auto *list = child<QListWidget>(w, "List1");
         const QList<QListWidgetItem *> items = list->findItems(name, Qt::MatchExactly);
         ASSERT_FALSE(items.isEmpty()) << name.toStdString();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
     }
-    static void play(demoplayer *w) { QTest::mouseClick(child<XPButton>(w, "Label2"), Qt::LeftButton); }
-    static QLabel *uyari(demoplayer *w) { return child<QLabel>(w, "uyari"); }
+    static void play(tools::DemoPlayer *w)
+    {
+        QTest::mouseClick(child<XPButton>(w, "Label2"), Qt::LeftButton);
+    }
+    static QLabel *uyari(tools::DemoPlayer *w) { return child<QLabel>(w, "uyari"); }
 
     void replaceDemos(const QStringList &files)
     {
@@ -75,21 +78,21 @@ protected:
     }
 
     StandinGame game;
-    QList<QPointer<demoplayer>> m_windows;
+    QList<QPointer<tools::DemoPlayer>> m_windows;
 };
 
 } // namespace
 
 TEST_F(DemoPlayer, ListsTheDemosWithoutInfoAndIntro)
 {
-    demoplayer *w = openPlayer();
+    tools::DemoPlayer *w = openPlayer();
     w->show();
     EXPECT_EQ(shown(w), (QStringList{u"ctf_final"_s, u"match01"_s, u"match02"_s}));
-    auto *file1 = child<QListWidget>(w, "File1");
-    auto *list1 = child<QListWidget>(w, "List1");
-    EXPECT_FALSE(file1->isVisible());
-    EXPECT_EQ(list1->geometry(), file1->geometry());
-    EXPECT_EQ(file1->count(), 5); // every file of the folder, info.txt and intro.vrd included
+    auto *fileList = child<QListWidget>(w, "File1");
+    auto *demoList = child<QListWidget>(w, "List1");
+    EXPECT_FALSE(fileList->isVisible());
+    EXPECT_EQ(demoList->geometry(), fileList->geometry());
+    EXPECT_EQ(fileList->count(), 5); // every file of the folder, info.txt and intro.vrd included
 
     EXPECT_EQ(child<QLineEdit>(w, "Text2")->text(), QString());
     EXPECT_EQ(child<QLineEdit>(w, "Text1")->text(), u"100"_s);
@@ -118,7 +121,7 @@ TEST_F(DemoPlayer, ExactArgumentsReachTheGame)
         {true, u"999"_s, true, {u"-demo"_s, u"match02"_s, u"1"_s, u"999"_s, u"1"_s}},
     };
 
-    demoplayer *w = openPlayer();
+    tools::DemoPlayer *w = openPlayer();
     w->show();
     pick(w, u"match02"_s);
     int runs = 0;
@@ -147,7 +150,7 @@ TEST_F(DemoPlayer, ExactArgumentsReachTheGame)
 
 TEST_F(DemoPlayer, SpeedFieldTakesThreeCharacters)
 {
-    demoplayer *w = openPlayer();
+    tools::DemoPlayer *w = openPlayer();
     auto *speed = child<QLineEdit>(w, "Text1");
     speed->clear();
     QTest::keyClicks(speed, u"12345"_s);
@@ -157,7 +160,7 @@ TEST_F(DemoPlayer, SpeedFieldTakesThreeCharacters)
 TEST_F(DemoPlayer, NothingChosenShowsTheNoticeAndStartsNothing)
 {
     replaceDemos({u"intro.vrd"_s});
-    demoplayer *w = openPlayer();
+    tools::DemoPlayer *w = openPlayer();
     w->show();
     EXPECT_TRUE(shown(w).isEmpty());
     play(w);
@@ -171,7 +174,7 @@ TEST_F(DemoPlayer, NothingChosenShowsTheNoticeAndStartsNothing)
 TEST_F(DemoPlayer, NameWithoutDotIsAnEmptyEntryThatPlaysNothing)
 {
     replaceDemos({u"match01.vrd"_s, u"notes"_s});
-    demoplayer *w = openPlayer();
+    tools::DemoPlayer *w = openPlayer();
     w->show();
     EXPECT_EQ(shown(w), (QStringList{u"match01"_s, QString()}));
 
@@ -191,7 +194,7 @@ TEST_F(DemoPlayer, NameWithoutDotIsAnEmptyEntryThatPlaysNothing)
 TEST_F(DemoPlayer, DemoNamesThatWouldAddSwitchesAreNotPlayed)
 {
     replaceDemos({u"x -join 1.2.3.4 23073.vrd"_s});
-    demoplayer *w = openPlayer();
+    tools::DemoPlayer *w = openPlayer();
     w->show();
     pick(w, u"x -join 1.2.3.4 23073"_s);
     play(w);
@@ -203,7 +206,7 @@ TEST_F(DemoPlayer, DemoNamesThatWouldAddSwitchesAreNotPlayed)
 
 TEST_F(DemoPlayer, RefreshStartsOverFromTheFolder)
 {
-    demoplayer *w = openPlayer();
+    tools::DemoPlayer *w = openPlayer();
     w->show();
     w->move(40, 50);
     pick(w, u"match01"_s);
@@ -229,7 +232,7 @@ TEST_F(DemoPlayer, RefreshStartsOverFromTheFolder)
 TEST_F(DemoPlayer, NoDemosFolderGivesAnEmptyListAndSaysWhy)
 {
     ASSERT_TRUE(QDir(game.path(u"Demos"_s)).removeRecursively());
-    demoplayer *w = openPlayer();
+    tools::DemoPlayer *w = openPlayer();
     w->show();
     EXPECT_TRUE(shown(w).isEmpty());
     EXPECT_TRUE(uyari(w)->isVisible());
@@ -237,7 +240,7 @@ TEST_F(DemoPlayer, NoDemosFolderGivesAnEmptyListAndSaysWhy)
     EXPECT_FALSE(child<QTimer>(w, "Timer1")->isActive());
 
     game.state().setGameLocation(game.path(u"Config.exe"_s));
-    demoplayer *other = openPlayer();
+    tools::DemoPlayer *other = openPlayer();
     other->show();
     EXPECT_EQ(other->demoFolder(), QString());
     EXPECT_TRUE(shown(other).isEmpty());
@@ -247,7 +250,7 @@ TEST_F(DemoPlayer, NoDemosFolderGivesAnEmptyListAndSaysWhy)
 TEST_F(DemoPlayer, GameThatCannotStartIsReported)
 {
     ASSERT_TRUE(QFile::remove(game.exe()));
-    demoplayer *w = openPlayer();
+    tools::DemoPlayer *w = openPlayer();
     w->show();
     pick(w, u"match01"_s);
     play(w);
@@ -257,7 +260,7 @@ TEST_F(DemoPlayer, GameThatCannotStartIsReported)
 
 TEST_F(DemoPlayer, ActivityResetsTheIdleCounter)
 {
-    demoplayer *w = openPlayer();
+    tools::DemoPlayer *w = openPlayer();
     w->show();
     IdleMachine &idle = game.state().idle();
     for (const char *name : {"List1", "Text1", "freecam", "yazilar", "Label1", "Label3", "Label4", "Label8",
@@ -276,11 +279,11 @@ TEST_F(DemoPlayer, ActivityResetsTheIdleCounter)
 
 TEST_F(DemoPlayer, OpenShowsTheOnePlayer)
 {
-    QPointer<demoplayer> first = demoplayer::open(game.state());
-    EXPECT_EQ(demoplayer::open(game.state()), first.data());
+    QPointer<tools::DemoPlayer> first = game.openTool<tools::DemoPlayer>();
+    EXPECT_EQ(game.openTool<tools::DemoPlayer>(), first.data());
     QTest::mouseClick(child<XPButton>(first, "kapat"), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, 2000));
-    demoplayer *second = demoplayer::open(game.state());
+    tools::DemoPlayer *second = game.openTool<tools::DemoPlayer>();
     m_windows.append(second);
     EXPECT_NE(second, nullptr);
 }

@@ -1,5 +1,6 @@
 #include "StandinGame.h"
 
+#include "TestKit.h"
 #include "TestSupport.h"
 
 #include <QCoreApplication>
@@ -31,6 +32,7 @@ StandinGame::StandinGame()
     m_state = std::make_unique<KestrunState>(m_dir.filePath(u"data"_s));
     m_state->setGameLocation(exe());
     m_state->setMessageSink([this](const QString &text) { messages.append(text); });
+    m_kit = testsupport::makeKit(*m_state);
 }
 
 QString StandinGame::folder() const

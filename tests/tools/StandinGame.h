@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/KestrunState.h"
+#include "widgets/WindowKit.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,15 @@ public:
     QString exe() const { return path(QStringLiteral("Varnok.exe")); }
 
     KestrunState &state() { return *m_state; }
+    // The window kit the tool windows are opened through; it outlives dropState().
+    widgets::WindowKit &kit() { return *m_kit; }
+    // The main window's Taunt Editor / Demo Player button: the open window of type W brought forward,
+    // or a new one centred on the screen.
+    template <class W> W *openTool()
+    {
+        return m_kit->showOrRaise<W>([this] { return new W(*m_state, *m_kit); },
+                                     widgets::WindowKit::centreOnScreen);
+    }
     void dropState() { m_state.reset(); } // as at the program's end
     QStringList messages;                 // what the program told the player in message boxes
 
@@ -34,4 +44,5 @@ private:
     bool m_ok = false;
     QString m_error;
     std::unique_ptr<KestrunState> m_state;
+    std::unique_ptr<widgets::WindowKit> m_kit;
 };

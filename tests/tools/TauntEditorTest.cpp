@@ -1,8 +1,8 @@
+#include "tools/TauntEditor.h"
 #include "core/KestrunState.h"
 #include "platform/AtomicFile.h"
 #include "platform/Screen.h"
-#include "tools/demoplayer.h"
-#include "tools/taeditor.h"
+#include "tools/DemoPlayer.h"
 #include "widgets/XPButton.h"
 
 #include "StandinGame.h"
@@ -20,6 +20,7 @@
 using namespace Qt::Literals::StringLiterals;
 using testsupport::readFile;
 using testsupport::writeFile;
+using tools::DemoPlayer;
 
 namespace {
 
@@ -29,26 +30,26 @@ protected:
     void SetUp() override { ASSERT_TRUE(game.ok()) << game.error().toStdString(); }
 
     // A fresh editor on the current game location; closed (and so deleted) with the fixture.
-    taeditor *openEditor()
+    tools::TauntEditor *openEditor()
     {
-        auto *w = new taeditor(game.state());
+        auto *w = new tools::TauntEditor(game.state(), game.kit());
         m_windows.append(w);
         return w;
     }
     void TearDown() override
     {
-        for (const QPointer<taeditor> &w : m_windows)
+        for (const QPointer<tools::TauntEditor> &w : m_windows)
             delete w.data();
     }
 
-    static QString notice(taeditor *w) { return w->findChild<QLabel *>(u"saved"_s)->text(); }
-    static void save(taeditor *w)
+    static QString notice(tools::TauntEditor *w) { return w->findChild<QLabel *>(u"saved"_s)->text(); }
+    static void save(tools::TauntEditor *w)
     {
         QTest::mouseClick(w->findChild<XPButton *>(u"kaydet"_s), Qt::LeftButton);
     }
 
     StandinGame game;
-    QList<QPointer<taeditor>> m_windows;
+    QList<QPointer<tools::TauntEditor>> m_windows;
 };
 
 QByteArray crlfLines(int count, const char *prefix = "Taunt ")
@@ -63,31 +64,31 @@ QByteArray crlfLines(int count, const char *prefix = "Taunt ")
 
 TEST_F(TauntEditor, ShowsEachLineBesideItsKey)
 {
-    taeditor *w = openEditor();
+    tools::TauntEditor *w = openEditor();
     EXPECT_EQ(w->filePath(), game.path(u"taunts.txt"_s));
-    EXPECT_EQ(w->Taunt(0)->text(), u"Hello!"_s);
-    EXPECT_EQ(w->Taunt(2)->text(), u"Caf\u00e9 break, back in five"_s);
-    EXPECT_EQ(w->Taunt(4)->text(), u"That cost me 5 \u20ac"_s);
-    EXPECT_EQ(w->Taunt(10)->text(), u"Taunt 11"_s);
-    EXPECT_EQ(w->Taunt(35)->text(), u"Taunt 36"_s);
+    EXPECT_EQ(w->tauntField(0)->text(), u"Hello!"_s);
+    EXPECT_EQ(w->tauntField(2)->text(), u"Caf\u00e9 break, back in five"_s);
+    EXPECT_EQ(w->tauntField(4)->text(), u"That cost me 5 \u20ac"_s);
+    EXPECT_EQ(w->tauntField(10)->text(), u"Taunt 11"_s);
+    EXPECT_EQ(w->tauntField(35)->text(), u"Taunt 36"_s);
     EXPECT_EQ(notice(w), QString());
 
     // The field of line 11 sits beside "Alt + A =", the one of line 36 beside "Alt + Z =".
     for (int i : {10, 35}) {
         auto *label = w->findChild<QLabel *>(u"TauntLabel_"_s + QString::number(i));
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->buddy(), w->Taunt(i));
-        EXPECT_EQ(label->geometry().top(), w->Taunt(i)->geometry().top());
-        EXPECT_LT(label->geometry().right(), w->Taunt(i)->geometry().left());
+        EXPECT_EQ(label->buddy(), w->tauntField(i));
+        EXPECT_EQ(label->geometry().top(), w->tauntField(i)->geometry().top());
+        EXPECT_LT(label->geometry().right(), w->tauntField(i)->geometry().left());
     }
     EXPECT_EQ(w->findChild<QLabel *>(u"TauntLabel_10"_s)->text(), u"Alt + A ="_s);
     EXPECT_EQ(w->findChild<QLabel *>(u"TauntLabel_35"_s)->text(), u"Alt + Z ="_s);
 
     // Two columns of 18 (Alt+0..H, Alt+I..Z), 270 twips apart.
-    EXPECT_EQ(w->Taunt(18)->y(), w->Taunt(0)->y());
-    EXPECT_GT(w->Taunt(18)->x(), w->Taunt(17)->x());
-    EXPECT_EQ(w->Taunt(17)->x(), w->Taunt(0)->x());
-    EXPECT_EQ(w->Taunt(1)->y() - w->Taunt(0)->y(), platform::twipsToPixelsY(270));
+    EXPECT_EQ(w->tauntField(18)->y(), w->tauntField(0)->y());
+    EXPECT_GT(w->tauntField(18)->x(), w->tauntField(17)->x());
+    EXPECT_EQ(w->tauntField(17)->x(), w->tauntField(0)->x());
+    EXPECT_EQ(w->tauntField(1)->y() - w->tauntField(0)->y(), platform::twipsToPixelsY(270));
 }
 
 TEST_F(TauntEditor, SavingAfterEditingAltZKeepsEveryOtherByte)
@@ -95,8 +96,8 @@ TEST_F(TauntEditor, SavingAfterEditingAltZKeepsEveryOtherByte)
     const QByteArray before = readFile(game.path(u"taunts.txt"_s));
     ASSERT_TRUE(before.contains("Caf\xE9"));
 
-    taeditor *w = openEditor();
-    w->Taunt(35)->setText(u"gg wp"_s);
+    tools::TauntEditor *w = openEditor();
+    w->tauntField(35)->setText(u"gg wp"_s);
     save(w);
 
     QByteArray expected = before;
@@ -108,7 +109,7 @@ TEST_F(TauntEditor, SavingAfterEditingAltZKeepsEveryOtherByte)
     auto *timer = w->findChild<QTimer *>(u"Timer1"_s);
     ASSERT_NE(timer, nullptr);
     EXPECT_TRUE(timer->isActive());
-    EXPECT_EQ(timer->interval(), taeditor::kNoticeMs);
+    EXPECT_EQ(timer->interval(), tools::TauntEditor::kNoticeMs);
     timer->start(1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return notice(w).isEmpty(); }, 2000));
 }
@@ -117,12 +118,12 @@ TEST_F(TauntEditor, CrOnlyFileReadsAndComesBackWithCrLf)
 {
     writeFile(game.path(u"taunts.txt"_s),
               QByteArray(crlfLines(36)).replace("\r\n", "\r").replace("Taunt 7", "\xC4rger"));
-    taeditor *w = openEditor();
-    EXPECT_EQ(w->Taunt(6)->text(), u"\u00c4rger"_s);
-    EXPECT_EQ(w->Taunt(35)->text(), u"Taunt 36"_s);
+    tools::TauntEditor *w = openEditor();
+    EXPECT_EQ(w->tauntField(6)->text(), u"\u00c4rger"_s);
+    EXPECT_EQ(w->tauntField(35)->text(), u"Taunt 36"_s);
     EXPECT_EQ(notice(w), QString());
 
-    w->Taunt(0)->setText(QString()); // an emptied field is an empty line
+    w->tauntField(0)->setText(QString()); // an emptied field is an empty line
     save(w);
     QByteArray expected = QByteArray(crlfLines(36)).replace("Taunt 7", "\xC4rger");
     expected.replace("Taunt 1\r\n", "\r\n");
@@ -135,9 +136,9 @@ TEST_F(TauntEditor, LineWithAStrayLineFeedGoesBackAsItWasUnlessEdited)
     // must still reach the file byte for byte.
     const QByteArray file = QByteArray(crlfLines(36)).replace("Taunt 9\r\n", "half\nhalf\r\n");
     writeFile(game.path(u"taunts.txt"_s), file);
-    taeditor *w = openEditor();
-    EXPECT_EQ(w->Taunt(9)->text(), u"Taunt 10"_s);
-    w->Taunt(20)->setText(u"edited"_s);
+    tools::TauntEditor *w = openEditor();
+    EXPECT_EQ(w->tauntField(9)->text(), u"Taunt 10"_s);
+    w->tauntField(20)->setText(u"edited"_s);
     save(w);
     EXPECT_EQ(readFile(game.path(u"taunts.txt"_s)), QByteArray(file).replace("Taunt 21\r\n", "edited\r\n"));
 }
@@ -145,19 +146,19 @@ TEST_F(TauntEditor, LineWithAStrayLineFeedGoesBackAsItWasUnlessEdited)
 TEST_F(TauntEditor, MissingOrShortFileShowsWhatThereIsAndSaysSo)
 {
     writeFile(game.path(u"taunts.txt"_s), "one\r\ntwo\r\nthree");
-    taeditor *shortFile = openEditor();
-    EXPECT_EQ(shortFile->Taunt(2)->text(), u"three"_s);
-    EXPECT_EQ(shortFile->Taunt(3)->text(), QString());
+    tools::TauntEditor *shortFile = openEditor();
+    EXPECT_EQ(shortFile->tauntField(2)->text(), u"three"_s);
+    EXPECT_EQ(shortFile->tauntField(3)->text(), QString());
     EXPECT_EQ(notice(shortFile), u"taunts.txt has 3 of 36 lines; the other fields start empty."_s);
     save(shortFile);
     EXPECT_EQ(readFile(game.path(u"taunts.txt"_s)),
               QByteArray("one\r\ntwo\r\nthree\r\n" + QByteArray("\r\n").repeated(33)));
 
     QFile::remove(game.path(u"taunts.txt"_s));
-    taeditor *missing = openEditor();
-    EXPECT_EQ(missing->Taunt(0)->text(), QString());
+    tools::TauntEditor *missing = openEditor();
+    EXPECT_EQ(missing->tauntField(0)->text(), QString());
     EXPECT_TRUE(notice(missing).contains(u"not found"_s)) << notice(missing).toStdString();
-    missing->Taunt(10)->setText(u"Alt A text"_s);
+    missing->tauntField(10)->setText(u"Alt A text"_s);
     save(missing);
     const QByteArray created = readFile(game.path(u"taunts.txt"_s));
     EXPECT_EQ(created.count("\r\n"), 36);
@@ -167,15 +168,15 @@ TEST_F(TauntEditor, MissingOrShortFileShowsWhatThereIsAndSaysSo)
 TEST_F(TauntEditor, FailedWriteLeavesTheOldFileWholeAndSaysSo)
 {
     const QByteArray before = readFile(game.path(u"taunts.txt"_s));
-    taeditor *w = openEditor();
-    w->Taunt(3)->setText(u"changed"_s);
+    tools::TauntEditor *w = openEditor();
+    w->tauntField(3)->setText(u"changed"_s);
 
     platform::testing::failNextWriteAfter(20); // as a full disk would, part-way through
     save(w);
     EXPECT_EQ(readFile(game.path(u"taunts.txt"_s)), before);
     EXPECT_TRUE(notice(w).startsWith(u"Not saved: "_s)) << notice(w).toStdString();
     EXPECT_FALSE(w->findChild<QTimer *>(u"Timer1"_s)->isActive()); // the failure stays in view
-    EXPECT_EQ(w->Taunt(3)->text(), u"changed"_s);                  // nothing typed is lost
+    EXPECT_EQ(w->tauntField(3)->text(), u"changed"_s);             // nothing typed is lost
 
     save(w); // and the next attempt goes through
     EXPECT_EQ(notice(w), u"Saved."_s);
@@ -186,35 +187,35 @@ TEST_F(TauntEditor, TouchesNoFileButTauntsTxtBesideTheGame)
 {
     const QByteArray config = readFile(game.path(u"Config.exe"_s));
     game.state().setGameLocation(game.path(u"Config.exe"_s));
-    taeditor *w = openEditor();
+    tools::TauntEditor *w = openEditor();
     EXPECT_EQ(w->filePath(), QString());
-    EXPECT_EQ(w->Taunt(0)->text(), QString());
+    EXPECT_EQ(w->tauntField(0)->text(), QString());
     EXPECT_FALSE(w->findChild<XPButton *>(u"kaydet"_s)->isEnabled());
     EXPECT_TRUE(notice(w).contains(u"Varnok.exe"_s));
-    w->Taunt(0)->setText(u"x"_s);
-    w->kaydet_Click();
+    w->tauntField(0)->setText(u"x"_s);
+    w->saveClicked();
     EXPECT_EQ(readFile(game.path(u"Config.exe"_s)), config);
 
     // Another letter case names the same program on Windows: its folder's taunts.txt is used.
     game.state().setGameLocation(game.path(u"VARNOK.EXE"_s));
-    taeditor *upper = openEditor();
+    tools::TauntEditor *upper = openEditor();
     EXPECT_EQ(upper->filePath(), game.path(u"taunts.txt"_s));
-    EXPECT_EQ(upper->Taunt(0)->text(), u"Hello!"_s);
+    EXPECT_EQ(upper->tauntField(0)->text(), u"Hello!"_s);
 }
 
 TEST_F(TauntEditor, TypedCharactersOutsideTheCodePageAreShownAsStored)
 {
-    taeditor *w = openEditor();
-    w->Taunt(1)->setText(u"\u011fg"_s);
+    tools::TauntEditor *w = openEditor();
+    w->tauntField(1)->setText(u"\u011fg"_s);
     save(w);
     EXPECT_TRUE(readFile(game.path(u"taunts.txt"_s)).contains("\r\n?g\r\n"));
-    EXPECT_EQ(w->Taunt(1)->text(), u"?g"_s);
+    EXPECT_EQ(w->tauntField(1)->text(), u"?g"_s);
     EXPECT_TRUE(notice(w).startsWith(u"Saved. "_s));
 }
 
 TEST_F(TauntEditor, ActivityResetsTheIdleCounter)
 {
-    taeditor *w = openEditor();
+    tools::TauntEditor *w = openEditor();
     w->show();
     IdleMachine &idle = game.state().idle();
     const auto idleFor = [&](int ticks) {
@@ -225,13 +226,13 @@ TEST_F(TauntEditor, ActivityResetsTheIdleCounter)
 
     idleFor(3);
     ASSERT_EQ(game.state().idleCounter(), 3);
-    QTest::mouseMove(w->Taunt(20));
+    QTest::mouseMove(w->tauntField(20));
     EXPECT_EQ(game.state().idleCounter(), 0);
 
     idleFor(3);
-    QTest::keyClick(w->Taunt(5), Qt::Key_A);
+    QTest::keyClick(w->tauntField(5), Qt::Key_A);
     EXPECT_EQ(game.state().idleCounter(), 0);
-    EXPECT_EQ(w->Taunt(5)->text(), u"Good gamea"_s);
+    EXPECT_EQ(w->tauntField(5)->text(), u"Good gamea"_s);
 
     for (const char *name : {"kaydet", "kapat", "Label1"}) {
         idleFor(3);
@@ -244,7 +245,7 @@ TEST_F(TauntEditor, ActivityResetsTheIdleCounter)
 
 TEST_F(TauntEditor, DragsByTheBackgroundWithTheLeftButtonOnly)
 {
-    taeditor *w = openEditor();
+    tools::TauntEditor *w = openEditor();
     w->move(100, 100);
     w->show();
     const QPoint background(w->width() / 2, w->height() - 5);
@@ -275,27 +276,27 @@ TEST_F(TauntEditor, DragsByTheBackgroundWithTheLeftButtonOnly)
 
 TEST_F(TauntEditor, OpenShowsTheOneEditorAndCloseDropsEdits)
 {
-    QPointer<taeditor> first = taeditor::open(game.state());
-    EXPECT_EQ(taeditor::open(game.state()), first.data());
+    QPointer<tools::TauntEditor> first = game.openTool<tools::TauntEditor>();
+    EXPECT_EQ(game.openTool<tools::TauntEditor>(), first.data());
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(first->windowFlags() & (Qt::Tool | Qt::FramelessWindowHint),
               Qt::Tool | Qt::FramelessWindowHint);
 
     const QByteArray before = readFile(game.path(u"taunts.txt"_s));
-    first->Taunt(0)->setText(u"unsaved"_s);
+    first->tauntField(0)->setText(u"unsaved"_s);
     QTest::mouseClick(first->findChild<XPButton *>(u"kapat"_s), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, 2000));
     EXPECT_EQ(readFile(game.path(u"taunts.txt"_s)), before);
 
-    taeditor *second = taeditor::open(game.state());
+    tools::TauntEditor *second = game.openTool<tools::TauntEditor>();
     m_windows.append(second);
-    EXPECT_EQ(second->Taunt(0)->text(), u"Hello!"_s);
+    EXPECT_EQ(second->tauntField(0)->text(), u"Hello!"_s);
 }
 
 TEST_F(TauntEditor, ToolWindowsCloseWhenTheProgramStateGoes)
 {
-    QPointer<taeditor> editor = taeditor::open(game.state());
-    QPointer<demoplayer> player = demoplayer::open(game.state());
+    QPointer<tools::TauntEditor> editor = game.openTool<tools::TauntEditor>();
+    QPointer<DemoPlayer> player = game.openTool<DemoPlayer>();
     game.dropState();
     EXPECT_TRUE(QTest::qWaitFor([&] { return editor.isNull() && player.isNull(); }, 2000));
 }

@@ -1,31 +1,48 @@
-#include "dialogs/DialogStyle.h"
+#include "widgets/SidebarStyle.h"
 
 #include "platform/Screen.h"
 
-#include <QFont>
 #include <QPalette>
 #include <QWidget>
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace dialogstyle {
+namespace widgets::style {
 
-void apply(QWidget *window)
+QFont font()
 {
     QFont font(u"Verdana"_s);
-    // Verdana is a Windows font; DejaVu Sans is its metric-compatible stand-in elsewhere.
     font.setFamilies({u"Verdana"_s, u"DejaVu Sans"_s});
     font.setPointSizeF(8.25);
-    window->setFont(font);
+    return font;
+}
 
+void applyColours(QWidget *window)
+{
+    window->setFont(font());
     QPalette pal = window->palette();
     pal.setColor(QPalette::Window, background());
     pal.setColor(QPalette::WindowText, Qt::white);
+    window->setPalette(pal);
+    window->setAutoFillBackground(true);
+}
+
+void apply(QWidget *window)
+{
+    applyColours(window);
+    QPalette pal = window->palette();
     pal.setColor(QPalette::Base, fieldBackground());
     pal.setColor(QPalette::Text, Qt::white);
     pal.setColor(QPalette::ToolTipText, Qt::black);
     window->setPalette(pal);
-    window->setAutoFillBackground(true);
+}
+
+void applyToolFields(QWidget *window)
+{
+    window->setStyleSheet(
+        u"QLineEdit { background: rgb(60,142,55); color: white; border: 1px solid rgb(30,90,30); }"
+        "QCheckBox { background: rgb(60,142,55); color: white; }"
+        "QLabel { color: white; }"_s);
 }
 
 QRect twipsRect(int left, int top, int width, int height)
@@ -39,4 +56,4 @@ QSize twipsSize(int width, int height)
     return QSize(platform::twipsToPixelsX(width), platform::twipsToPixelsY(height));
 }
 
-} // namespace dialogstyle
+} // namespace widgets::style

@@ -1,0 +1,44 @@
+#include "dialogs/AboutWindow.h"
+
+#include "core/ListFile.h"
+#include "kestrun_version.h"
+#include "widgets/SidebarStyle.h"
+#include "widgets/WindowKit.h"
+#include "widgets/XPButton.h"
+
+#include <QLabel>
+
+using namespace Qt::Literals::StringLiterals;
+
+AboutWindow::AboutWindow(widgets::WindowKit &kit, QWidget *parent) : ToolWindow(parent, Qt::Window)
+{
+    setObjectName(u"About"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(caption(KESTRUN_VERSION_MAJOR, KESTRUN_VERSION_MINOR, KESTRUN_VERSION_PATCH));
+    widgets::style::apply(this);
+    resizeTwips(3600, 2400);
+
+    m_creditLabel = makeLabel(u"Label1"_s, creditText());
+    m_creditLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    placeTwips(m_creditLabel, 120, 120, 3360, 1560);
+    m_creditLabel->setAccessibleName(m_creditLabel->text());
+
+    m_closeButton = makeButton(u"kapat"_s, u"Close"_s);
+    placeTwips(m_closeButton, 1200, 1800, 1200, 345);
+    connect(m_closeButton, &XPButton::Click, this, &QWidget::close);
+
+    kit.watch(this);
+    kit.watch(m_creditLabel);
+    kit.watch(m_closeButton);
+}
+
+QString AboutWindow::caption(int major, int minor, int revision)
+{
+    return u"Kestrun "_s + core::versionText(major, minor, revision) + u" - About"_s;
+}
+
+QString AboutWindow::creditText()
+{
+    return u"- Kestrun -\n\nMade by the Kestrun developers\n\nEmail : kestrun@example.org\n"
+           u"Web : https://example.org/kestrun"_s;
+}

@@ -1,0 +1,62 @@
+#include "dialogs/AddFeedWindow.h"
+
+#include "core/KestrunState.h"
+#include "widgets/SidebarStyle.h"
+#include "widgets/WindowKit.h"
+#include "widgets/XPButton.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace Qt::Literals::StringLiterals;
+using widgets::WindowKit;
+
+AddFeedWindow::AddFeedWindow(KestrunState &state, WindowKit &kit, QWidget *parent)
+    : ToolWindow(parent, Qt::Window), m_state(state)
+{
+    setObjectName(u"addRSSFeed"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(u"Add RSS Feed"_s);
+    widgets::style::apply(this);
+    resizeTwips(4200, 1680);
+
+    QLabel *nameLabel = makeLabel(u"Label2"_s, u"Name:"_s);
+    placeTwips(nameLabel, 120, 120, 900, 255);
+    m_nameField = new QLineEdit(u"New RSS"_s, this);
+    m_nameField->setObjectName(u"rssismi"_s);
+    m_nameField->setFrame(false);
+    placeTwips(m_nameField, 1020, 120, 3030, 255);
+    m_nameField->setAccessibleName(nameLabel->text());
+
+    QLabel *addressLabel = makeLabel(u"Label8"_s, u"Address:"_s);
+    placeTwips(addressLabel, 120, 420, 900, 255);
+    m_addressField = new QLineEdit(u"http://"_s, this);
+    m_addressField->setObjectName(u"adres"_s);
+    m_addressField->setFrame(false);
+    placeTwips(m_addressField, 1020, 420, 3030, 255);
+    m_addressField->setAccessibleName(addressLabel->text());
+
+    QLabel *example = makeLabel(u"Label1"_s, u"Ex.: http://www.example.com/rss.php"_s);
+    placeTwips(example, 1020, 705, 3030, 255);
+    example->setAccessibleName(example->text());
+
+    m_okButton = makeButton(u"ekle"_s, u"OK"_s);
+    m_okButton->setToolTip(u"Add RSS Feed"_s);
+    placeTwips(m_okButton, 1020, 1200, 1200, 300);
+    m_cancelButton = makeButton(u"iptal"_s, u"Cancel"_s);
+    placeTwips(m_cancelButton, 2850, 1200, 1200, 300);
+    connect(m_okButton, &XPButton::Click, this, &AddFeedWindow::addClicked);
+    connect(m_cancelButton, &XPButton::Click, this, &QWidget::close);
+
+    kit.watch(this);
+    for (QWidget *w : {static_cast<QWidget *>(example), static_cast<QWidget *>(addressLabel),
+                       static_cast<QWidget *>(m_okButton), static_cast<QWidget *>(m_cancelButton)})
+        kit.watch(w);
+    kit.watch(m_addressField, WindowKit::MouseMove | WindowKit::KeyPress);
+}
+
+void AddFeedWindow::addClicked()
+{
+    m_state.feeds().append(m_nameField->text(), m_addressField->text());
+    close();
+}

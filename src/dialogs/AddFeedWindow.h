@@ -1,0 +1,29 @@
+#pragma once
+
+#include "widgets/ToolWindow.h"
+
+class KestrunState;
+class QLineEdit;
+class XPButton;
+
+namespace widgets {
+class WindowKit;
+}
+
+// The add-feed window: a name and a feed address; OK appends the feed to the end of the feed list. One
+// at a time, like the add-server window.
+class AddFeedWindow final : public widgets::ToolWindow
+{
+    Q_OBJECT
+public:
+    AddFeedWindow(KestrunState &state, widgets::WindowKit &kit, QWidget *parent = nullptr);
+
+    void addClicked();
+
+private:
+    KestrunState &m_state;
+    QLineEdit *m_nameField;
+    QLineEdit *m_addressField;
+    XPButton *m_okButton;
+    XPButton *m_cancelButton;
+};

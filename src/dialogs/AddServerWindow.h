@@ -1,0 +1,28 @@
+#pragma once
+
+#include "widgets/ToolWindow.h"
+
+class KestrunState;
+class QLineEdit;
+class XPButton;
+
+// The add-server window: a name and the address from the main window's IP and port fields; OK appends
+// the server to the end of the server list. One at a time (through the window kit): opening it while
+// it is open brings the same window forward with what was typed; closing it unloads it.
+class AddServerWindow final : public widgets::ToolWindow
+{
+    Q_OBJECT
+public:
+    // Unlike the add-feed window it watches no activity, so it needs no window kit.
+    explicit AddServerWindow(KestrunState &state, QWidget *parent = nullptr);
+
+    void addClicked();
+
+private:
+    KestrunState &m_state;
+    QLineEdit *m_nameField;
+    QLineEdit *m_ipField;
+    QLineEdit *m_portField;
+    XPButton *m_okButton;
+    XPButton *m_cancelButton;
+};

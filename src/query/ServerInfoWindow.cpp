@@ -1,0 +1,223 @@
+#include "query/ServerInfoWindow.h"
+
+#include "core/KestrunState.h"
+#include "platform/Screen.h"
+#include "query/AseClient.h"
+#include "widgets/SidebarStyle.h"
+#include "widgets/WindowKit.h"
+#include "widgets/XPButton.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+
+using namespace Qt::StringLiterals;
+
+namespace query {
+
+namespace {
+
+// Design size and control places, in twips (left, top, width, height).
+constexpr int kWidth = 2940;
+constexpr int kHeight = 2520;
+
+struct Place
+{
+    int left, top, width, height;
+};
+
+constexpr Place kServerNamePlace{120, 150, 2460, 255};
+constexpr Place kAddressPlace{120, 420, 2700, 225};
+constexpr Place kGameModePlace{120, 690, 2700, 225};
+constexpr Place kMapPlace{120, 915, 2700, 225};
+constexpr Place kPlayersPlace{120, 1140, 2700, 225};
+constexpr Place kAseHintPlace{120, 1380, 2700, 345};
+constexpr Place kRefreshPlace{120, 1770, 1290, 285};
+constexpr Place kJoinPlace{1470, 1770, 1350, 285};
+constexpr Place kAutoJoinPlace{120, 2115, 2400, 285}; // "?" explains it, just right of it
+constexpr Place kAutoJoinHelpPlace{2580, 2115, 240, 285};
+constexpr Place kClosePlace{2640, 90, 240, 240};
+
+void place(QWidget *widget, const Place &p)
+{
+    widgets::ToolWindow::placeTwips(widget, p.left, p.top, p.width, p.height);
+}
+
+} // namespace
+
+ServerInfoWindow *ServerInfoWindow::openFromMainWindow(KestrunState &state, widgets::WindowKit &kit,
+                                                       QWidget *mainWindow)
+{
+    if (state.ip().isEmpty() || state.port().isEmpty()) {
+        state.showMessage(u"Enter an IP and Port"_s);
+        return nullptr;
+    }
+    if (state.queryWindowFlag() != u"0"_s)
+        return nullptr;
+    return openBeside(state, kit, mainWindow, true);
+}
+
+ServerInfoWindow *ServerInfoWindow::reopen(KestrunState &state, widgets::WindowKit &kit, QWidget *mainWindow)
+{
+    if (ServerInfoWindow *old = kit.find<ServerInfoWindow>())
+        old->close();
+    return openBeside(state, kit, mainWindow, false);
+}
+
+ServerInfoWindow *ServerInfoWindow::openBeside(KestrunState &state, widgets::WindowKit &kit,
+                                               QWidget *mainWindow, bool announceLoading)
+{
+    // Shown without being raised or activated, as it always opened: the player stays where they were.
+    auto *window = new ServerInfoWindow(state, kit);
+    kit.adopt(window);
+    window->placeBeside(mainWindow ? mainWindow->x() : 0);
+    window->show();
+    if (announceLoading)
+        emit window->queryButtonCaptionChanged(u"Loading.."_s);
+    window->queryCycle();
+    state.setQueryWindowFlag(u"1"_s);
+    return window;
+}
+
+ServerInfoWindow::ServerInfoWindow(KestrunState &state, widgets::WindowKit &kit, QWidget *parent)
+    : ToolWindow(parent), m_state(&state), m_client(new AseClient(state.lastServerInfo(), this))
+{
+    setObjectName(u"QueryServer"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(u"Server Info"_s);
+    resizeTwips(kWidth, kHeight);
+    setFrame(Frame::Edge, Qt::white);
+
+    const auto label = [this](const QString &name, const QString &text, const Place &where) {
+        QLabel *l = makeLabel(name, text);
+        // Server names come from whoever runs the server: never let a label read them as rich text.
+        l->setTextFormat(Qt::PlainText);
+        place(l, where);
+        return l;
+    };
+    const auto button = [this](const QString &name, const QString &caption, const QString &tip,
+                               const Place &where) {
+        XPButton *b = makeButton(name, caption);
+        if (!tip.isEmpty())
+            b->setToolTip(tip);
+        place(b, where);
+        return b;
+    };
+
+    m_serverNameLabel = label(u"serveradi"_s, QString(), kServerNamePlace);
+    QFont bold = widgets::style::font();
+    bold.setBold(true);
+    m_serverNameLabel->setFont(bold);
+    m_addressLabel = label(u"ipveport"_s, QString(), kAddressPlace);
+    m_gameModeLabel = label(u"oyunmodu"_s, u"GameMode:"_s, kGameModePlace);
+    m_mapLabel = label(u"harita"_s, u"Map: "_s, kMapPlace);
+    m_playersLabel = label(u"oyuncusayisi"_s, u"Players: "_s, kPlayersPlace);
+    m_aseHintLabel = label(u"Label1"_s, u"Server's ASE_Register option should be active"_s, kAseHintPlace);
+    m_aseHintLabel->setWordWrap(true);
+
+    m_refreshButton = button(u"yenile"_s, u"Refresh"_s, QString(), kRefreshPlace);
+    m_joinButton = button(u"joinserver"_s, u"Join Server"_s, QString(), kJoinPlace);
+    m_autoJoinButton = button(u"auto"_s, u"Auto Join"_s, QString(), kAutoJoinPlace);
+    m_autoJoinHelpButton = button(u"whatisthis"_s, u"?"_s, u"What is this?"_s, kAutoJoinHelpPlace);
+    m_closeButton = makeCloseButton();
+    place(m_closeButton, kClosePlace);
+    m_autoJoinButton->hide();
+    m_autoJoinHelpButton->hide();
+
+    connect(m_client, &AseClient::replyReceived, this, &ServerInfoWindow::showReply);
+    connect(m_client, &AseClient::pollDue, this, &ServerInfoWindow::queryCycle);
+    connect(m_client, &AseClient::joinDue, this, &ServerInfoWindow::join);
+    connect(m_refreshButton, &XPButton::Click, this, &ServerInfoWindow::queryCycle);
+    connect(m_joinButton, &XPButton::Click, this, &ServerInfoWindow::join);
+    connect(m_autoJoinButton, &XPButton::Click, this, &ServerInfoWindow::startAutoJoin);
+    connect(m_autoJoinHelpButton, &XPButton::Click, this, &ServerInfoWindow::showAutoJoinHelp);
+    connect(&state, &KestrunState::closeQueryWindowRequested, this, &QWidget::close);
+    // The state outliving every window is the main window's job; if it goes first, so does this window.
+    connect(&state, &QObject::destroyed, this, &QWidget::close);
+
+    for (QWidget *w : std::initializer_list<QWidget *>{this, m_serverNameLabel, m_addressLabel,
+                                                       m_gameModeLabel, m_mapLabel, m_playersLabel,
+                                                       m_aseHintLabel, m_refreshButton, m_joinButton,
+                                                       m_autoJoinButton, m_autoJoinHelpButton, m_closeButton})
+        kit.watch(w);
+}
+
+ServerInfoWindow::~ServerInfoWindow() = default;
+
+void ServerInfoWindow::placeBeside(int mainWindowLeft)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int screenTop = screen ? screen->geometry().top() : 0;
+    move(mainWindowLeft - platform::twipsToPixelsX(3000, screen),
+         screenTop + platform::twipsToPixelsY(1000, screen));
+}
+
+void ServerInfoWindow::queryCycle()
+{
+    m_serverNameLabel->setText(u"Please Wait..."_s);
+    if (!m_state)
+        return;
+    const QString ip = m_state->ip();
+    const QString port = m_state->port();
+    m_addressLabel->setText(ip + u':' + port);
+    m_client->query(ip, port);
+    emit queryButtonCaptionChanged(u"Server Info"_s);
+}
+
+void ServerInfoWindow::showReply(const ServerInfo &info)
+{
+    m_serverNameLabel->setText(info.serverName);
+    m_gameModeLabel->setText(u"GameMode: "_s + info.gameType);
+    m_mapLabel->setText(u"Map: "_s + info.map);
+    m_playersLabel->setText(u"Players: "_s + info.players + u" / "_s + info.maxPlayers);
+    if (isFull(info)) {
+        m_autoJoinButton->show();
+        m_autoJoinHelpButton->show();
+    }
+    if (info.gameType.isEmpty()) {
+        m_gameModeLabel->clear();
+        m_mapLabel->clear();
+        m_playersLabel->clear();
+        m_autoJoinButton->hide();
+        m_autoJoinHelpButton->hide();
+    }
+}
+
+void ServerInfoWindow::join()
+{
+    const QPointer<KestrunState> state = m_state;
+    close();
+    if (state)
+        state->joinSequence();
+}
+
+void ServerInfoWindow::startAutoJoin()
+{
+    m_client->startAutoJoin();
+    m_autoJoinButton->setEnabled(false);
+}
+
+void ServerInfoWindow::showAutoJoinHelp()
+{
+    auto *box = new QMessageBox(QMessageBox::Information, u"Auto Join?"_s,
+                                u"Automatically checks the server every 5 sec. and joins the game if the "
+                                u"server is not full"_s,
+                                QMessageBox::Ok, this);
+    box->setObjectName(u"autoJoinHelp"_s);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+// However the window goes (X, a join, the main window), the flag follows: a window that is gone must
+// never keep Server Info from opening the next one.
+void ServerInfoWindow::closeEvent(QCloseEvent *event)
+{
+    m_client->stop();
+    if (m_state)
+        m_state->setQueryWindowFlag(u"0"_s);
+    ToolWindow::closeEvent(event);
+}
+
+} // namespace query

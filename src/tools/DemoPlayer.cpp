@@ -1,0 +1,210 @@
+#include "tools/DemoPlayer.h"
+
+#include "core/KestrunState.h"
+#include "platform/WinePaths.h"
+#include "tools/DemoList.h"
+#include "tools/GamePaths.h"
+#include "widgets/SidebarStyle.h"
+#include "widgets/WindowKit.h"
+#include "widgets/XPButton.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace tools {
+
+namespace {
+
+constexpr int kWidth = 3960;
+constexpr int kHeight = 5280;
+
+// The arrows point down at the list the player should pick from.
+const QString kSelectFirst = u"vv            Select a demo first."_s;
+const QString kPleaseWait = u"Please Wait..."_s;
+
+} // namespace
+
+DemoPlayer::DemoPlayer(KestrunState &state, widgets::WindowKit &kit, QWidget *parent)
+    : ToolWindow(parent), m_state(state)
+{
+    setObjectName(u"demoplayer"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    widgets::style::applyToolFields(this);
+    setDraggable(true);
+    // The window talks to the state on every click; it cannot outlive it.
+    connect(&m_state, &QObject::destroyed, this, &QWidget::close);
+    setWindowTitle(u"Demo Player"_s);
+    resizeTwips(kWidth, kHeight);
+    setFrame(Frame::Inset, widgets::style::toolFrameLine());
+    const auto watch = [&kit](QWidget *w) { kit.watch(w, widgets::WindowKit::MouseMove); };
+    watch(this);
+
+    QLabel *title = makeLabel(u"Label1"_s, u"\nDemo Player"_s);
+    QFont titleFont = title->font();
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    placeTwips(title, 240, 60, 3000, 600);
+    watch(title);
+
+    XPButton *closeButton = makeCloseButton();
+    placeTwips(closeButton, 3420, 120, 270, 270);
+    watch(closeButton);
+
+    QLabel *demosCaption = makeLabel(u"Label8"_s, u"Demos :"_s);
+    placeTwips(demosCaption, 240, 720, 1500, 255);
+    watch(demosCaption);
+
+    m_fileList = new QListWidget(this);
+    m_fileList->setObjectName(u"File1"_s);
+    placeTwips(m_fileList, 240, 1000, 3420, 2460);
+    watch(m_fileList);
+    watch(m_fileList->viewport());
+
+    m_demoList = new QListWidget(this);
+    m_demoList->setObjectName(u"List1"_s);
+    m_demoList->setAccessibleName(u"Demos"_s);
+    m_demoList->setStyleSheet(u"QListWidget { background: white; color: black; }"_s);
+    watch(m_demoList);
+    watch(m_demoList->viewport());
+    // Keyboard choices count as much as clicks; a focus change alone picks nothing.
+    connect(m_demoList, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem *> picked = m_demoList->selectedItems();
+        if (!picked.isEmpty())
+            m_pickedDemo->setText(picked.first()->text());
+    });
+
+    m_pickedDemo = new QLineEdit(this);
+    m_pickedDemo->setObjectName(u"Text2"_s);
+    m_pickedDemo->hide();
+
+    QLabel *speedCaption = makeLabel(u"Label3"_s, u"Speed :"_s);
+    placeTwips(speedCaption, 240, 3600, 780, 285);
+    watch(speedCaption);
+    m_speedField = new QLineEdit(this);
+    m_speedField->setObjectName(u"Text1"_s);
+    m_speedField->setAccessibleName(u"Speed"_s);
+    m_speedField->setMaxLength(3);
+    speedCaption->setBuddy(m_speedField);
+    placeTwips(m_speedField, 1020, 3585, 540, 285);
+    watch(m_speedField);
+    QLabel *percentSign = makeLabel(u"Label4"_s, u"%"_s);
+    placeTwips(percentSign, 1620, 3600, 300, 285);
+    watch(percentSign);
+
+    m_freeCamBox = new QCheckBox(u"Free Cam"_s, this);
+    m_freeCamBox->setObjectName(u"freecam"_s);
+    placeTwips(m_freeCamBox, 240, 3960, 1620, 255);
+    watch(m_freeCamBox);
+    m_noTextsBox = new QCheckBox(u"No Texts"_s, this);
+    m_noTextsBox->setObjectName(u"yazilar"_s);
+    placeTwips(m_noTextsBox, 2040, 3960, 1620, 255);
+    watch(m_noTextsBox);
+
+    m_warning = makeLabel(u"uyari"_s, kSelectFirst);
+    m_warning->setStyleSheet(u"QLabel { color: yellow; }"_s);
+    m_warning->setWordWrap(true);
+    placeTwips(m_warning, 240, 4260, 3420, 420);
+    watch(m_warning);
+
+    XPButton *refresh = makeButton(u"Label7"_s, u"Refresh"_s);
+    placeTwips(refresh, 240, 4740, 1560, 330);
+    connect(refresh, &XPButton::Click, this, &DemoPlayer::refreshClicked);
+    watch(refresh);
+    XPButton *play = makeButton(u"Label2"_s, u"Play Demo"_s);
+    placeTwips(play, 2100, 4740, 1560, 330);
+    connect(play, &XPButton::Click, this, &DemoPlayer::playClicked);
+    watch(play);
+
+    m_warningTimer.setParent(this); // found by name like any other control
+    m_warningTimer.setObjectName(u"Timer1"_s);
+    m_warningTimer.setInterval(kNoticeMs);
+    connect(&m_warningTimer, &QTimer::timeout, this, &DemoPlayer::hideWarning);
+
+    load();
+}
+
+void DemoPlayer::load()
+{
+    m_warningTimer.stop();
+    m_warning->hide();
+    m_warning->setText(kSelectFirst);
+    m_pickedDemo->clear();
+    m_speedField->setText(u"100"_s);
+    m_freeCamBox->setChecked(false);
+    m_noTextsBox->setChecked(false);
+    fillList();
+}
+
+void DemoPlayer::fillList()
+{
+    m_fileList->hide();
+    m_demoList->setGeometry(m_fileList->geometry());
+    m_fileList->clear();
+    m_demoList->clear();
+
+    const QString windowsFolder = demosFolder(m_state.gameLocation());
+    if (windowsFolder.isEmpty()) {
+        m_folder.clear();
+        showWarning(u"The game location does not end in Varnok.exe, so there is no Demos folder."_s);
+        return;
+    }
+    m_folder = platform::nativePathFromWindows(windowsFolder, m_state.wine());
+    const std::optional<QStringList> files = listDemoFiles(m_folder);
+    if (!files) {
+        showWarning(u"No Demos folder beside the game yet."_s);
+        return;
+    }
+    m_fileList->addItems(*files);
+    m_demoList->addItems(demoNames(*files));
+}
+
+void DemoPlayer::playClicked()
+{
+    const QString name = m_pickedDemo->text();
+    if (name.isEmpty()) {
+        // Not "Please Wait..." left over from an earlier play: nothing is starting now.
+        showWarning(kSelectFirst);
+        m_warningTimer.start();
+        return;
+    }
+    if (!isPlayableDemoName(name)) {
+        showWarning(
+            u"This demo's file name holds a space, a quote or a leading \"-\"; rename it to play it."_s);
+        m_warningTimer.start();
+        return;
+    }
+
+    showWarning(kPleaseWait);
+    m_warningTimer.start();
+    const QString arguments =
+        demoArguments(name, m_freeCamBox->isChecked(), m_speedField->text(), m_noTextsBox->isChecked());
+    if (!m_state.startGame(arguments)) {
+        m_warningTimer.stop();
+        m_warning->hide();
+        m_state.showMessage(u"Cannot find Varnok.exe"_s);
+    }
+}
+
+void DemoPlayer::refreshClicked()
+{
+    // Refresh starts the window over, as closing and reopening it would; it stays where it is.
+    load();
+}
+
+void DemoPlayer::hideWarning()
+{
+    m_warning->hide();
+    m_warningTimer.stop();
+}
+
+void DemoPlayer::showWarning(const QString &text)
+{
+    m_warning->setText(text);
+    m_warning->show();
+}
+
+} // namespace tools
