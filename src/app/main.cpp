@@ -5,7 +5,7 @@
 #include "startup/StartupSequence.h"
 
 #include "kestrun_version.h"
-#include "mainwindow/frmMain.h"
+#include "mainwindow/SidebarWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -45,7 +45,7 @@ private:
 // The main window: the sidebar, loaded from the start-up fields.
 std::unique_ptr<QWidget> createMainWindow(const startup::StartupContext &context)
 {
-    return std::make_unique<frmMain>(context);
+    return std::make_unique<SidebarWindow>(context);
 }
 
 struct Options

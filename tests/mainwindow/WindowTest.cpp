@@ -1,6 +1,6 @@
 #include "dialogs/Menu.h"
 #include "mainwindow/Notes.h"
-#include "mainwindow/frmMain.h"
+#include "mainwindow/SidebarWindow.h"
 #include "morphlistbox/MorphListBox.h"
 #include "platform/Screen.h"
 #include "query/ServerInfoWindow.h"
@@ -44,13 +44,13 @@ protected:
         QDir(m_dir.path()).mkpath(u"game"_s);
     }
 
-    std::unique_ptr<frmMain> load(const QString &gizle = u"1"_s)
+    std::unique_ptr<SidebarWindow> load(const QString &gizle = u"1"_s)
     {
         startup::StartupContext c;
         c.paths.dataDir = m_dir.filePath(u"data"_s);
         c.paths.settingsFile = m_dir.filePath(u"data/khub.txt"_s);
         c.fields = {u"0"_s, game(u"Varnok.exe"_s), u"60"_s, u"---"_s, gizle};
-        auto w = std::make_unique<frmMain>(c);
+        auto w = std::make_unique<SidebarWindow>(c);
         w->state().setMessageSink([this](const QString &text) { m_messages << text; });
         w->state().setProcessStarter(
             [this](const QString &program, const QString &args, platform::WindowStyle) {
@@ -148,7 +148,7 @@ TEST_F(Sidebar, DocksAtTheRightEdgeOverTheFullHeight)
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(w->geometry(), QRect(screen.right() + 1 - platform::twipsToPixelsX(2880), screen.top(),
                                    platform::twipsToPixelsX(2880), screen.height()));
-    EXPECT_EQ(frmMain::dockedRectTwips(19200, 15360), QRect(16320, 0, 2880, 15360));
+    EXPECT_EQ(SidebarWindow::dockedRectTwips(19200, 15360), QRect(16320, 0, 2880, 15360));
 }
 
 TEST_F(Sidebar, LoadStepFillsTheFieldsFromTheStartupValuesAndTheGameIni)

@@ -24,7 +24,7 @@ class WindowKit;
 // The sidebar: a borderless window at the right screen edge over the full height, kept below all
 // other windows, sliding away when idle. It owns the program-wide state and shows it: the launch
 // fields, the game settings, the clock, the notes; the menu panel is loaded with it and kept hidden.
-class frmMain final : public QWidget
+class SidebarWindow final : public QWidget
 {
     Q_OBJECT
 public:
@@ -32,8 +32,8 @@ public:
     static constexpr int kWidthTwips = 2880;
     static constexpr int kHeightTwips = 10860;
 
-    explicit frmMain(const startup::StartupContext &context, QWidget *parent = nullptr);
-    ~frmMain() override;
+    explicit SidebarWindow(const startup::StartupContext &context, QWidget *parent = nullptr);
+    ~SidebarWindow() override;
 
     KestrunState &state() { return *m_state; }
     widgets::WindowKit &kit() { return *m_kit; }
@@ -74,40 +74,40 @@ private:
     widgets::WindowKit *m_kit = nullptr;
     Menu *m_menu = nullptr;
 
-    XPButton *m_kapat = nullptr;
-    QLabel *m_label1 = nullptr;
-    QLabel *m_version = nullptr;
-    QLabel *m_saat = nullptr;
-    QLabel *m_tarih = nullptr;
-    XPButton *m_ekle = nullptr;
-    XPButton *m_sil = nullptr;
-    QLineEdit *m_ip = nullptr;
-    QLineEdit *m_port = nullptr;
-    QLineEdit *m_pass = nullptr;
-    QCheckBox *m_spec = nullptr;
-    XPButton *m_queryserv = nullptr;
-    XPButton *m_joinserver = nullptr;
-    XPButton *m_runvarnok = nullptr;
-    QLineEdit *m_nick = nullptr;
-    QLineEdit *m_modadi = nullptr;
-    QCheckBox *m_sesler = nullptr;
-    QCheckBox *m_tamekran = nullptr;
-    QCheckBox *m_otoss = nullptr;
-    QCheckBox *m_otodemo = nullptr;
-    QCheckBox *m_filelogging = nullptr;
-    XPButton *m_saveSettings = nullptr; // XPButton1
-    XPButton *m_taedit = nullptr;
-    XPButton *m_demopla = nullptr;
-    XPButton *m_skinedit = nullptr;
-    XPButton *m_setupvarnok = nullptr;
-    XPButton *m_rssAcKapa = nullptr;
-    QLabel *m_yukleniyor = nullptr;
-    XPButton *m_addRss = nullptr;
-    XPButton *m_delRss = nullptr;
-    QLineEdit *m_refreshtime = nullptr;
-    QLabel *m_label5 = nullptr;
-    QPlainTextEdit *m_notlar = nullptr;
-    QLabel *m_madeby = nullptr;
+    XPButton *m_menuButton = nullptr;
+    QLabel *m_titleLabel = nullptr;
+    QLabel *m_versionLabel = nullptr;
+    QLabel *m_clockLabel = nullptr;
+    QLabel *m_dateLabel = nullptr;
+    XPButton *m_addServerButton = nullptr;
+    XPButton *m_deleteServerButton = nullptr;
+    QLineEdit *m_ipEdit = nullptr;
+    QLineEdit *m_portEdit = nullptr;
+    QLineEdit *m_passwordEdit = nullptr;
+    QCheckBox *m_spectatorBox = nullptr;
+    XPButton *m_serverInfoButton = nullptr;
+    XPButton *m_joinButton = nullptr;
+    XPButton *m_runGameButton = nullptr;
+    QLineEdit *m_nickEdit = nullptr;
+    QLineEdit *m_modEdit = nullptr;
+    QCheckBox *m_muteBox = nullptr;
+    QCheckBox *m_fullScreenBox = nullptr;
+    QCheckBox *m_autoScreenshotBox = nullptr;
+    QCheckBox *m_autoDemoBox = nullptr;
+    QCheckBox *m_fileLoggingBox = nullptr;
+    XPButton *m_saveSettingsButton = nullptr;
+    XPButton *m_tauntEditorButton = nullptr;
+    XPButton *m_demoPlayerButton = nullptr;
+    XPButton *m_skinEditorButton = nullptr;
+    XPButton *m_setupButton = nullptr;
+    XPButton *m_foldNewsButton = nullptr;
+    QLabel *m_loadingLabel = nullptr;
+    XPButton *m_addFeedButton = nullptr;
+    XPButton *m_deleteFeedButton = nullptr;
+    QLineEdit *m_refreshMinutesEdit = nullptr;
+    QLabel *m_notesLabel = nullptr;
+    QPlainTextEdit *m_notesEdit = nullptr;
+    QLabel *m_madeByLabel = nullptr;
     QLabel *m_ipLabel = nullptr;
     QLabel *m_passLabel = nullptr;
     QLabel *m_settingsLabel = nullptr;
@@ -119,13 +119,13 @@ private:
     ServerListPanel *m_serverPanel = nullptr;
     RssPanel *m_newsPanel = nullptr;
 
-    QTimer *m_timer1 = nullptr;
-    QTimer *m_zaman = nullptr;
-    QTimer *m_timer3 = nullptr;
-    QTimer *m_timer4 = nullptr;
-    QTimer *m_timer2 = nullptr;
+    QTimer *m_feedRefreshTimer = nullptr;
+    QTimer *m_clockTimer = nullptr;
+    QTimer *m_idleTimer = nullptr;
+    QTimer *m_slideAwayTimer = nullptr;
+    QTimer *m_slideBackTimer = nullptr;
 
-    int m_tarihCentre = 0;
+    int m_dateLabelCentre = 0;
     bool m_updatingControls = false;
     bool m_unloaded = false;
     bool m_lowerPending = false;

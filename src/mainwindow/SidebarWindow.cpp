@@ -1,4 +1,4 @@
-#include "mainwindow/frmMain.h"
+#include "mainwindow/SidebarWindow.h"
 
 #include "core/ListFile.h"
 #include "dialogs/AboutWindow.h"
@@ -63,7 +63,7 @@ void showCheckBoxValue(QCheckBox *box, int value)
 
 } // namespace
 
-frmMain::frmMain(const startup::StartupContext &context, QWidget *parent)
+SidebarWindow::SidebarWindow(const startup::StartupContext &context, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint),
       m_state(std::make_unique<KestrunState>(context.paths.dataDir, context.wine))
 {
@@ -83,17 +83,17 @@ frmMain::frmMain(const startup::StartupContext &context, QWidget *parent)
     loadStep(context);
 }
 
-frmMain::~frmMain()
+SidebarWindow::~SidebarWindow()
 {
     delete m_menu;
 }
 
-QRect frmMain::dockedRectTwips(int screenWidthTwips, int screenHeightTwips)
+QRect SidebarWindow::dockedRectTwips(int screenWidthTwips, int screenHeightTwips)
 {
     return QRect(screenWidthTwips - kWidthTwips, 0, kWidthTwips, screenHeightTwips);
 }
 
-void frmMain::buildControls()
+void SidebarWindow::buildControls()
 {
     const auto label = [this](const QString &name, const QString &text, int left, int top) {
         auto *l = new QLabel(text, this);
@@ -130,103 +130,105 @@ void frmMain::buildControls()
         b->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
         return b;
     };
-    m_kapat = button(u"kapat"_s, u"^"_s, u"Menu"_s, {75, 75, 300, 300});
+    m_menuButton = button(u"kapat"_s, u"^"_s, u"Menu"_s, {75, 75, 300, 300});
 
-    m_label1 = new QLabel(u"\nKestrun"_s, this);
-    m_label1->setObjectName(u"Label1"_s);
-    m_label1->setGeometry(twipsRect(450, -150, 2430, 585));
-    m_label1->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    m_titleLabel = new QLabel(u"\nKestrun"_s, this);
+    m_titleLabel->setObjectName(u"Label1"_s);
+    m_titleLabel->setGeometry(twipsRect(450, -150, 2430, 585));
+    m_titleLabel->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     QFont title = font();
     title.setPointSizeF(10);
     title.setBold(true);
-    m_label1->setFont(title);
+    m_titleLabel->setFont(title);
 
-    m_version = label(u"version"_s, u"v?.?"_s, 2145, 255);
+    m_versionLabel = label(u"version"_s, u"v?.?"_s, 2145, 255);
     QFont small = font();
     small.setPointSizeF(6);
-    m_version->setFont(small);
+    m_versionLabel->setFont(small);
 
-    m_saat = new QLabel(u"00:00"_s, this);
-    m_saat->setObjectName(u"saat"_s);
-    m_saat->setGeometry(twipsRect(1110, 510, 735, 270));
-    m_saat->setAlignment(Qt::AlignCenter);
+    m_clockLabel = new QLabel(u"00:00"_s, this);
+    m_clockLabel->setObjectName(u"saat"_s);
+    m_clockLabel->setGeometry(twipsRect(1110, 510, 735, 270));
+    m_clockLabel->setAlignment(Qt::AlignCenter);
     QFont clock = font();
     clock.setPointSizeF(11);
     clock.setBold(true);
-    m_saat->setFont(clock);
-    m_tarih = new QLabel(u"dd.mm.yy"_s, this);
-    m_tarih->setObjectName(u"tarih"_s);
-    m_tarih->setGeometry(twipsRect(1035, 765, 885, 195));
-    m_tarih->setAlignment(Qt::AlignCenter);
-    m_tarihCentre = m_tarih->geometry().center().x();
+    m_clockLabel->setFont(clock);
+    m_dateLabel = new QLabel(u"dd.mm.yy"_s, this);
+    m_dateLabel->setObjectName(u"tarih"_s);
+    m_dateLabel->setGeometry(twipsRect(1035, 765, 885, 195));
+    m_dateLabel->setAlignment(Qt::AlignCenter);
+    m_dateLabelCentre = m_dateLabel->geometry().center().x();
 
     // List1 (105, 1200, 2220, 750) and its hidden partner List1IPport take their place here.
-    m_ekle = button(u"ekle"_s, u"Add"_s, u"Add Server"_s, {2370, 1305, 450, 270});
-    m_sil = button(u"sil"_s, u"Del"_s, u"Delete Server"_s, {2370, 1590, 450, 270});
+    m_addServerButton = button(u"ekle"_s, u"Add"_s, u"Add Server"_s, {2370, 1305, 450, 270});
+    m_deleteServerButton = button(u"sil"_s, u"Del"_s, u"Delete Server"_s, {2370, 1590, 450, 270});
 
     m_ipLabel = label(u"Label2"_s, u"IP:"_s, 210, 2055);
-    m_ip = field(u"ip"_s, u"Server IP"_s, 465, 2055, 1860);
-    auto *label3 = label(u"Label3"_s, u"Port:"_s, 210, 2310);
-    m_port = field(u"port"_s, u"Default: 23073"_s, 645, 2310, 600);
+    m_ipEdit = field(u"ip"_s, u"Server IP"_s, 465, 2055, 1860);
+    auto *portLabel = label(u"Label3"_s, u"Port:"_s, 210, 2310);
+    m_portEdit = field(u"port"_s, u"Default: 23073"_s, 645, 2310, 600);
     m_passLabel = label(u"Label4"_s, u"Pass:"_s, 1320, 2325);
-    m_pass = field(u"pass"_s, u"Game Password"_s, 1785, 2325, 900);
-    m_spec = box(u"spec"_s, u"Spectator"_s, u"Check this if you don't want to play just watch the game"_s,
-                 795, 2625);
-    m_spec->setGeometry(twipsRect(795, 2625, 1300, 240));
+    m_passwordEdit = field(u"pass"_s, u"Game Password"_s, 1785, 2325, 900);
+    m_spectatorBox = box(u"spec"_s, u"Spectator"_s,
+                         u"Check this if you don't want to play just watch the game"_s, 795, 2625);
+    m_spectatorBox->setGeometry(twipsRect(795, 2625, 1300, 240));
 
-    m_queryserv = button(u"queryserv"_s, u"Server Info"_s, u"Query Server"_s, {165, 2985, 1260, 345});
-    m_joinserver = button(u"joinserver"_s, u"Join Server"_s, u"Join Server"_s, {1500, 2985, 1245, 345});
-    m_runvarnok = button(u"runvarnok"_s, u"Run Varnok"_s, u"Run Varnok Only"_s, {825, 3360, 1245, 345});
+    m_serverInfoButton = button(u"queryserv"_s, u"Server Info"_s, u"Query Server"_s, {165, 2985, 1260, 345});
+    m_joinButton = button(u"joinserver"_s, u"Join Server"_s, u"Join Server"_s, {1500, 2985, 1245, 345});
+    m_runGameButton = button(u"runvarnok"_s, u"Run Varnok"_s, u"Run Varnok Only"_s, {825, 3360, 1245, 345});
 
     m_settingsLabel = label(u"Label7"_s, u"Settings:"_s, 300, 3945);
     m_nickLabel = label(u"Label10"_s, u"Nick:"_s, 300, 4185);
-    m_nick = field(u"nick"_s, u"Nick Name"_s, 780, 4185, 1905);
-    m_nick->setText(u"Major"_s);
+    m_nickEdit = field(u"nick"_s, u"Nick Name"_s, 780, 4185, 1905);
+    m_nickEdit->setText(u"Major"_s);
     m_modLabel = label(u"Label6"_s, u"Modification:"_s, 300, 4410);
-    m_modadi = field(u"modadi"_s, u"Modification name in ..\\Varnok\\Mods directory"_s, 1410, 4410, 1275);
-    m_sesler = box(u"sesler"_s, u"Mute Varnok"_s, u"Check this to close the sound."_s, 315, 4665);
-    m_tamekran = box(u"tamekran"_s, u"Full Screen"_s, u"Full Screen Varnok"_s, 315, 4905);
-    m_tamekran->setChecked(true);
-    m_otoss = box(u"otoss"_s, u"Auto. ScreenShot"_s,
-                  u"Take screenshot automatically (in \"..\\Varnok\\Screens\" directory)"_s, 315, 5145);
-    m_otodemo = box(u"otodemo"_s, u"Auto. Demo Record"_s,
-                    u"record demo at any moment (../varnok/demos/autodemo*.vrd)"_s, 315, 5385);
-    m_filelogging = box(u"filelogging"_s, u"File logging"_s, u"Your kill logs"_s, 315, 5625);
-    m_saveSettings = button(u"XPButton1"_s, u"Save Settings"_s, u"Save Settings"_s, {1020, 5910, 1530, 285});
+    m_modEdit = field(u"modadi"_s, u"Modification name in ..\\Varnok\\Mods directory"_s, 1410, 4410, 1275);
+    m_muteBox = box(u"sesler"_s, u"Mute Varnok"_s, u"Check this to close the sound."_s, 315, 4665);
+    m_fullScreenBox = box(u"tamekran"_s, u"Full Screen"_s, u"Full Screen Varnok"_s, 315, 4905);
+    m_fullScreenBox->setChecked(true);
+    m_autoScreenshotBox =
+        box(u"otoss"_s, u"Auto. ScreenShot"_s,
+            u"Take screenshot automatically (in \"..\\Varnok\\Screens\" directory)"_s, 315, 5145);
+    m_autoDemoBox = box(u"otodemo"_s, u"Auto. Demo Record"_s,
+                        u"record demo at any moment (../varnok/demos/autodemo*.vrd)"_s, 315, 5385);
+    m_fileLoggingBox = box(u"filelogging"_s, u"File logging"_s, u"Your kill logs"_s, 315, 5625);
+    m_saveSettingsButton =
+        button(u"XPButton1"_s, u"Save Settings"_s, u"Save Settings"_s, {1020, 5910, 1530, 285});
 
     m_extrasLabel = label(u"Label11"_s, u"Extras:"_s, 435, 6390);
-    m_taedit = button(u"taedit"_s, u"Taunt Editor"_s, u"Taunt Editor"_s, {195, 6630, 1230, 270});
-    m_demopla = button(u"demopla"_s, u"Demo Player"_s, u"Demo Player"_s, {1515, 6630, 1230, 270});
-    m_skinedit =
+    m_tauntEditorButton = button(u"taedit"_s, u"Taunt Editor"_s, u"Taunt Editor"_s, {195, 6630, 1230, 270});
+    m_demoPlayerButton = button(u"demopla"_s, u"Demo Player"_s, u"Demo Player"_s, {1515, 6630, 1230, 270});
+    m_skinEditorButton =
         button(u"skinedit"_s, u"Skin Editor"_s, u"Skin Editor (Brawler Viewer)"_s, {195, 6975, 1230, 270});
-    m_setupvarnok = button(u"setupvarnok"_s, u"Varnok Setup"_s, u"Config"_s, {1515, 6975, 1230, 270});
+    m_setupButton = button(u"setupvarnok"_s, u"Varnok Setup"_s, u"Config"_s, {1515, 6975, 1230, 270});
 
-    m_rssAcKapa = button(u"rssAcKapa"_s, u"-"_s, QString(), {135, 7530, 195, 195});
+    m_foldNewsButton = button(u"rssAcKapa"_s, u"-"_s, QString(), {135, 7530, 195, 195});
     m_feedsLabel = label(u"Label8"_s, u"RSS Feeds:"_s, 360, 7530);
-    m_yukleniyor = label(u"yukleniyor"_s, u"Loading.."_s, 1545, 7575);
-    m_yukleniyor->hide();
+    m_loadingLabel = label(u"yukleniyor"_s, u"Loading.."_s, 1545, 7575);
+    m_loadingLabel->hide();
     // cboAddress (105, 7755, 2235, 570) and lstHeadlines (105, 8340, 2685, 2010), with the hidden
     // RssAdresler, take their place here.
-    m_addRss = button(u"addRss"_s, u"Add"_s, u"Add RSS Feed"_s, {2370, 7770, 450, 270});
-    m_delRss = button(u"delRss"_s, u"Del"_s, u"Delete RSS Feed"_s, {2370, 8070, 450, 270});
+    m_addFeedButton = button(u"addRss"_s, u"Add"_s, u"Add RSS Feed"_s, {2370, 7770, 450, 270});
+    m_deleteFeedButton = button(u"delRss"_s, u"Del"_s, u"Delete RSS Feed"_s, {2370, 8070, 450, 270});
     m_refreshLabel = label(u"Label9"_s, u"Refresh every        minute."_s, 225, 10395);
-    m_refreshtime = field(u"refreshtime"_s, u"Minute"_s, 1470, 10395, 300);
-    m_refreshtime->setText(u"60"_s);
+    m_refreshMinutesEdit = field(u"refreshtime"_s, u"Minute"_s, 1470, 10395, 300);
+    m_refreshMinutesEdit->setText(u"60"_s);
 
-    m_label5 = label(u"Label5"_s, u"Notes:"_s, 180, 7530);
-    m_label5->hide();
-    m_notlar = new QPlainTextEdit(this);
-    m_notlar->setObjectName(u"notlar"_s);
-    m_notlar->setGeometry(twipsRect(180, 7800, 2535, 2505));
-    m_notlar->setFrameShape(QFrame::NoFrame);
-    m_notlar->hide();
+    m_notesLabel = label(u"Label5"_s, u"Notes:"_s, 180, 7530);
+    m_notesLabel->hide();
+    m_notesEdit = new QPlainTextEdit(this);
+    m_notesEdit->setObjectName(u"notlar"_s);
+    m_notesEdit->setGeometry(twipsRect(180, 7800, 2535, 2505));
+    m_notesEdit->setFrameShape(QFrame::NoFrame);
+    m_notesEdit->hide();
 
-    m_madeby = label(u"madeby"_s, u"Kestrun by its makers"_s, 765, 10650);
-    m_madeby->setGeometry(twipsRect(765, 10650, 1365, 180));
-    m_madeby->setAlignment(Qt::AlignCenter);
-    m_madeby->setFont(small);
-    m_madeby->setCursor(Qt::PointingHandCursor);
-    m_madeby->installEventFilter(this);
+    m_madeByLabel = label(u"madeby"_s, u"Kestrun by its makers"_s, 765, 10650);
+    m_madeByLabel->setGeometry(twipsRect(765, 10650, 1365, 180));
+    m_madeByLabel->setAlignment(Qt::AlignCenter);
+    m_madeByLabel->setFont(small);
+    m_madeByLabel->setCursor(Qt::PointingHandCursor);
+    m_madeByLabel->installEventFilter(this);
 
     // Every caption reaches screen readers as the control's name.
     for (QLabel *l : findChildren<QLabel *>())
@@ -235,7 +237,7 @@ void frmMain::buildControls()
         c->setAccessibleName(c->text());
     for (QLineEdit *e : findChildren<QLineEdit *>())
         e->setAccessibleName(e->toolTip().isEmpty() ? e->objectName() : e->toolTip());
-    m_notlar->setAccessibleName(u"Notes:"_s);
+    m_notesEdit->setAccessibleName(u"Notes:"_s);
 
     const auto makeTimer = [this](const QString &name, int interval) {
         auto *t = new QTimer(this);
@@ -243,32 +245,37 @@ void frmMain::buildControls()
         t->setInterval(interval);
         return t;
     };
-    m_timer1 = makeTimer(u"Timer1"_s, 60000);
-    m_zaman = makeTimer(u"zaman"_s, 60000);
-    m_timer3 = makeTimer(u"Timer3"_s, 1000);
-    m_timer4 = makeTimer(u"Timer4"_s, 10);
-    m_timer2 = makeTimer(u"Timer2"_s, 10);
+    m_feedRefreshTimer = makeTimer(u"Timer1"_s, 60000);
+    m_clockTimer = makeTimer(u"zaman"_s, 60000);
+    m_idleTimer = makeTimer(u"Timer3"_s, 1000);
+    m_slideAwayTimer = makeTimer(u"Timer4"_s, 10);
+    m_slideBackTimer = makeTimer(u"Timer2"_s, 10);
 
     // Idle resets: mouse moves over these controls, a press on Label3, keys in the launch fields, and
     // every change of the notes.
     WindowKit &kit = *m_kit;
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             m_label1,      m_ipLabel,     m_passLabel,   m_modLabel,  m_settingsLabel, m_refreshLabel,
-             m_nickLabel,   m_extrasLabel, m_madeby,      m_saat,      m_tarih,         m_version,
-             m_yukleniyor,  m_nick,        m_sesler,      m_tamekran,  m_otoss,         m_otodemo,
-             m_filelogging, m_spec,        m_addRss,      m_delRss,    m_demopla,       m_ekle,
-             m_joinserver,  m_kapat,       m_queryserv,   m_runvarnok, m_setupvarnok,   m_sil,
-             m_skinedit,    m_taedit,      m_saveSettings})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_titleLabel,       m_ipLabel,           m_passLabel,
+                                          m_modLabel,         m_settingsLabel,     m_refreshLabel,
+                                          m_nickLabel,        m_extrasLabel,       m_madeByLabel,
+                                          m_clockLabel,       m_dateLabel,         m_versionLabel,
+                                          m_loadingLabel,     m_nickEdit,          m_muteBox,
+                                          m_fullScreenBox,    m_autoScreenshotBox, m_autoDemoBox,
+                                          m_fileLoggingBox,   m_spectatorBox,      m_addFeedButton,
+                                          m_deleteFeedButton, m_demoPlayerButton,  m_addServerButton,
+                                          m_joinButton,       m_menuButton,        m_serverInfoButton,
+                                          m_runGameButton,    m_setupButton,       m_deleteServerButton,
+                                          m_skinEditorButton, m_tauntEditorButton, m_saveSettingsButton})
         kit.watch(w, WindowKit::MouseMove);
-    for (QLineEdit *e : {m_ip, m_port, m_pass})
+    for (QLineEdit *e : {m_ipEdit, m_portEdit, m_passwordEdit})
         kit.watch(e, WindowKit::MouseMove | WindowKit::KeyPress);
-    for (QLineEdit *e : {m_modadi, m_refreshtime})
+    for (QLineEdit *e : {m_modEdit, m_refreshMinutesEdit})
         kit.watch(e, WindowKit::KeyPress);
-    kit.watch(label3, WindowKit::MousePress);
-    connect(m_notlar, &QPlainTextEdit::textChanged, this, [this] { m_state->resetIdle(); });
+    kit.watch(portLabel, WindowKit::MousePress);
+    connect(m_notesEdit, &QPlainTextEdit::textChanged, this, [this] { m_state->resetIdle(); });
 }
 
-void frmMain::connectState()
+void SidebarWindow::connectState()
 {
     KestrunState &s = *m_state;
     const auto mirror = [this](QLineEdit *edit, auto setter, auto changed) {
@@ -281,59 +288,60 @@ void frmMain::connectState()
                 edit->setText(text);
         });
     };
-    mirror(m_ip, &KestrunState::setIp, &KestrunState::ipChanged);
-    mirror(m_port, &KestrunState::setPort, &KestrunState::portChanged);
-    mirror(m_pass, &KestrunState::setPass, &KestrunState::passChanged);
-    mirror(m_modadi, &KestrunState::setModName, &KestrunState::modNameChanged);
-    mirror(m_refreshtime, &KestrunState::setRefreshMinutes, &KestrunState::refreshMinutesChanged);
+    mirror(m_ipEdit, &KestrunState::setIp, &KestrunState::ipChanged);
+    mirror(m_portEdit, &KestrunState::setPort, &KestrunState::portChanged);
+    mirror(m_passwordEdit, &KestrunState::setPass, &KestrunState::passChanged);
+    mirror(m_modEdit, &KestrunState::setModName, &KestrunState::modNameChanged);
+    mirror(m_refreshMinutesEdit, &KestrunState::setRefreshMinutes, &KestrunState::refreshMinutesChanged);
 
-    connect(&s, &KestrunState::gameSettingsChanged, this, &frmMain::showGameSettings);
-    connect(m_nick, &QLineEdit::textChanged, this, &frmMain::takeGameSettings);
-    for (QCheckBox *c : {m_sesler, m_tamekran, m_otoss, m_otodemo, m_filelogging, m_spec})
-        connect(c, &QCheckBox::stateChanged, this, &frmMain::takeGameSettings);
-    connect(&s, &KestrunState::hidingEnabledChanged, m_timer3, [this](bool on) {
+    connect(&s, &KestrunState::gameSettingsChanged, this, &SidebarWindow::showGameSettings);
+    connect(m_nickEdit, &QLineEdit::textChanged, this, &SidebarWindow::takeGameSettings);
+    for (QCheckBox *c :
+         {m_muteBox, m_fullScreenBox, m_autoScreenshotBox, m_autoDemoBox, m_fileLoggingBox, m_spectatorBox})
+        connect(c, &QCheckBox::stateChanged, this, &SidebarWindow::takeGameSettings);
+    connect(&s, &KestrunState::hidingEnabledChanged, m_idleTimer, [this](bool on) {
         if (on)
-            m_timer3->start();
+            m_idleTimer->start();
         else
-            m_timer3->stop();
+            m_idleTimer->stop();
     });
 
-    connect(m_kapat, &XPButton::Click, this, [this] {
+    connect(m_menuButton, &XPButton::Click, this, [this] {
         if (m_menu)
             m_menu->toggle();
     });
-    connect(m_queryserv, &XPButton::Click, this,
+    connect(m_serverInfoButton, &XPButton::Click, this,
             [this] { query::ServerInfoWindow::openFromMainWindow(*m_state, *m_kit, this); });
     // Every server information window, however it opened, tells the Server Info button what to read.
     connect(m_kit, &WindowKit::opened, this, [this](QWidget *window) {
         if (auto *info = qobject_cast<query::ServerInfoWindow *>(window))
-            connect(info, &query::ServerInfoWindow::queryButtonCaptionChanged, m_queryserv,
+            connect(info, &query::ServerInfoWindow::queryButtonCaptionChanged, m_serverInfoButton,
                     &XPButton::setCaption);
     });
-    connect(m_taedit, &XPButton::Click, this, [this] {
+    connect(m_tauntEditorButton, &XPButton::Click, this, [this] {
         m_kit->showOrRaise<tools::TauntEditor>([this] { return new tools::TauntEditor(*m_state, *m_kit); },
                                                WindowKit::centreOnScreen);
     });
-    connect(m_demopla, &XPButton::Click, this, [this] {
+    connect(m_demoPlayerButton, &XPButton::Click, this, [this] {
         m_kit->showOrRaise<tools::DemoPlayer>([this] { return new tools::DemoPlayer(*m_state, *m_kit); },
                                               WindowKit::centreOnScreen);
     });
-    connect(m_joinserver, &XPButton::Click, &s, &KestrunState::joinServer);
-    connect(m_runvarnok, &XPButton::Click, &s, &KestrunState::runGame);
-    connect(m_saveSettings, &XPButton::Click, &s, &KestrunState::saveGameSettings);
-    connect(m_skinedit, &XPButton::Click, &s, &KestrunState::startSkinEditor);
-    connect(m_setupvarnok, &XPButton::Click, &s, &KestrunState::startSetupTool);
+    connect(m_joinButton, &XPButton::Click, &s, &KestrunState::joinServer);
+    connect(m_runGameButton, &XPButton::Click, &s, &KestrunState::runGame);
+    connect(m_saveSettingsButton, &XPButton::Click, &s, &KestrunState::saveGameSettings);
+    connect(m_skinEditorButton, &XPButton::Click, &s, &KestrunState::startSkinEditor);
+    connect(m_setupButton, &XPButton::Click, &s, &KestrunState::startSetupTool);
 
-    connect(m_zaman, &QTimer::timeout, this, &frmMain::updateClock);
-    connect(m_timer3, &QTimer::timeout, this, [this] {
+    connect(m_clockTimer, &QTimer::timeout, this, &SidebarWindow::updateClock);
+    connect(m_idleTimer, &QTimer::timeout, this, [this] {
         m_state->idle().idleTick();
         applyIdle();
     });
-    connect(m_timer4, &QTimer::timeout, this, [this] {
+    connect(m_slideAwayTimer, &QTimer::timeout, this, [this] {
         m_state->idle().slideAwayTick();
         applyIdle();
     });
-    connect(m_timer2, &QTimer::timeout, this, [this] {
+    connect(m_slideBackTimer, &QTimer::timeout, this, [this] {
         m_state->idle().slideBackTick();
         applyIdle();
         // The two visible lists repaint as they come back into view.
@@ -342,14 +350,14 @@ void frmMain::connectState()
     });
 }
 
-void frmMain::loadStep(const startup::StartupContext &context)
+void SidebarWindow::loadStep(const startup::StartupContext &context)
 {
     KestrunState &s = *m_state;
     // 1. Version.
-    m_version->setText(
+    m_versionLabel->setText(
         core::versionText(KESTRUN_VERSION_MAJOR, KESTRUN_VERSION_MINOR, KESTRUN_VERSION_PATCH));
-    m_version->adjustSize();
-    m_version->setAccessibleName(m_version->text());
+    m_versionLabel->adjustSize();
+    m_versionLabel->setAccessibleName(m_versionLabel->text());
     // 2, 3. The start-up values, and the idle-hiding timer from the hide setting.
     s.applyStartup(context.fields);
     // 4. The game settings from the game INI.
@@ -358,21 +366,21 @@ void frmMain::loadStep(const startup::StartupContext &context)
     core::loadListFile(s.dataFile(u"servlist.txt"_s), s.servers());
     core::loadListFile(s.dataFile(u"rsslist.txt"_s), s.feeds());
     // Their panels show them in the list controls and take the Add, Del and fold buttons.
-    m_serverPanel = new ServerListPanel(this, s, *m_kit, {m_ekle, m_sil});
+    m_serverPanel = new ServerListPanel(this, s, *m_kit, {m_addServerButton, m_deleteServerButton});
     NewsControls news;
-    news.foldButton = m_rssAcKapa;
+    news.foldButton = m_foldNewsButton;
     news.caption = m_feedsLabel;
-    news.loadingLabel = m_yukleniyor;
-    news.addButton = m_addRss;
-    news.deleteButton = m_delRss;
+    news.loadingLabel = m_loadingLabel;
+    news.addButton = m_addFeedButton;
+    news.deleteButton = m_deleteFeedButton;
     news.refreshCaption = m_refreshLabel;
-    news.refreshMinutes = m_refreshtime;
-    news.notesCaption = m_label5;
-    news.notes = m_notlar;
-    news.refreshTimer = m_timer1;
+    news.refreshMinutes = m_refreshMinutesEdit;
+    news.notesCaption = m_notesLabel;
+    news.notes = m_notesEdit;
+    news.refreshTimer = m_feedRefreshTimer;
     m_newsPanel = new RssPanel(this, s, *m_kit, news);
     // 7. Notes.
-    m_notlar->setPlainText(mainwindow::loadNotes(s.dataFile(u"notes.txt"_s)));
+    m_notesEdit->setPlainText(mainwindow::loadNotes(s.dataFile(u"notes.txt"_s)));
     // 8. Placement.
     place();
     // 9. Clock.
@@ -382,14 +390,14 @@ void frmMain::loadStep(const startup::StartupContext &context)
     applyIdle();
     // 11. The menu panel, loaded hidden.
     m_menu = new Menu(s, *m_kit);
-    connect(m_menu, &Menu::exitRequested, this, &frmMain::exitProgram);
+    connect(m_menu, &Menu::exitRequested, this, &SidebarWindow::exitProgram);
     m_menu->load();
 
-    m_timer1->start();
-    m_zaman->start();
+    m_feedRefreshTimer->start();
+    m_clockTimer->start();
 }
 
-void frmMain::place()
+void SidebarWindow::place()
 {
     const QScreen *scr = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect g = scr->geometry();
@@ -401,68 +409,68 @@ void frmMain::place()
                 platform::twipsToPixelsX(kWidthTwips, scr), g.height());
 }
 
-void frmMain::applyIdle()
+void SidebarWindow::applyIdle()
 {
     const IdleMachine &m = m_state->idle();
-    if (m.slidingAway() != m_timer4->isActive())
-        m.slidingAway() ? m_timer4->start() : m_timer4->stop();
-    if (m.slidingBack() != m_timer2->isActive())
-        m.slidingBack() ? m_timer2->start() : m_timer2->stop();
+    if (m.slidingAway() != m_slideAwayTimer->isActive())
+        m.slidingAway() ? m_slideAwayTimer->start() : m_slideAwayTimer->stop();
+    if (m.slidingBack() != m_slideBackTimer->isActive())
+        m.slidingBack() ? m_slideBackTimer->start() : m_slideBackTimer->stop();
     const QScreen *scr = screen() ? screen() : QGuiApplication::primaryScreen();
     const int x = scr->geometry().x() + platform::twipsToPixelsX(m.left(), scr);
     if (x != this->x())
         move(x, y());
 }
 
-void frmMain::updateClock()
+void SidebarWindow::updateClock()
 {
     const QDateTime now = QDateTime::currentDateTime();
-    m_saat->setText(mainwindow::clockText(now.time()));
-    m_tarih->setText(mainwindow::dateText(now.date()));
+    m_clockLabel->setText(mainwindow::clockText(now.time()));
+    m_dateLabel->setText(mainwindow::dateText(now.date()));
     // A long short-date format (some locales spell the month) widens the label about its centre
     // instead of being cut.
-    const int needed = std::max(m_tarih->fontMetrics().horizontalAdvance(m_tarih->text()) + 4,
+    const int needed = std::max(m_dateLabel->fontMetrics().horizontalAdvance(m_dateLabel->text()) + 4,
                                 twipsRect(0, 0, 885, 0).width());
-    m_tarih->setGeometry(m_tarihCentre - needed / 2, m_tarih->y(), needed, m_tarih->height());
+    m_dateLabel->setGeometry(m_dateLabelCentre - needed / 2, m_dateLabel->y(), needed, m_dateLabel->height());
 }
 
-void frmMain::reloadGameSettings()
+void SidebarWindow::reloadGameSettings()
 {
     m_state->reloadGameSettings();
     showGameSettings();
 }
 
-void frmMain::showGameSettings()
+void SidebarWindow::showGameSettings()
 {
     const core::GameSettings g = m_state->gameSettings();
     m_updatingControls = true;
-    if (m_nick->text() != g.nick)
-        m_nick->setText(g.nick);
-    showCheckBoxValue(m_otodemo, g.autoDemo);
-    showCheckBoxValue(m_otoss, g.autoScreenshot);
-    showCheckBoxValue(m_tamekran, g.fullScreen);
-    showCheckBoxValue(m_filelogging, g.fileLogging);
-    showCheckBoxValue(m_spec, g.spectator);
-    showCheckBoxValue(m_sesler, g.muted);
+    if (m_nickEdit->text() != g.nick)
+        m_nickEdit->setText(g.nick);
+    showCheckBoxValue(m_autoDemoBox, g.autoDemo);
+    showCheckBoxValue(m_autoScreenshotBox, g.autoScreenshot);
+    showCheckBoxValue(m_fullScreenBox, g.fullScreen);
+    showCheckBoxValue(m_fileLoggingBox, g.fileLogging);
+    showCheckBoxValue(m_spectatorBox, g.spectator);
+    showCheckBoxValue(m_muteBox, g.muted);
     m_updatingControls = false;
 }
 
-void frmMain::takeGameSettings()
+void SidebarWindow::takeGameSettings()
 {
     if (m_updatingControls)
         return;
     core::GameSettings g;
-    g.nick = m_nick->text();
-    g.autoDemo = checkBoxValue(m_otodemo);
-    g.autoScreenshot = checkBoxValue(m_otoss);
-    g.fullScreen = checkBoxValue(m_tamekran);
-    g.fileLogging = checkBoxValue(m_filelogging);
-    g.spectator = checkBoxValue(m_spec);
-    g.muted = checkBoxValue(m_sesler);
+    g.nick = m_nickEdit->text();
+    g.autoDemo = checkBoxValue(m_autoDemoBox);
+    g.autoScreenshot = checkBoxValue(m_autoScreenshotBox);
+    g.fullScreen = checkBoxValue(m_fullScreenBox);
+    g.fileLogging = checkBoxValue(m_fileLoggingBox);
+    g.spectator = checkBoxValue(m_spectatorBox);
+    g.muted = checkBoxValue(m_muteBox);
     m_state->setGameSettings(g);
 }
 
-bool frmMain::unloadStep()
+bool SidebarWindow::unloadStep()
 {
     if (m_unloaded)
         return true;
@@ -475,14 +483,14 @@ bool frmMain::unloadStep()
     };
     check(core::saveListFile(s.dataFile(u"servlist.txt"_s), s.servers()), u"servlist.txt"_s);
     check(core::saveListFile(s.dataFile(u"rsslist.txt"_s), s.feeds()), u"rsslist.txt"_s);
-    check(mainwindow::saveNotes(s.dataFile(u"notes.txt"_s), m_notlar->toPlainText()), u"notes.txt"_s);
+    check(mainwindow::saveNotes(s.dataFile(u"notes.txt"_s), m_notesEdit->toPlainText()), u"notes.txt"_s);
     // The data files hold the player's own entries: a lost write is worth one message.
     if (!failed.isEmpty())
         s.showMessage(u"Cannot write "_s + failed.join(u", "_s));
     return failed.isEmpty();
 }
 
-void frmMain::exitProgram()
+void SidebarWindow::exitProgram()
 {
     unloadStep();
     // Every window of the program goes, so the program ends with the main window.
@@ -493,7 +501,7 @@ void frmMain::exitProgram()
     close();
 }
 
-void frmMain::paintEvent(QPaintEvent *event)
+void SidebarWindow::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
     QPainter p(this);
@@ -505,7 +513,7 @@ void frmMain::paintEvent(QPaintEvent *event)
     lowerSoon();
 }
 
-void frmMain::lowerSoon()
+void SidebarWindow::lowerSoon()
 {
     // Lowering from inside a paint would restack while Qt paints; once the event loop is back is soon
     // enough, and one request covers a burst of paints.
@@ -518,14 +526,14 @@ void frmMain::lowerSoon()
     });
 }
 
-void frmMain::mousePressEvent(QMouseEvent *event)
+void SidebarWindow::mousePressEvent(QMouseEvent *event)
 {
     if (!childAt(event->position().toPoint()))
         lowerSoon();
     QWidget::mousePressEvent(event);
 }
 
-void frmMain::mouseMoveEvent(QMouseEvent *event)
+void SidebarWindow::mouseMoveEvent(QMouseEvent *event)
 {
     // Moves over controls that do not take them arrive here too; only the background counts.
     if (!childAt(event->position().toPoint())) {
@@ -535,7 +543,7 @@ void frmMain::mouseMoveEvent(QMouseEvent *event)
     QWidget::mouseMoveEvent(event);
 }
 
-void frmMain::closeEvent(QCloseEvent *event)
+void SidebarWindow::closeEvent(QCloseEvent *event)
 {
     unloadStep();
     if (m_menu)
@@ -543,9 +551,9 @@ void frmMain::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-bool frmMain::eventFilter(QObject *watched, QEvent *event)
+bool SidebarWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_madeby && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == m_madeByLabel && event->type() == QEvent::MouseButtonRelease) {
         m_kit->showOrRaise<AboutWindow>([this] { return new AboutWindow(*m_kit); });
         return true;
     }
