@@ -231,9 +231,14 @@ void ServerInfoWindow::setAutoJoinOffered(bool offered)
     m_autoJoinHelpButton->setVisible(offered);
 }
 
+// Filled only while shown: drawing a hidden list on every reply would cost more than the query.
 void ServerInfoWindow::showPlayers()
 {
     const QList<PlayerEntry> &players = m_client->lastPlayers();
+    m_playersButton->setEnabled(!players.isEmpty() || m_playerList->isVisible());
+    if (!m_playerList->isVisible())
+        return;
+    m_playerList->setRedrawFlag(false);
     m_playerList->Clear();
     for (const PlayerEntry &p : players) {
         QString row = p.name;
@@ -243,13 +248,14 @@ void ServerInfoWindow::showPlayers()
             row += u"   "_s + p.ping + u" ms"_s;
         m_playerList->AddItem(row);
     }
-    m_playersButton->setEnabled(!players.isEmpty() || m_playerList->isVisible());
+    m_playerList->setRedrawFlag(true);
 }
 
 void ServerInfoWindow::togglePlayers()
 {
     const bool show = !m_playerList->isVisible();
     m_playerList->setVisible(show);
+    showPlayers();
     resizeTwips(kWidth, show ? kHeight + kPlayersExtraHeight : kHeight);
     m_playersButton->setCaption(show ? u"Hide"_s : u"Players"_s);
 }
