@@ -101,7 +101,8 @@ bool AseProbe::waiting() const
 
 void AseProbe::readDatagrams()
 {
-    while (m_socket->hasPendingDatagrams()) {
+    // A listener may stop the probe on an answer: the socket is closed then, and the loop ends.
+    while (m_socket->state() == QAbstractSocket::BoundState && m_socket->hasPendingDatagrams()) {
         const QNetworkDatagram datagram = m_socket->receiveDatagram();
         if (m_peer.isNull() || datagram.senderPort() != m_peerPort ||
             !datagram.senderAddress().isEqual(m_peer, QHostAddress::TolerantConversion))

@@ -2,9 +2,11 @@
 // with the stand-in server's reply bytes.
 #include "query/AseClient.h"
 #include "query/AseProbe.h"
+#include "query/ServerStatusSweep.h"
 
 #include "AseReply.h"
 
+#include "LoopbackAseServer.h"
 #include "TestSupport.h"
 
 #include <QNetworkDatagram>
@@ -24,40 +26,7 @@ using query::ServerInfo;
 
 namespace {
 
-// Answers every request with the reply for `state`, from the port it was asked on.
-class LoopbackServer
-{
-public:
-    LoopbackServer()
-    {
-        m_socket.bind(QHostAddress::LocalHost, 0);
-        QObject::connect(&m_socket, &QUdpSocket::readyRead, &m_socket, [this] {
-            while (m_socket.hasPendingDatagrams()) {
-                const QNetworkDatagram request = m_socket.receiveDatagram();
-                ++requests;
-                lastClientPort = request.senderPort();
-                if (answer)
-                    m_socket.writeDatagram(standin::buildReply(state), request.senderAddress(),
-                                           request.senderPort());
-            }
-        });
-    }
-
-    QString gamePort() const { return QString::number(m_socket.localPort() - 123); }
-    // Answers the last request now, with the reply for `state`.
-    void replyToLast()
-    {
-        m_socket.writeDatagram(standin::buildReply(state), QHostAddress::LocalHost, lastClientPort);
-    }
-
-    standin::ServerState state;
-    bool answer = true;
-    int requests = 0;
-    quint16 lastClientPort = 0;
-
-private:
-    QUdpSocket m_socket;
-};
+using LoopbackServer = testsupport::LoopbackAseServer;
 
 TEST(AseClient, OnlyTheAskedAddressAndPortCountAsTheReply)
 {
@@ -221,6 +190,80 @@ TEST(AseClient, AutoJoinAsksEachTickAndDecidesOnceOnAFreeSlot)
     client.stop();
     EXPECT_FALSE(client.findChild<QUdpSocket *>(u"Winsock1"_s)->isOpen());
     EXPECT_EQ(polls, pollsAtDecision);
+}
+
+// A sweep asks each server once and never has more than a few requests out: with six silent servers,
+// only the first three are asked until their wait is over.
+TEST(ServerStatusSweep, AsksEachServerOnceAFewAtATime)
+{
+    std::vector<std::unique_ptr<LoopbackServer>> servers;
+    QList<query::ServerStatusSweep::Target> targets;
+    for (int i = 0; i < 6; ++i) {
+        servers.push_back(std::make_unique<LoopbackServer>());
+        servers.back()->answer = false;
+        targets.append({u"127.0.0.1"_s, servers.back()->gamePort()});
+    }
+    targets.append(targets.first()); // listed twice, asked once
+    const auto asked = [&] {
+        int n = 0;
+        for (const auto &s : servers)
+            n += s->requests;
+        return n;
+    };
+
+    query::ServerStatusSweep sweep;
+    sweep.setReplyTimeoutMs(400);
+    QSignalSpy known(&sweep, &query::ServerStatusSweep::statusKnown);
+    QSignalSpy finished(&sweep, &query::ServerStatusSweep::finished);
+    int mostInFlight = 0;
+    QObject::connect(&sweep, &query::ServerStatusSweep::statusKnown, &sweep,
+                     [&] { mostInFlight = std::max(mostInFlight, sweep.inFlight()); });
+    sweep.sweep(targets);
+    EXPECT_EQ(sweep.inFlight(), query::ServerStatusSweep::kMaxInFlight);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked() == 3; }));
+    QTest::qWait(150);
+    EXPECT_EQ(asked(), 3);
+
+    // Two of the first three answer: their places go to the next servers at once.
+    servers[0]->state.players = 16;
+    servers[0]->replyToLast();
+    servers[1]->state.mode = standin::ReplyMode::Garbage;
+    servers[1]->replyToLast();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked() == 5; }));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, 5000));
+    EXPECT_EQ(known.count(), 6);
+    EXPECT_EQ(asked(), 6);
+    EXPECT_LE(mostInFlight, query::ServerStatusSweep::kMaxInFlight);
+    QHash<QString, query::ServerStatus::Kind> kinds;
+    for (const QList<QVariant> &args : known)
+        kinds.insert(args[0].value<query::ServerStatusSweep::Target>().gamePort,
+                     args[1].value<query::ServerStatus>().kind);
+    EXPECT_EQ(kinds.value(servers[0]->gamePort()), query::ServerStatus::Kind::Full);
+    EXPECT_EQ(kinds.value(servers[1]->gamePort()), query::ServerStatus::Kind::NoAnswer);
+    for (int i = 2; i < 6; ++i)
+        EXPECT_EQ(kinds.value(servers[size_t(i)]->gamePort()), query::ServerStatus::Kind::NoAnswer);
+    QTest::qWait(100);
+    EXPECT_EQ(finished.count(), 1);
+}
+
+TEST(ServerStatusSweep, ClassifiesOnlyReadCountsAsFreeOrFull)
+{
+    using Kind = query::ServerStatus::Kind;
+    const auto kind = [](standin::ServerState state) {
+        ServerInfo info;
+        const query::ReplyDetails details = query::parseFullReply(standin::buildReply(state), info);
+        return query::statusOf(details.status, info, 0).kind;
+    };
+    standin::ServerState s;
+    EXPECT_EQ(kind(s), Kind::Free);
+    s.players = 16;
+    EXPECT_EQ(kind(s), Kind::Full);
+    for (const auto mode : {standin::ReplyMode::Cut, standin::ReplyMode::ZeroLength,
+                            standin::ReplyMode::BadTag, standin::ReplyMode::Garbage}) {
+        s.mode = mode;
+        EXPECT_EQ(kind(s), Kind::NoAnswer) << standin::replyModeName(mode).toStdString();
+    }
 }
 
 } // namespace
