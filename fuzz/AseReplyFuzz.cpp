@@ -51,6 +51,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         query::parseASEPacket(packet, start, shifted);
     }
 
+    // The whole reply, players included: never reads past the end, never more players than bytes.
+    query::ServerInfo whole;
+    const query::ReplyDetails details = query::parseFullReply(packet, whole);
+    require(details.bytesRead >= 0 && details.bytesRead <= qsizetype(size));
+    require(details.players.size() <= qsizetype(size) / 2);
+    if (details.status == query::HeaderStatus::NotAse)
+        require(details.players.isEmpty());
+
     const QString text = QString::fromLatin1(packet);
     (void)query::queryPortFor(text);
     (void)query::leadingNumber(text);

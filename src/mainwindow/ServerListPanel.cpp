@@ -1,5 +1,7 @@
 #include "mainwindow/ServerListPanel.h"
 
+#include "morphlistbox/ListBoxError.h"
+
 #include "core/KestrunState.h"
 #include "dialogs/AddServerWindow.h"
 #include "mainwindow/ListControls.h"
@@ -7,6 +9,10 @@
 #include "query/ServerInfoWindow.h"
 #include "widgets/WindowKit.h"
 #include "widgets/XPButton.h"
+
+#include <QHelpEvent>
+#include <QTimer>
+#include <QToolTip>
 
 using namespace Qt::Literals::StringLiterals;
 using morphlistbox::MorphListBox;
@@ -18,6 +24,7 @@ ServerListPanel::ServerListPanel(QWidget *host, KestrunState &state, widgets::Wi
     setObjectName(u"ServerListPanel"_s);
     m_list = mainwindow::makeFormList(host, u"List1"_s, 105, 1200, 2220, 750);
     m_list->setToolTip(u"Servers"_s);
+    setUpStatusMarks();
     mirrorState();
 
     connect(m_controls.addButton, &XPButton::Click, this, &ServerListPanel::openAddServer);
@@ -34,10 +41,152 @@ void ServerListPanel::mirrorState()
     m_list->Clear();
     for (int i = 0; i < servers.count(); ++i)
         m_list->AddItem(servers.name(i));
-    connect(&servers, &EntryList::appended, this,
-            [this](int row) { m_list->AddItem(m_state.servers().name(row)); });
-    connect(&servers, &EntryList::removed, this, [this](int row) { m_list->RemoveItem(row); });
-    connect(&servers, &EntryList::cleared, this, [this] { m_list->Clear(); });
+    connect(&servers, &EntryList::appended, this, [this](int row) {
+        m_list->AddItem(m_state.servers().name(row));
+        m_listChanged->start();
+    });
+    connect(&servers, &EntryList::removed, this, [this](int row) {
+        m_list->RemoveItem(row);
+        m_listChanged->start();
+    });
+    connect(&servers, &EntryList::cleared, this, [this] {
+        m_list->Clear();
+        m_listChanged->start();
+    });
+}
+
+void ServerListPanel::setUpStatusMarks()
+{
+    m_sweep = new query::ServerStatusSweep(this);
+    m_statusTimer = new QTimer(this);
+    m_statusTimer->setObjectName(u"statusRefresh"_s);
+    m_statusTimer->setInterval(kStatusRefreshMs);
+    m_listChanged = new QTimer(this);
+    m_listChanged->setSingleShot(true);
+    m_listChanged->setInterval(0);
+
+    // Item images must be on before the rows are added: rows added without them carry no image slot.
+    m_list->setShowItemImages(true);
+    try {
+        for (const QString &mark : {u":/mainwindow/marks/free.png"_s, u":/mainwindow/marks/full.png"_s,
+                                    u":/mainwindow/marks/silent.png"_s})
+            m_list->AddImage(mark);
+    } catch (const morphlistbox::ListBoxError &) {
+        // A mark that cannot be loaded leaves its rows without a picture; the tool tip still tells.
+    }
+    m_list->installEventFilter(this);
+
+    connect(m_sweep, &query::ServerStatusSweep::statusKnown, this, &ServerListPanel::showStatus);
+    connect(m_statusTimer, &QTimer::timeout, this, &ServerListPanel::refreshStatus);
+    connect(m_listChanged, &QTimer::timeout, this, [this] {
+        applyMarks();
+        if (m_statusTimer->isActive())
+            refreshStatus();
+    });
+}
+
+void ServerListPanel::startStatusMarks()
+{
+    m_statusTimer->start();
+    // The first sweep goes out from the event loop, once the sidebar is up.
+    m_listChanged->start();
+}
+
+query::ServerStatusSweep::Target ServerListPanel::targetOf(int row) const
+{
+    query::ServerStatusSweep::Target target;
+    splitAddress(m_state.servers().value(row), &target.host, &target.gamePort);
+    return target;
+}
+
+void ServerListPanel::refreshStatus()
+{
+    QList<query::ServerStatusSweep::Target> targets;
+    const int count = m_state.servers().count();
+    for (int row = 0; row < count; ++row)
+        targets.append(targetOf(row));
+    m_sweep->sweep(targets);
+}
+
+void ServerListPanel::showStatus(const query::ServerStatusSweep::Target &target,
+                                 const query::ServerStatus &status)
+{
+    m_statuses.insert(target.host + u':' + target.gamePort, status);
+    applyMarks();
+}
+
+query::ServerStatus ServerListPanel::statusOf(int row) const
+{
+    return m_statuses.value(m_state.servers().value(row));
+}
+
+namespace {
+
+int markOf(query::ServerStatus::Kind kind)
+{
+    switch (kind) {
+    case query::ServerStatus::Kind::Free:
+        return ServerListPanel::kMarkFree;
+    case query::ServerStatus::Kind::Full:
+        return ServerListPanel::kMarkFull;
+    case query::ServerStatus::Kind::NoAnswer:
+        return ServerListPanel::kMarkNoAnswer;
+    case query::ServerStatus::Kind::Unknown:
+        break;
+    }
+    return -1;
+}
+
+} // namespace
+
+// One redraw for all the marks that changed, none when nothing did.
+void ServerListPanel::applyMarks()
+{
+    const int count = std::min<int>(m_state.servers().count(), m_list->ListCount());
+    QList<std::pair<int, int>> changes;
+    for (int row = 0; row < count; ++row) {
+        const int mark = markOf(statusOf(row).kind);
+        if (m_list->ImageIndex(row) != mark)
+            changes.append({row, mark});
+    }
+    if (changes.isEmpty())
+        return;
+    m_list->setRedrawFlag(false);
+    for (const auto &[row, mark] : changes)
+        m_list->setImageIndex(row, mark);
+    m_list->setRedrawFlag(true);
+}
+
+QString ServerListPanel::statusTip(int row) const
+{
+    const query::ServerStatus status = statusOf(row);
+    switch (status.kind) {
+    case query::ServerStatus::Kind::Unknown:
+        return QString();
+    case query::ServerStatus::Kind::NoAnswer:
+        return u"No response"_s;
+    case query::ServerStatus::Kind::Free:
+    case query::ServerStatus::Kind::Full:
+        break;
+    }
+    return u"Players: %1 / %2\nMap: %3\nPing: %4 ms"_s
+        .arg(status.info.players, status.info.maxPlayers, status.info.map)
+        .arg((status.roundTripUs + 500) / 1000);
+}
+
+// Each row has its own tool tip; between rows, or before any answer, the list's own ("Servers").
+bool ServerListPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list && event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const int row = m_list->MouseOverIndex(float(help->pos().y()));
+        const QString tip = statusTip(row);
+        if (!tip.isEmpty()) {
+            QToolTip::showText(help->globalPos(), tip, m_list);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void ServerListPanel::splitAddress(const QString &address, QString *ip, QString *port)

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "query/ServerStatusSweep.h"
+
+#include <QHash>
 #include <QObject>
+
+class QTimer;
 
 class KestrunState;
 class QWidget;
@@ -23,10 +28,19 @@ struct ServerListControls
 // addresses stay in the state, row for row. Picking a server fills the IP and port fields (and asks the
 // open server information window again); Add opens the add-server window; Del removes the picked
 // server at once.
+//
+// Each row carries a status mark (free slots / full / no answer, the list control's item images) with
+// players, map and ping in the row's tool tip. Once started, the statuses are asked for at once, when
+// the list changes and then every kStatusRefreshMs, one datagram per server and never more than a few
+// out at once.
 class ServerListPanel final : public QObject
 {
     Q_OBJECT
 public:
+    static constexpr int kStatusRefreshMs = 60 * 1000;
+    // The list's item images, by index.
+    enum StatusMark { kMarkFree = 0, kMarkFull = 1, kMarkNoAnswer = 2 };
+
     // Builds the list on `host` (the sidebar) at its place and takes over the given buttons; the
     // windows it opens go through `kit`.
     ServerListPanel(QWidget *host, KestrunState &state, widgets::WindowKit &kit,
@@ -37,17 +51,41 @@ public:
     // The pick's split of an address text at its first ":"; without one, all of it is the port.
     static void splitAddress(const QString &address, QString *ip, QString *port);
 
+    // What the last status request said about the server of `row` (Unknown before the first answer).
+    query::ServerStatus statusOf(int row) const;
+    // The row's tool tip: players / max, map and ping, or that the server does not answer.
+    QString statusTip(int row) const;
+    query::ServerStatusSweep *statusSweep() const { return m_sweep; }
+
 public slots:
     void pickServer();
     void deletePickedServer();
     void openAddServer();
+    // Asks every listed server for its status again.
+    void refreshStatus();
+    // Starts the status marks: a first sweep now, one after each change of the list, one every
+    // kStatusRefreshMs. Until then the list asks no server anything.
+    void startStatusMarks();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void mirrorState();
+    void setUpStatusMarks();
+    void showStatus(const query::ServerStatusSweep::Target &target, const query::ServerStatus &status);
+    void applyMarks();
+    query::ServerStatusSweep::Target targetOf(int row) const;
 
     QWidget *m_host;
     KestrunState &m_state;
     widgets::WindowKit &m_kit;
     ServerListControls m_controls;
     morphlistbox::MorphListBox *m_list;
+    query::ServerStatusSweep *m_sweep;
+    QTimer *m_statusTimer;
+    // Coalesces a burst of list changes (a whole list loaded, several deletes) into one sweep.
+    QTimer *m_listChanged;
+    // By the address text as the list stores it: rows move, servers keep their address.
+    QHash<QString, query::ServerStatus> m_statuses;
 };

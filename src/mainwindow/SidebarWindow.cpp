@@ -367,6 +367,8 @@ void SidebarWindow::loadStep(const startup::StartupContext &context)
     core::loadListFile(s.dataFile(u"rsslist.txt"_s), s.feeds());
     // Their panels show them in the list controls and take the Add, Del and fold buttons.
     m_serverPanel = new ServerListPanel(this, s, *m_kit, {m_addServerButton, m_deleteServerButton});
+    // Each favourite's status mark, asked for from now on.
+    m_serverPanel->startStatusMarks();
     NewsControls news;
     news.foldButton = m_foldNewsButton;
     news.caption = m_feedsLabel;

@@ -2,22 +2,20 @@
 
 #include "query/AsePacket.h"
 
-#include <QHostAddress>
+#include <QList>
 #include <QObject>
 #include <QString>
 
 class QTimer;
-class QUdpSocket;
 
 namespace query {
 
+class AseProbe;
+
 // Asks one server for its ASE status over UDP and reads the answer into the server information
 // record; with auto join, polls every 5 seconds and says when to join. No widgets: the server
-// information window is a view over it.
-//
-// Only a datagram from the address and query port that were asked counts as the reply: nothing any
-// other host or port sends can change the record or trigger a join. Every request goes out from a
-// fresh local port, so a late answer to an earlier request is never taken for the current one.
+// information window is a view over it. The request itself (peer check, fresh port, time-out) is an
+// AseProbe.
 class AseClient final : public QObject
 {
     Q_OBJECT
@@ -28,42 +26,44 @@ public:
     explicit AseClient(ServerInfo &record, QObject *parent = nullptr);
     ~AseClient() override;
 
-    // One request "s" to `host` at the query port of `gamePortText` (game port + 123). Sends nothing
-    // when the port is not a number or leaves 1..65535, or the host is empty. Host names resolve in the
-    // background.
+    // One request "s" to `host` at the query port of `gamePortText` (game port + 123); see AseProbe.
     void query(const QString &host, const QString &gamePortText);
-    // Stops listening, resolving and polling: nothing arrives and nothing is decided after this.
+    // Stops listening, resolving, waiting and polling: nothing arrives and nothing is decided after this.
     void stop();
 
-    // Auto join: every 5 seconds `pollDue` (ask again), then the decision on the last reply received.
+    // Auto join: every 5 seconds `pollDue` (ask again); the first reply with a free slot joins.
     void startAutoJoin();
     bool autoJoinActive() const;
 
     // The last reply, as read into the record.
     const ServerInfo &lastReply() const { return m_record; }
+    // How far the last reply's status fields could be read.
+    HeaderStatus lastStatus() const { return m_lastStatus; }
+    // The last reply's player section.
+    const QList<PlayerEntry> &lastPlayers() const { return m_lastPlayers; }
+    // The last reply's round trip in microseconds.
+    qint64 lastRoundTripUs() const { return m_lastRoundTripUs; }
 
 signals:
-    // A reply from the asked server was read into the record.
+    // A reply from the asked server was read into the record. A reply whose status fields could not
+    // be read to the player counts leaves the record as the preset: "Server Closed", the rest empty.
     void replyReceived(const query::ServerInfo &info);
+    // The asked server did not answer in time (or could not be asked). The record is untouched.
+    void noResponse();
     // A poll tick: the owner sends the next request for whatever address is current now.
     void pollDue();
-    // A poll tick found a free slot in the last reply. Polling has stopped: this comes once.
+    // With auto join armed, a reply showed a free slot. Polling has stopped: this comes once.
     void joinDue();
 
 private:
-    void send(const QHostAddress &address);
-    void readReplies();
-    void readReply(const QByteArray &datagram);
-    void pollTick();
-    void abortLookup();
+    void readReply(const QByteArray &datagram, qint64 roundTripUs);
 
     ServerInfo &m_record;
-    QUdpSocket *m_socket;
+    AseProbe *m_probe;
     QTimer *m_pollTimer;
-    // Where the current request went; replies from anywhere else are dropped.
-    QHostAddress m_peer;
-    quint16 m_peerPort = 0;
-    int m_lookupId = -1;
+    HeaderStatus m_lastStatus = HeaderStatus::NotAse;
+    QList<PlayerEntry> m_lastPlayers;
+    qint64 m_lastRoundTripUs = 0;
 };
 
 } // namespace query

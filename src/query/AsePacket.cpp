@@ -2,6 +2,9 @@
 
 #include "platform/AnsiCodec.h"
 
+#include <QUtf8StringView>
+
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <limits>
@@ -28,7 +31,19 @@ public:
 
     // The length byte L counts itself, so L - 1 text bytes follow and the position moves by L in all.
     // L = 0 reads no text and moves back onto the length byte, so the same byte is read again next.
-    bool readString(QString &text)
+    bool readString(QString &text, bool stepOverZero = false)
+    {
+        QByteArrayView raw;
+        if (!readRaw(raw, stepOverZero))
+            return false;
+        text = decodeAseText(raw);
+        return true;
+    }
+
+    // The bytes of one ASE string, undecoded (what stepping over rules needs). After the status
+    // fields a length byte of 0 is taken as an empty string one byte long (`stepOverZero`): only the
+    // status fields keep the rule of reading it again.
+    bool readRaw(QByteArrayView &raw, bool stepOverZero = false)
     {
         if (!has(m_pos, 1))
             return false;
@@ -37,10 +52,29 @@ public:
         const int textLength = length > 0 ? length - 1 : 0;
         if (!has(textStart, textLength))
             return false;
-        text = platform::fromAnsi(m_bytes.sliced(textStart, textLength));
+        raw = m_bytes.sliced(textStart, textLength);
+        if (length == 0 && stepOverZero) {
+            m_pos = textStart;
+            return true;
+        }
+        if (length == 0)
+            m_sawZeroLength = true;
         m_pos = textStart + (length - 1);
         return true;
     }
+
+    bool readByte(quint8 &value)
+    {
+        if (!has(m_pos, 1))
+            return false;
+        value = static_cast<quint8>(m_bytes[m_pos]);
+        ++m_pos;
+        return true;
+    }
+
+    bool sawZeroLength() const { return m_sawZeroLength; }
+    // Bytes read so far, from the start of the datagram.
+    qsizetype position() const { return std::clamp<qsizetype>(m_pos, 0, m_bytes.size()); }
 
 private:
     bool has(int from, int count) const
@@ -50,7 +84,70 @@ private:
 
     QByteArrayView m_bytes;
     int m_pos;
+    bool m_sawZeroLength = false;
 };
+
+HeaderStatus readHeader(Reader &reader, ServerInfo &record)
+{
+    QByteArray tag;
+    if (!reader.readTag(tag) || tag != "EYE1")
+        return HeaderStatus::NotAse;
+
+    QString *const fields[] = {&record.gameName, &record.gamePort, &record.serverName,
+                               &record.gameType, &record.map,      &record.version,
+                               &record.password, &record.players,  &record.maxPlayers};
+    for (QString *field : fields) {
+        QString text;
+        if (!reader.readString(text))
+            return HeaderStatus::Unreadable;
+        *field = text;
+    }
+    // A length byte of 0 pins every later read on itself: the counts read as empty, not as read.
+    return reader.sawZeroLength() ? HeaderStatus::Unreadable : HeaderStatus::Complete;
+}
+
+// Rules are key/value pairs ended by an empty key. False when the datagram ends inside them.
+bool skipRules(Reader &reader)
+{
+    for (;;) {
+        QByteArrayView key;
+        if (!reader.readRaw(key, true))
+            return false;
+        if (key.isEmpty())
+            return true;
+        QByteArrayView value;
+        if (!reader.readRaw(value, true))
+            return false;
+    }
+}
+
+// Each player: a flags byte, then one string per set bit in the order of PlayerEntry's fields.
+QList<PlayerEntry> readPlayers(Reader &reader)
+{
+    QList<PlayerEntry> players;
+    quint8 flags = 0;
+    while (reader.readByte(flags)) {
+        PlayerEntry entry;
+        QString *const fields[] = {&entry.name,  &entry.team, &entry.skin,
+                                   &entry.score, &entry.ping, &entry.time};
+        bool whole = true;
+        for (int bit = 0; bit < 6 && whole; ++bit) {
+            if (flags & (1u << bit)) {
+                whole = reader.readString(*fields[bit], true);
+            }
+        }
+        if (!whole)
+            break;
+        if (flags & 0x3F)
+            players.append(std::move(entry));
+    }
+    return players;
+}
+
+bool isPrintableAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+}
 
 } // namespace
 
@@ -59,22 +156,31 @@ QByteArray aseRequest()
     return QByteArrayLiteral("s");
 }
 
-void parseASEPacket(QByteArrayView packet, qint16 start, ServerInfo &record)
+HeaderStatus parseASEPacket(QByteArrayView packet, qint16 start, ServerInfo &record)
 {
     Reader reader(packet, start);
-    QByteArray tag;
-    if (!reader.readTag(tag) || tag != "EYE1")
-        return;
+    return readHeader(reader, record);
+}
 
-    QString *const fields[] = {&record.gameName, &record.gamePort, &record.serverName,
-                               &record.gameType, &record.map,      &record.version,
-                               &record.password, &record.players,  &record.maxPlayers};
-    for (QString *field : fields) {
-        QString text;
-        if (!reader.readString(text))
-            return;
-        *field = text;
-    }
+ReplyDetails parseFullReply(QByteArrayView packet, ServerInfo &record)
+{
+    Reader reader(packet, 0);
+    ReplyDetails details;
+    details.status = readHeader(reader, record);
+    if (details.status == HeaderStatus::Complete && skipRules(reader))
+        details.players = readPlayers(reader);
+    details.bytesRead = reader.position();
+    return details;
+}
+
+QString decodeAseText(QByteArrayView bytes)
+{
+    if (isPrintableAscii(bytes))
+        return QString::fromLatin1(bytes);
+    const QUtf8StringView utf8(bytes.data(), bytes.size());
+    if (utf8.isValidUtf8())
+        return utf8.toString();
+    return platform::fromAnsi(bytes);
 }
 
 std::optional<qint32> queryPortFor(QStringView gamePortText)
@@ -93,7 +199,10 @@ std::optional<qint32> queryPortFor(QStringView gamePortText)
     return static_cast<qint32>(sum);
 }
 
-double leadingNumber(QStringView text)
+namespace {
+
+// The decimal number at the start of a text, or nothing when no digit is there.
+std::optional<double> leadingNumberOf(QStringView text)
 {
     qsizetype i = 0;
     while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
@@ -114,20 +223,34 @@ double leadingNumber(QStringView text)
         }
     }
     if (!digits)
-        return 0.0;
+        return std::nullopt;
     bool ok = false;
     const double value = text.sliced(begin, i - begin).toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0.0;
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+double leadingNumber(QStringView text)
+{
+    return leadingNumberOf(text).value_or(0.0);
+}
+
+bool hasCounts(const ServerInfo &info)
+{
+    return leadingNumberOf(info.players) && leadingNumberOf(info.maxPlayers);
 }
 
 bool isFull(const ServerInfo &info)
 {
-    return leadingNumber(info.maxPlayers) <= leadingNumber(info.players);
+    return hasCounts(info) && leadingNumber(info.maxPlayers) <= leadingNumber(info.players);
 }
 
 bool hasFreeSlot(const ServerInfo &info)
 {
-    return leadingNumber(info.maxPlayers) > leadingNumber(info.players);
+    return hasCounts(info) && leadingNumber(info.maxPlayers) > leadingNumber(info.players);
 }
 
 } // namespace query

@@ -1,6 +1,8 @@
 #include "query/ServerInfoWindow.h"
 
 #include "core/KestrunState.h"
+#include "morphlistbox/MorphListBox.h"
+#include "morphlistbox/PropertyBag.h"
 #include "platform/Screen.h"
 #include "query/AseClient.h"
 #include "widgets/SidebarStyle.h"
@@ -22,6 +24,8 @@ namespace {
 // Design size and control places, in twips (left, top, width, height).
 constexpr int kWidth = 2940;
 constexpr int kHeight = 2520;
+// With the player list shown, the window grows downwards by this much.
+constexpr int kPlayersExtraHeight = 1800;
 
 struct Place
 {
@@ -32,8 +36,11 @@ constexpr Place kServerNamePlace{120, 150, 2460, 255};
 constexpr Place kAddressPlace{120, 420, 2700, 225};
 constexpr Place kGameModePlace{120, 690, 2700, 225};
 constexpr Place kMapPlace{120, 915, 2700, 225};
-constexpr Place kPlayersPlace{120, 1140, 2700, 225};
-constexpr Place kAseHintPlace{120, 1380, 2700, 345};
+constexpr Place kPlayersPlace{120, 1140, 1560, 225};
+constexpr Place kPingPlace{1740, 1140, 1080, 225};
+constexpr Place kAseHintPlace{120, 1380, 2040, 345};
+constexpr Place kPlayersButtonPlace{2220, 1410, 600, 285};
+constexpr Place kPlayerListPlace{120, 2490, 2700, 1680};
 constexpr Place kRefreshPlace{120, 1770, 1290, 285};
 constexpr Place kJoinPlace{1470, 1770, 1350, 285};
 constexpr Place kAutoJoinPlace{120, 2115, 2400, 285}; // "?" explains it, just right of it
@@ -116,6 +123,7 @@ ServerInfoWindow::ServerInfoWindow(KestrunState &state, widgets::WindowKit &kit,
     m_playersLabel = label(u"oyuncusayisi"_s, u"Players: "_s, kPlayersPlace);
     m_aseHintLabel = label(u"Label1"_s, u"Server's ASE_Register option should be active"_s, kAseHintPlace);
     m_aseHintLabel->setWordWrap(true);
+    m_pingLabel = label(u"ping"_s, QString(), kPingPlace);
 
     m_refreshButton = button(u"yenile"_s, u"Refresh"_s, QString(), kRefreshPlace);
     m_joinButton = button(u"joinserver"_s, u"Join Server"_s, QString(), kJoinPlace);
@@ -125,8 +133,21 @@ ServerInfoWindow::ServerInfoWindow(KestrunState &state, widgets::WindowKit &kit,
     place(m_closeButton, kClosePlace);
     m_autoJoinButton->hide();
     m_autoJoinHelpButton->hide();
+    m_playersButton = button(u"showPlayers"_s, u"Players"_s, u"Show the players"_s, kPlayersButtonPlace);
+    m_playersButton->setEnabled(false);
+
+    // The player list in the sidebar's server list look; one row per player: name, score, ping.
+    m_playerList = new morphlistbox::MorphListBox(this);
+    m_playerList->setObjectName(u"playerList"_s);
+    if (const auto bag = morphlistbox::loadFormListProperties(u"List1"_s))
+        m_playerList->readProperties(*bag);
+    m_playerList->setAccessibleName(u"Players"_s);
+    place(m_playerList, kPlayerListPlace);
+    m_playerList->hide();
 
     connect(m_client, &AseClient::replyReceived, this, &ServerInfoWindow::showReply);
+    connect(m_client, &AseClient::noResponse, this, &ServerInfoWindow::showNoResponse);
+    connect(m_playersButton, &XPButton::Click, this, &ServerInfoWindow::togglePlayers);
     connect(m_client, &AseClient::pollDue, this, &ServerInfoWindow::queryCycle);
     connect(m_client, &AseClient::joinDue, this, &ServerInfoWindow::join);
     connect(m_refreshButton, &XPButton::Click, this, &ServerInfoWindow::queryCycle);
@@ -137,10 +158,10 @@ ServerInfoWindow::ServerInfoWindow(KestrunState &state, widgets::WindowKit &kit,
     // The state outliving every window is the main window's job; if it goes first, so does this window.
     connect(&state, &QObject::destroyed, this, &QWidget::close);
 
-    for (QWidget *w : std::initializer_list<QWidget *>{this, m_serverNameLabel, m_addressLabel,
-                                                       m_gameModeLabel, m_mapLabel, m_playersLabel,
-                                                       m_aseHintLabel, m_refreshButton, m_joinButton,
-                                                       m_autoJoinButton, m_autoJoinHelpButton, m_closeButton})
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             this, m_serverNameLabel, m_addressLabel, m_gameModeLabel, m_mapLabel, m_playersLabel,
+             m_aseHintLabel, m_refreshButton, m_joinButton, m_autoJoinButton, m_autoJoinHelpButton,
+             m_closeButton, m_pingLabel, m_playersButton, m_playerList})
         kit.watch(w);
 }
 
@@ -169,20 +190,74 @@ void ServerInfoWindow::queryCycle()
 void ServerInfoWindow::showReply(const ServerInfo &info)
 {
     m_serverNameLabel->setText(info.serverName);
-    m_gameModeLabel->setText(u"GameMode: "_s + info.gameType);
-    m_mapLabel->setText(u"Map: "_s + info.map);
-    m_playersLabel->setText(u"Players: "_s + info.players + u" / "_s + info.maxPlayers);
-    if (isFull(info)) {
-        m_autoJoinButton->show();
-        m_autoJoinHelpButton->show();
-    }
-    if (info.gameType.isEmpty()) {
+    m_pingLabel->setText(u"Ping: %1 ms"_s.arg((m_client->lastRoundTripUs() + 500) / 1000));
+    showPlayers();
+    // No game type, or status fields that could not be read to the counts: no server state to show.
+    if (info.gameType.isEmpty() || m_client->lastStatus() != HeaderStatus::Complete) {
         m_gameModeLabel->clear();
         m_mapLabel->clear();
         m_playersLabel->clear();
-        m_autoJoinButton->hide();
-        m_autoJoinHelpButton->hide();
+        setAutoJoinOffered(false);
+        return;
     }
+    m_gameModeLabel->setText(u"GameMode: "_s + info.gameType);
+    m_mapLabel->setText(u"Map: "_s + info.map);
+    m_playersLabel->setText(u"Players: "_s + info.players + u" / "_s + info.maxPlayers);
+    if (isFull(info))
+        setAutoJoinOffered(true);
+}
+
+// Nothing said within the wait: what the labels showed before is no longer known to be true. Refresh
+// and an armed Auto Join keep asking.
+void ServerInfoWindow::showNoResponse()
+{
+    m_serverNameLabel->setText(u"No response"_s);
+    m_gameModeLabel->clear();
+    m_mapLabel->clear();
+    m_playersLabel->clear();
+    m_pingLabel->clear();
+    m_playerList->Clear();
+    m_playersButton->setEnabled(false);
+    if (!m_client->autoJoinActive())
+        setAutoJoinOffered(false);
+}
+
+void ServerInfoWindow::setAutoJoinOffered(bool offered)
+{
+    // Once armed, the button stays in sight (disabled) until the join: it is the only sign it is armed.
+    if (!offered && m_client->autoJoinActive())
+        return;
+    m_autoJoinButton->setVisible(offered);
+    m_autoJoinHelpButton->setVisible(offered);
+}
+
+// Filled only while shown: drawing a hidden list on every reply would cost more than the query.
+void ServerInfoWindow::showPlayers()
+{
+    const QList<PlayerEntry> &players = m_client->lastPlayers();
+    m_playersButton->setEnabled(!players.isEmpty() || m_playerList->isVisible());
+    if (!m_playerList->isVisible())
+        return;
+    m_playerList->setRedrawFlag(false);
+    m_playerList->Clear();
+    for (const PlayerEntry &p : players) {
+        QString row = p.name;
+        if (!p.score.isEmpty())
+            row += u"   "_s + p.score;
+        if (!p.ping.isEmpty())
+            row += u"   "_s + p.ping + u" ms"_s;
+        m_playerList->AddItem(row);
+    }
+    m_playerList->setRedrawFlag(true);
+}
+
+void ServerInfoWindow::togglePlayers()
+{
+    const bool show = !m_playerList->isVisible();
+    m_playerList->setVisible(show);
+    showPlayers();
+    resizeTwips(kWidth, show ? kHeight + kPlayersExtraHeight : kHeight);
+    m_playersButton->setCaption(show ? u"Hide"_s : u"Players"_s);
 }
 
 void ServerInfoWindow::join()

@@ -11,6 +11,9 @@ class XPButton;
 namespace widgets {
 class WindowKit;
 }
+namespace morphlistbox {
+class MorphListBox;
+}
 
 namespace query {
 
@@ -48,6 +51,8 @@ public:
     void join();
     // Auto Join: the 5-second poll that joins on the first reply with a free slot.
     void startAutoJoin();
+    // Players: shows or hides the player list of the last reply under the status (the window grows).
+    void togglePlayers();
 
 signals:
     // What the main window's Server Info button should read: "Loading.." while the window opens,
@@ -61,6 +66,9 @@ private:
     static ServerInfoWindow *openBeside(KestrunState &state, widgets::WindowKit &kit, QWidget *mainWindow,
                                         bool announceLoading);
     void showReply(const ServerInfo &info);
+    void showNoResponse();
+    void showPlayers();
+    void setAutoJoinOffered(bool offered);
     void showAutoJoinHelp();
 
     QPointer<KestrunState> m_state;
@@ -71,12 +79,15 @@ private:
     QLabel *m_gameModeLabel;
     QLabel *m_mapLabel;
     QLabel *m_playersLabel;
+    QLabel *m_pingLabel;
     QLabel *m_aseHintLabel;
     XPButton *m_refreshButton;
     XPButton *m_joinButton;
     XPButton *m_autoJoinButton;
     XPButton *m_autoJoinHelpButton;
     XPButton *m_closeButton;
+    XPButton *m_playersButton;
+    morphlistbox::MorphListBox *m_playerList;
 };
 
 } // namespace query

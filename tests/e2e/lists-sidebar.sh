@@ -15,7 +15,7 @@ port="$(cat "$work/feed.port")"
 mkdir "$work/data"
 printf '[kHub]\r\nilk=0\r\nkonum=%s\r\nyenile=60\r\nmod=---\r\ngizle=0\r\n' "$work/game/Varnok.exe" \
     >"$work/data/khub.txt"
-printf '10.0.0.1:23073|First server\r\n10.0.0.2:23073|Second server\r\n' >"$work/data/servlist.txt"
+printf '127.0.0.1:23073|First server\r\n127.0.0.1:23074|Second server\r\n' >"$work/data/servlist.txt"
 printf 'http://127.0.0.1:%s/rss.php|Demo news\r\n' "$port" >"$work/data/rsslist.txt"
 cp "$work/data/rsslist.txt" "$work/rsslist.before"
 : >"$work/data/notes.txt"
@@ -57,7 +57,7 @@ xdotool mousemove $((mx + $(px 120) + 40)) $((my + $(px 1530) + 10)) click 1
 gone() { ! kill -0 "$kestrun_pid" 2>/dev/null; }
 wait_for 20 gone || fail "kestrun did not exit"
 
-expected=$'10.0.0.2:23073|Second server\r'
+expected=$'127.0.0.1:23074|Second server\r'
 [ "$(cat "$work/data/servlist.txt")" = "$expected" ] \
     || fail "server list after Del: $(od -c "$work/data/servlist.txt" | head)"
 cmp -s "$work/data/rsslist.txt" "$work/rsslist.before" || fail "feed list changed"

@@ -7,6 +7,7 @@
 #include "query/ServerInfoWindow.h"
 #include "widgets/XPButton.h"
 
+#include "LoopbackAseServer.h"
 #include "LoopbackHttpServer.h"
 #include "TestKit.h"
 #include "TestSupport.h"
@@ -16,8 +17,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -120,6 +123,61 @@ TEST_F(ServerList, ListsShowThePairRowForRow)
     m_state->servers().append(u"Alpha"_s, u"1.1.1.1:1"_s);
     EXPECT_EQ(rows(panel.list()), (QStringList{u"Friday"_s, u"Alpha"_s}));
     EXPECT_EQ(m_state->servers().values(), (QStringList{u"12.34.56.78:23073"_s, u"1.1.1.1:1"_s}));
+}
+
+// Favourites at a glance: one full, one free and one silent server show three different marks, with
+// the counts, map and ping in the row's tool tip; the marks follow the servers on the next sweep.
+TEST_F(ServerList, StatusMarksShowFreeFullAndSilentServers)
+{
+    testsupport::LoopbackAseServer full, free, silent;
+    full.state.players = 16;
+    free.state.players = 3;
+    free.state.map = u"Quarry"_s;
+    silent.answer = false;
+    for (auto *server : {&full, &free, &silent})
+        m_state->servers().append(u"Server"_s, u"127.0.0.1:"_s + server->gamePort());
+
+    ServerListPanel panel(m_host.get(), *m_state, *m_kit, m_servers);
+    MorphListBox *list = panel.list();
+    EXPECT_TRUE(list->ShowItemImages());
+    QTest::qWait(50);
+    EXPECT_EQ(full.requests + free.requests + silent.requests, 0); // nothing asked before the start
+    auto *refresh = panel.findChild<QTimer *>(u"statusRefresh"_s);
+    ASSERT_TRUE(refresh);
+    EXPECT_EQ(refresh->interval(), 60 * 1000);
+
+    panel.statusSweep()->setReplyTimeoutMs(300);
+    panel.startStatusMarks();
+    EXPECT_TRUE(refresh->isActive());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->ImageIndex(2) == ServerListPanel::kMarkNoAnswer; }));
+    EXPECT_EQ(list->ImageIndex(0), ServerListPanel::kMarkFull);
+    EXPECT_EQ(list->ImageIndex(1), ServerListPanel::kMarkFree);
+    EXPECT_TRUE(QRegularExpression(u"^Players: 3 / 16\nMap: Quarry\nPing: \\d+ ms$"_s)
+                    .match(panel.statusTip(1))
+                    .hasMatch())
+        << panel.statusTip(1).toStdString();
+    EXPECT_EQ(panel.statusTip(2), u"No response"_s);
+    // One datagram per server per sweep.
+    EXPECT_EQ(full.requests, 1);
+    EXPECT_EQ(free.requests, 1);
+    EXPECT_EQ(silent.requests, 1);
+
+    // The next period: the full server has room now, the silent one answers.
+    full.state.players = 15;
+    silent.answer = true;
+    panel.refreshStatus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->ImageIndex(2) == ServerListPanel::kMarkFree; }));
+    EXPECT_EQ(list->ImageIndex(0), ServerListPanel::kMarkFree);
+
+    // A server added to the list is asked at once; the rows above keep their marks meanwhile.
+    testsupport::LoopbackAseServer added;
+    added.state.players = 16;
+    m_state->servers().append(u"New"_s, u"127.0.0.1:"_s + added.gamePort());
+    EXPECT_EQ(list->ImageIndex(0), ServerListPanel::kMarkFree);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->ImageIndex(3) == ServerListPanel::kMarkFull; }));
+    // Removing a row moves the marks with their servers.
+    m_state->servers().removeAt(0);
+    EXPECT_EQ(list->ImageIndex(2), ServerListPanel::kMarkFull);
 }
 
 struct PickCase

@@ -296,14 +296,14 @@ TEST_F(Sidebar, FoldingTheFeedsShowsTheNotes)
 
 TEST_F(Sidebar, UnloadWritesListsAndNotesBack)
 {
-    writeFile(data(u"servlist.txt"_s), "12.34.56.78:23073|My|Server\r\n10.0.0.5:1|Alpha, Beta\r\n");
+    writeFile(data(u"servlist.txt"_s), "127.0.0.1:23073|My|Server\r\n127.0.0.1:1|Alpha, Beta\r\n");
     auto w = load();
     EXPECT_EQ(w->state().servers().count(), 2);
     EXPECT_EQ(w->state().servers().name(0), u"Server"_s);
     child<QPlainTextEdit>(w.get(), "notlar")->setPlainText(u"Hello, world\n\nbye\n"_s);
     EXPECT_TRUE(w->unloadStep());
     EXPECT_EQ(readFile(data(u"servlist.txt"_s)),
-              QByteArray("12.34.56.78:23073|My|Server\r\n10.0.0.5:1|Alpha, Beta\r\n"));
+              QByteArray("127.0.0.1:23073|My|Server\r\n127.0.0.1:1|Alpha, Beta\r\n"));
     EXPECT_EQ(readFile(data(u"rsslist.txt"_s)), QByteArray());
     EXPECT_EQ(readFile(data(u"notes.txt"_s)), QByteArray("Hello, world\r\n\r\nbye\r\n\r\n"));
 

@@ -221,13 +221,93 @@ TEST(AsePacket, FullMeansMaximumNotAbovePlayers)
     };
     EXPECT_TRUE(query::isFull(info(u"16", u"16")));
     EXPECT_TRUE(query::isFull(info(u"0", u"0")));
-    EXPECT_TRUE(query::isFull(info(u"", u"")));
     EXPECT_FALSE(query::isFull(info(u"15", u"16")));
     EXPECT_FALSE(query::isFull(info(u"9", u"16"))); // numeric, not "9" > "16" as text
     EXPECT_TRUE(query::hasFreeSlot(info(u"9", u"16")));
     EXPECT_FALSE(query::hasFreeSlot(info(u"16", u"16")));
     EXPECT_FALSE(query::hasFreeSlot(info(u"", u"")));
     EXPECT_FALSE(query::hasFreeSlot(info(u"17", u"16")));
+    // Counts that were not read (a cut reply) are neither full nor free: no Auto Join offer, no join.
+    for (const auto &[players, maxPlayers] :
+         {std::pair{u"", u""}, std::pair{u"3", u""}, std::pair{u"", u"16"}, std::pair{u"x", u"16"},
+          std::pair{u"16", u"n/a"}}) {
+        EXPECT_FALSE(query::isFull(info(players, maxPlayers)));
+        EXPECT_FALSE(query::hasFreeSlot(info(players, maxPlayers)));
+    }
+}
+
+TEST(AsePacket, TextIsUtf8WhenValidElseWindows1252)
+{
+    const std::pair<QByteArray, QString> cases[] = {
+        {"Plain Server", u"Plain Server"_s},
+        {"Caf\xC3\xA9", QString::fromUtf8("Caf\xC3\xA9")},               // UTF-8
+        {"Caf\xE9", QString::fromUtf8("Caf\xC3\xA9")},                   // Windows-1252
+        {"\xE2\x82\xAC 5", QString::fromUtf8("\xE2\x82\xAC 5")},         // the euro sign in UTF-8
+        {"\x80 5", QString::fromUtf8("\xE2\x82\xAC 5")},                 // and in Windows-1252
+        {"\xC3\xA9\xE9", QString::fromUtf8("\xC3\x83\xC2\xA9\xC3\xA9")}, // mixed: not UTF-8, all 1252
+        {"", QString()},
+    };
+    for (const auto &[bytes, text] : cases)
+        EXPECT_EQ(query::decodeAseText(bytes), text) << bytes.toHex().toStdString();
+}
+
+// The whole reply: how far the status fields went, the rules stepped over, the players read.
+struct FullCase
+{
+    const char *name;
+    QByteArray packet;
+    query::HeaderStatus status;
+    QList<query::PlayerEntry> players;
+};
+
+TEST(AsePacket, FullReplyReadsStatusRulesAndPlayers)
+{
+    using query::HeaderStatus;
+    using query::PlayerEntry;
+    const QByteArray rules = ase("ASE_Register") + ase("1") + ase("timelimit") + ase("20") + ase("");
+    const QByteArray alice =
+        char(0x3F) + ase("Alice") + ase("1") + ase("default") + ase("40") + ase("35") + ase("600");
+    const PlayerEntry aliceEntry{u"Alice"_s, u"1"_s, u"default"_s, u"40"_s, u"35"_s, u"600"_s};
+    // Only name (0x01) and ping (0x10) sent.
+    const QByteArray bob = char(0x11) + ase("Bob") + ase("120");
+    const PlayerEntry bobEntry{u"Bob"_s, {}, {}, {}, u"120"_s, {}};
+    const FullCase cases[] = {
+        {"whole", kFull + rules + alice + bob, HeaderStatus::Complete, {aliceEntry, bobEntry}},
+        {"no players", kFull + rules, HeaderStatus::Complete, {}},
+        {"status fields only", kFull, HeaderStatus::Complete, {}},
+        {"player cut in the middle is dropped",
+         kFull + rules + alice + bob.left(6),
+         HeaderStatus::Complete,
+         {aliceEntry}},
+        {"rules cut: no players", kFull + rules.left(8), HeaderStatus::Complete, {}},
+        {"a flags byte of 0 carries no player",
+         kFull + rules + char(0) + bob,
+         HeaderStatus::Complete,
+         {bobEntry}},
+        {"cut in the map", cutInMap(), HeaderStatus::Unreadable, {}},
+        {"cut right after the maximum's length byte",
+         kFull.left(kFull.size() - 2),
+         HeaderStatus::Unreadable,
+         {}},
+        {"length byte 0", zeroLength(), HeaderStatus::Unreadable, {}},
+        {"wrong tag",
+         reply({"a", "b", "c", "d", "e", "f", "g", "h", "i"}, "EYE2") + rules + alice,
+         HeaderStatus::NotAse,
+         {}},
+    };
+    for (const FullCase &c : cases) {
+        ServerInfo record;
+        const query::ReplyDetails details = query::parseFullReply(c.packet, record);
+        EXPECT_EQ(details.status, c.status) << c.name;
+        EXPECT_EQ(details.players, c.players) << c.name;
+        EXPECT_LE(details.bytesRead, c.packet.size()) << c.name;
+    }
+
+    // The rules and players are really walked: a whole reply is read to its last byte.
+    ServerInfo record;
+    const QByteArray whole = kFull + rules + alice + bob;
+    EXPECT_EQ(query::parseFullReply(whole, record).bytesRead, whole.size());
+    EXPECT_EQ(record, kFullInfo);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The server information window on the offscreen platform, against the stand-in ASE server and the
 // stand-in game on loopback.
 #include "core/KestrunState.h"
+#include "morphlistbox/MorphListBox.h"
 #include "platform/Screen.h"
 #include "query/ServerInfoWindow.h"
 #include "widgets/XPButton.h"
@@ -17,6 +18,7 @@
 #include <QNetworkDatagram>
 #include <QPointer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUdpSocket>
@@ -327,10 +329,7 @@ TEST_P(ReplyTable, ShowsTheReply)
     s_server->set(c.settings);
     QPointer<ServerInfoWindow> window = open();
     ASSERT_TRUE(window);
-    if (c.serveradi == u"Please Wait..."_s)
-        settle(500);
-    else
-        ASSERT_TRUE(waitFor([&] { return text(window, "serveradi") != u"Please Wait..."_s; }));
+    ASSERT_TRUE(waitFor([&] { return text(window, "serveradi") != u"Please Wait..."_s; }));
     EXPECT_EQ(text(window, "serveradi"), c.serveradi);
     EXPECT_EQ(text(window, "oyunmodu"), c.oyunmodu);
     EXPECT_EQ(text(window, "harita"), c.harita);
@@ -387,29 +386,38 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyCase{"garbage", {u"mode=garbage"_s}, u"Server Closed"_s, QString(), QString(), QString(), false},
         ReplyCase{
             "wrong tag", {u"mode=badtag"_s}, u"Server Closed"_s, QString(), QString(), QString(), false},
-        ReplyCase{"zero length byte", {u"mode=zero"_s}, QString(), QString(), QString(), QString(), false},
-        // Cut in the map: the counts stay empty, which compares as 0 of 0.
-        ReplyCase{"cut in the map",
-                  {u"mode=cut"_s},
-                  u"Stand-in Server"_s,
+        // Status fields that stop before the counts are no status: never an offer to wait for a slot.
+        ReplyCase{"zero length byte",
+                  {u"mode=zero"_s, u"players=16"_s, u"max=16"_s},
+                  u"Server Closed"_s,
+                  QString(),
+                  QString(),
+                  QString(),
+                  false},
+        ReplyCase{
+            "cut in the map", {u"mode=cut"_s}, u"Server Closed"_s, QString(), QString(), QString(), false},
+        ReplyCase{"UTF-8 name",
+                  {u"encoding=utf8"_s, u"name=Caf\u00e9 \u00fcber \u20ac"_s},
+                  u"Caf\u00e9 \u00fcber \u20ac"_s,
                   u"GameMode: Capture"_s,
-                  u"Map: "_s,
-                  u"Players:  / "_s,
-                  true},
+                  u"Map: Harbor"_s,
+                  u"Players: 3 / 16"_s,
+                  false},
+        ReplyCase{"Windows-1252 name",
+                  {u"encoding=ansi"_s, u"name=Caf\u00e9 \u00fcber \u20ac"_s},
+                  u"Caf\u00e9 \u00fcber \u20ac"_s,
+                  u"GameMode: Capture"_s,
+                  u"Map: Harbor"_s,
+                  u"Players: 3 / 16"_s,
+                  false},
         ReplyCase{"reply from another port",
                   {u"mode=otherport"_s},
-                  u"Please Wait..."_s,
-                  u"GameMode:"_s,
-                  u"Map: "_s,
-                  u"Players: "_s,
+                  u"No response"_s,
+                  QString(),
+                  QString(),
+                  QString(),
                   false},
-        ReplyCase{"no reply",
-                  {u"mode=silent"_s},
-                  u"Please Wait..."_s,
-                  u"GameMode:"_s,
-                  u"Map: "_s,
-                  u"Players: "_s,
-                  false}),
+        ReplyCase{"no reply", {u"mode=silent"_s}, u"No response"_s, QString(), QString(), QString(), false}),
     [](const ::testing::TestParamInfo<ReplyCase> &info) {
         std::string n = info.param.name;
         for (char &ch : n)
@@ -453,8 +461,10 @@ TEST_F(StandinReplies, AutoJoinWaitsForAFreeSlotThenStartsTheGame)
     EXPECT_TRUE(window);
     EXPECT_FALSE(QFile::exists(m_dir.path() + u"/varnok-log.txt"_s));
 
-    // A slot frees up: the next tick after that reply closes the window and starts the game.
+    // A slot frees up. The poll is far off now, so only the reply that shows the slot can join.
+    timer->setInterval(60 * 60 * 1000);
     s_server->set({u"players=15"_s, u"max=16"_s});
+    button(window, "yenile")->click();
     ASSERT_TRUE(waitFor([&] { return window.isNull(); }));
     EXPECT_EQ(m_state->queryWindowFlag(), u"0"_s);
     EXPECT_EQ(m_state->modName(), u"---"_s);
@@ -465,6 +475,67 @@ TEST_F(StandinReplies, AutoJoinWaitsForAFreeSlotThenStartsTheGame)
         "arg=-mod\narg=---\narg=-join\narg=127.0.0.1\narg=" + s_server->gamePort().toLatin1() + "\n";
     EXPECT_TRUE(args.endsWith(expected)) << args.toStdString();
     EXPECT_TRUE(m_messages.isEmpty());
+}
+
+// After a reply, a server that falls silent must not go on looking as it did: the labels clear and the
+// window says so. Asking again brings the status back.
+TEST_F(StandinReplies, ASilentServerClearsWhatItSaidBefore)
+{
+    s_server->set({u"players=16"_s, u"max=16"_s});
+    QPointer<ServerInfoWindow> window = open();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(waitFor([&] { return text(window, "oyuncusayisi") == u"Players: 16 / 16"_s; }));
+    EXPECT_TRUE(text(window, "ping").startsWith(u"Ping: "_s));
+
+    s_server->set({u"mode=silent"_s});
+    button(window, "yenile")->click();
+    EXPECT_EQ(text(window, "serveradi"), u"Please Wait..."_s);
+    ASSERT_TRUE(waitFor([&] { return text(window, "serveradi") == u"No response"_s; }));
+    EXPECT_EQ(text(window, "oyunmodu"), QString());
+    EXPECT_EQ(text(window, "harita"), QString());
+    EXPECT_EQ(text(window, "oyuncusayisi"), QString());
+    EXPECT_EQ(text(window, "ping"), QString());
+    EXPECT_FALSE(button(window, "auto")->isVisible());
+
+    s_server->set({u"players=4"_s, u"max=16"_s});
+    button(window, "yenile")->click();
+    ASSERT_TRUE(waitFor([&] { return text(window, "oyuncusayisi") == u"Players: 4 / 16"_s; }));
+    EXPECT_EQ(text(window, "serveradi"), u"Stand-in Server"_s);
+}
+
+// The players of the reply, on request: the window keeps its small size until asked.
+TEST_F(StandinReplies, PlayersAndPingOnRequest)
+{
+    s_server->set({u"players=3"_s, u"max=16"_s});
+    QPointer<ServerInfoWindow> window = open();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(waitFor([&] { return text(window, "serveradi") == u"Stand-in Server"_s; }));
+    const QString ping = text(window, "ping");
+    EXPECT_TRUE(QRegularExpression(u"^Ping: \\d+ ms$"_s).match(ping).hasMatch()) << ping.toStdString();
+
+    auto *list = window->findChild<morphlistbox::MorphListBox *>(u"playerList"_s);
+    ASSERT_TRUE(list);
+    XPButton *toggle = button(window, "showPlayers");
+    ASSERT_TRUE(toggle);
+    EXPECT_FALSE(list->isVisible());
+    const QSize small = window->size();
+    EXPECT_TRUE(toggle->isEnabled());
+    toggle->click();
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_GT(window->height(), small.height());
+    // Name, score, ping: the stand-in's players score 10 a head and ping 20 plus their number.
+    ASSERT_EQ(list->ListCount(), 3);
+    EXPECT_EQ(list->List(0), u"Player1   10   21 ms"_s);
+    EXPECT_EQ(list->List(2), u"Player3   30   23 ms"_s);
+
+    // The list follows the next reply.
+    s_server->set({u"players=1"_s, u"max=16"_s});
+    button(window, "yenile")->click();
+    ASSERT_TRUE(waitFor([&] { return list->ListCount() == 1; }));
+
+    toggle->click();
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(window->size(), small);
 }
 
 TEST_F(StandinReplies, JoinServerClosesTheWindowFirst)

@@ -21,10 +21,10 @@ constexpr ModeName kModes[] = {
     {ReplyMode::Silent, "silent"},   {ReplyMode::OtherPort, "otherport"},
 };
 
-// The game's servers speak the Windows ANSI code page, as the client reads it.
-QByteArray bytes(const QString &text)
+// Older game servers speak the Windows ANSI code page, newer ones UTF-8: one or the other per server.
+QByteArray bytes(const QString &text, bool utf8)
 {
-    return platform::toAnsi(text);
+    return utf8 ? text.toUtf8() : platform::toAnsi(text);
 }
 
 QByteArray header(const ServerState &s, const QByteArray &tag)
@@ -32,19 +32,19 @@ QByteArray header(const ServerState &s, const QByteArray &tag)
     QByteArray out = tag;
     for (const QString *field :
          {&s.gameName, &s.gamePort, &s.serverName, &s.gameType, &s.map, &s.version, &s.password})
-        out += aseString(bytes(*field));
+        out += aseString(bytes(*field, s.utf8));
     out += aseString(QByteArray::number(s.players));
     out += aseString(QByteArray::number(s.maxPlayers));
     return out;
 }
 
 // Rules end with an empty key; each player carries all six fields.
-QByteArray rulesAndPlayers(const QList<QPair<QString, QString>> &rules, int playerCount)
+QByteArray rulesAndPlayers(const QList<QPair<QString, QString>> &rules, int playerCount, bool utf8)
 {
     QByteArray out;
     for (const auto &[key, value] : rules) {
-        out += aseString(bytes(key));
-        out += aseString(bytes(value));
+        out += aseString(bytes(key, utf8));
+        out += aseString(bytes(value, utf8));
     }
     out += aseString(QByteArray());
     for (int i = 1; i <= playerCount; ++i) {
@@ -123,6 +123,12 @@ bool applySetting(ServerState &state, const QString &line, QString *error)
             return false;
         }
         state.rules.append({value.left(colon), value.mid(colon + 1)});
+    } else if (key == u"encoding") {
+        if (value != u"ansi" && value != u"utf8") {
+            *error = QStringLiteral("encoding is ansi or utf8: ") + value;
+            return false;
+        }
+        state.utf8 = value == u"utf8";
     } else if (key == u"mode") {
         if (!parseReplyMode(value, &state.mode)) {
             *error = QStringLiteral("unknown mode: ") + value;
@@ -150,21 +156,22 @@ QByteArray buildReply(const ServerState &state)
         return QByteArrayLiteral("\x17\xff"
                                  "HTTP/1.0 400 Bad Request\r\n\r\n\x00\x01\x02");
     case ReplyMode::BadTag:
-        return header(state, "EYE2") + rulesAndPlayers(state.rules, state.players);
+        return header(state, "EYE2") + rulesAndPlayers(state.rules, state.players, state.utf8);
     case ReplyMode::Cut: {
         // Everything up to the map, then its length byte and half of its text.
         QByteArray out = "EYE1";
         for (const QString *field : {&state.gameName, &state.gamePort, &state.serverName, &state.gameType})
-            out += aseString(bytes(*field));
-        const QByteArray map = aseString(bytes(state.map.isEmpty() ? QStringLiteral("Harbor") : state.map));
+            out += aseString(bytes(*field, state.utf8));
+        const QByteArray map =
+            aseString(bytes(state.map.isEmpty() ? QStringLiteral("Harbor") : state.map, state.utf8));
         return out + map.left(1 + (map.size() - 1) / 2);
     }
     case ReplyMode::ZeroLength: {
         QByteArray out = "EYE1";
-        out += aseString(bytes(state.gameName));
-        out += aseString(bytes(state.gamePort));
+        out += aseString(bytes(state.gameName, state.utf8));
+        out += aseString(bytes(state.gamePort, state.utf8));
         out += char(0);
-        return out + bytes(state.serverName);
+        return out + bytes(state.serverName, state.utf8);
     }
     case ReplyMode::Big: {
         QByteArray out = header(state, "EYE1");
@@ -172,7 +179,7 @@ QByteArray buildReply(const ServerState &state)
         int n = 0;
         // Pad with rules until the reply is exactly 8 KB once the closing key and the players are on.
         const int players = std::min(state.players, 32);
-        const int tail = int(rulesAndPlayers({}, players).size());
+        const int tail = int(rulesAndPlayers({}, players, state.utf8).size());
         int size = int(out.size()) + tail;
         for (const auto &[k, v] : rules)
             size += 2 + int(k.size() + v.size());
@@ -189,13 +196,13 @@ QByteArray buildReply(const ServerState &state)
             rules.append({key, QString(valueLength, u'x')});
             size += 2 + int(key.size()) + valueLength;
         }
-        return out + rulesAndPlayers(rules, players);
+        return out + rulesAndPlayers(rules, players, state.utf8);
     }
     case ReplyMode::Normal:
     case ReplyMode::OtherPort:
         break;
     }
-    return header(state, "EYE1") + rulesAndPlayers(state.rules, state.players);
+    return header(state, "EYE1") + rulesAndPlayers(state.rules, state.players, state.utf8);
 }
 
 } // namespace standin

@@ -37,10 +37,13 @@ struct ServerState
     QList<QPair<QString, QString>> rules{{QStringLiteral("ASE_Register"), QStringLiteral("1")},
                                          {QStringLiteral("timelimit"), QStringLiteral("20")}};
     ReplyMode mode = ReplyMode::Normal;
+    // Texts go out as UTF-8 (what servers send today) instead of the ANSI code page (older servers).
+    bool utf8 = false;
 };
 
 // Applies one "key=value" setting (game, gameport, name, type, map, version, password, players, max,
-// mode, rule=key:value, norules). False with a reason in `error` when the line is not understood.
+// mode, rule=key:value, norules, encoding=ansi|utf8). False with a reason in `error` when the line is not
+// understood.
 bool applySetting(ServerState &state, const QString &line, QString *error);
 
 // One ASE string: the length byte counts itself; texts are cut to the 254 bytes a length byte can hold.

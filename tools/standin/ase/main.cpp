@@ -137,6 +137,7 @@ int main(int argc, char **argv)
         "Stand-in ASE server on 127.0.0.1. Prints \"listening 127.0.0.1:<query port>\" once ready.\n"
         "Settings (options, control file lines and standard input lines are all key=value):\n"
         "  game gameport name type map version password players max mode rule=key:value norules\n"
+        "  encoding=ansi|utf8\n"
         "Modes: normal cut zero badtag garbage big silent otherport. Standard input also takes \"quit\"."));
     cli.addHelpOption();
     const QCommandLineOption portOpt(QStringLiteral("port"),
