@@ -1,5 +1,5 @@
-// What the window spends after a download ends: reading the feed and filling the headline list,
-// redrawn once. Runs on the offscreen platform.
+// What the window spends after a download ends: the feed is read off the window's thread, so what is
+// left is filling the headline list, redrawn once. Runs on the offscreen platform.
 #include "core/KestrunState.h"
 #include "mainwindow/RssPanel.h"
 #include "morphlistbox/MorphListBox.h"
@@ -48,8 +48,9 @@ void BM_ShowHeadlines(benchmark::State &state)
     RssPanel panel(&host, kestrun, kit, controls);
     host.show();
     const QByteArray doc = flatFeed(int(state.range(0)));
+    const QList<rss::Headline> headlines = rss::parseHeadlines(doc);
     for (auto _ : state) {
-        emit panel.fetcher().finished(doc, true);
+        emit panel.loader().finished(headlines, true, QString());
         benchmark::DoNotOptimize(panel.headlineList()->ListCount());
     }
     state.SetComplexityN(state.range(0));

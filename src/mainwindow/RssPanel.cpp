@@ -25,7 +25,7 @@ constexpr int kFoldedTop = 10335;
 
 RssPanel::RssPanel(QWidget *host, KestrunState &state, widgets::WindowKit &kit, const NewsControls &controls)
     : QObject(host), m_host(host), m_state(state), m_kit(kit), m_controls(controls),
-      m_fetcher(new FeedFetcher(this))
+      m_loader(new FeedLoader(this))
 {
     setObjectName(u"RssPanel"_s);
     m_feedList = mainwindow::makeFormList(host, u"cboAddress"_s, 105, 7755, 2235, 570);
@@ -33,7 +33,7 @@ RssPanel::RssPanel(QWidget *host, KestrunState &state, widgets::WindowKit &kit, 
     m_feedList->setToolTip(u"RSS Feeds"_s);
     mirrorState();
 
-    connect(m_fetcher, &FeedFetcher::finished, this, &RssPanel::showHeadlines);
+    connect(m_loader, &FeedLoader::finished, this, &RssPanel::showHeadlines);
     connect(m_controls.foldButton, &XPButton::Click, this, &RssPanel::toggleFold);
     connect(m_controls.addButton, &XPButton::Click, this, &RssPanel::openAddFeed);
     connect(m_controls.deleteButton, &XPButton::Click, this, &RssPanel::deletePickedFeed);
@@ -69,12 +69,12 @@ void RssPanel::loadHeadlines()
     m_items.clear();
     m_link.clear();
     // The download runs while the window goes on; "Loading.." stays up until it ends.
-    m_fetcher->start(m_state.feeds().value(m_feedList->ListIndex()));
+    m_loader->start(m_state.feeds().value(m_feedList->ListIndex()));
 }
 
-void RssPanel::showHeadlines(const QByteArray &body, bool ok)
+void RssPanel::showHeadlines(const QList<rss::Headline> &headlines, bool ok)
 {
-    m_items = ok ? rss::parseHeadlines(body) : QList<rss::Headline>();
+    m_items = ok ? headlines : QList<rss::Headline>();
     // The list is replaced as a whole, with one redraw instead of one per row (Clear turns redrawing
     // back on, so it goes first).
     m_headlineList->Clear();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/WebBrowser.h"
-#include "rss/FeedFetcher.h"
+#include "rss/FeedLoader.h"
 #include "rss/RssParser.h"
 
 #include <QList>
@@ -39,8 +39,8 @@ struct NewsControls
 // The news reader in the lower part of the sidebar: cboAddress shows the names of the program state's
 // feeds (their addresses stay in the state, row for row), the headlines of the last download with their
 // links, the minute counter that reloads the picked feed, and folding the panel away for the notes.
-// Downloads run in the background: the sidebar keeps answering while one runs, and a new one replaces a
-// running one.
+// Downloads, and reading what they bring, run in the background: the sidebar keeps answering while one
+// runs, and a new one replaces a running one.
 class RssPanel final : public QObject
 {
     Q_OBJECT
@@ -50,7 +50,7 @@ public:
 
     morphlistbox::MorphListBox *feedList() const { return m_feedList; }
     morphlistbox::MorphListBox *headlineList() const { return m_headlineList; }
-    FeedFetcher &fetcher() { return *m_fetcher; }
+    FeedLoader &loader() { return *m_loader; }
     // The headlines of the last download, row for row with the headline list.
     const QList<rss::Headline> &items() const { return m_items; }
     // The link of the last headline taken (download or double click).
@@ -78,7 +78,7 @@ signals:
 
 private:
     void mirrorState();
-    void showHeadlines(const QByteArray &body, bool ok);
+    void showHeadlines(const QList<rss::Headline> &headlines, bool ok);
 
     QWidget *m_host;
     KestrunState &m_state;
@@ -86,7 +86,7 @@ private:
     NewsControls m_controls;
     morphlistbox::MorphListBox *m_feedList;
     morphlistbox::MorphListBox *m_headlineList;
-    FeedFetcher *m_fetcher;
+    FeedLoader *m_loader;
     QList<rss::Headline> m_items;
     QString m_link;
     QString m_elapsedMinutes = QStringLiteral("0");

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -275,9 +276,19 @@ void MorphListBoxModel::setAutoRedraw(bool v)
     setPlain(m_AutoRedraw, v, Effect::SurfaceSettings, u"AutoRedraw");
 }
 
+namespace {
+
+// A full turn at most; NaN, which every comparison lets through, is no angle at all.
+float clampedAngle(float v)
+{
+    return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 360.0f);
+}
+
+} // namespace
+
 void MorphListBoxModel::setBackAngle(float v)
 {
-    setPlain(m_BackAngle, std::clamp(v, 0.0f, 360.0f), kBack, u"BackAngle");
+    setPlain(m_BackAngle, clampedAngle(v), kBack, u"BackAngle");
 }
 
 void MorphListBoxModel::setBackMiddleOut(bool v)
@@ -599,7 +610,8 @@ void MorphListBoxModel::ReadProperties(const PropertyBag &bag, const Ambient &am
         this->*b.member = bag.readBool(b.name, d.*b.member);
     for (const auto &l : kLongs)
         this->*l.member = bag.readLong(l.name, d.*l.member);
-    m_BackAngle = bag.readSingle(u"BackAngle", d.m_BackAngle);
+    // Saved properties are files anyone can edit: the angle gets the setter's bounds.
+    m_BackAngle = clampedAngle(bag.readSingle(u"BackAngle", d.m_BackAngle));
     m_BorderWidth = bag.readInteger(u"BorderWidth", d.m_BorderWidth);
     m_Sorted = bag.readBool(u"Sorted", d.m_Sorted);
     m_Theme = bag.readLong(u"Theme", d.m_Theme);

@@ -10,11 +10,26 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+// A body shorter than its announced length: the connection closed before the end. The length announces
+// the bytes on the wire, so it is compared only where nothing was inflated.
+bool isCutShort(const QNetworkReply &reply, qint64 received)
+{
+    const QVariant announced = reply.header(QNetworkRequest::ContentLengthHeader);
+    return announced.isValid() && reply.rawHeader("Content-Encoding").isEmpty() &&
+           received < announced.toLongLong();
+}
+
+} // namespace
+
 FeedFetcher::FeedFetcher(QObject *parent)
     : QObject(parent), m_manager(new QNetworkAccessManager(this)), m_deadline(new QTimer(this))
 {
     m_deadline->setSingleShot(true);
-    connect(m_deadline, &QTimer::timeout, this, &FeedFetcher::fail);
+    connect(m_deadline, &QTimer::timeout, this, [this] {
+        fail(u"no answer within %1 seconds"_s.arg(double(m_limits.timeout.count()) / 1000.0));
+    });
 }
 
 FeedFetcher::~FeedFetcher()
@@ -47,7 +62,7 @@ void FeedFetcher::start(const QString &address)
     if (!url.isValid()) {
         QTimer::singleShot(0, this, [this, generation] {
             if (generation == m_generation && !m_reply)
-                emit finished({}, false);
+                emit finished({}, false, u"not a web address or a local file"_s);
         });
         return;
     }
@@ -59,7 +74,11 @@ void FeedFetcher::start(const QString &address)
     request.setDecompressedSafetyCheckThreshold(m_limits.maxBytes);
     m_body.clear();
     m_reply = m_manager->get(request);
+    // Without a bound the network layer reads on for as long as the server sends, however fast, and
+    // holds it all until the size bound is checked here.
+    m_reply->setReadBufferSize(m_limits.readBuffer);
     connect(m_reply, &QNetworkReply::readyRead, this, &FeedFetcher::readSome);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &FeedFetcher::readSome);
     connect(m_reply, &QNetworkReply::finished, this, &FeedFetcher::done);
     m_deadline->start(m_limits.timeout);
 }
@@ -93,10 +112,15 @@ void FeedFetcher::readSome()
     if (room < 0 || m_reply->bytesAvailable() > room ||
         (announced.isValid() && announced.toLongLong() > m_limits.maxBytes &&
          m_reply->rawHeader("Content-Encoding").isEmpty())) {
-        fail();
+        failTooLarge();
         return;
     }
     m_body += m_reply->readAll();
+}
+
+void FeedFetcher::failTooLarge()
+{
+    fail(u"the feed is larger than %1 KB"_s.arg(m_limits.maxBytes / 1024));
 }
 
 void FeedFetcher::done()
@@ -109,20 +133,28 @@ void FeedFetcher::done()
         return; // cut by the size bound
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const bool http = reply->url().scheme().startsWith(u"http"_s, Qt::CaseInsensitive);
-    const bool ok = reply->error() == QNetworkReply::NoError && (!http || (status >= 200 && status < 300));
+    QString reason;
+    if (http && status != 0 && (status < 200 || status >= 300))
+        reason = u"HTTP status %1"_s.arg(status);
+    else if ((http && reply->error() == QNetworkReply::RemoteHostClosedError) ||
+             (http && reply->error() == QNetworkReply::NoError && isCutShort(*reply, m_body.size())))
+        reason = u"the download was cut short"_s;
+    else if (reply->error() != QNetworkReply::NoError)
+        reason = reply->errorString();
+    const bool ok = reason.isEmpty();
     QByteArray body = ok ? std::move(m_body) : QByteArray();
     m_deadline->stop();
     m_reply = nullptr;
     m_body.clear();
     reply->disconnect(this);
     reply->deleteLater();
-    emit finished(body, ok);
+    emit finished(body, ok, reason);
 }
 
-void FeedFetcher::fail()
+void FeedFetcher::fail(const QString &reason)
 {
     if (!m_reply)
         return;
     abort();
-    emit finished({}, false);
+    emit finished({}, false, reason);
 }

@@ -15,7 +15,8 @@ class QTimer;
 // Fetches one feed document without blocking the window: http and https (redirects followed up to a
 // limit, never from https down to http; compressed bodies inflated) and local files. Every fetch ends,
 // at the latest after the time bound, and never holds more than the size bound in memory; a fetch cut
-// by either bound, an error status or an address it does not take ends with ok == false and no bytes.
+// by either bound, cut short by the server, an error status or an address it does not take ends with
+// ok == false, no bytes and a reason the player can read.
 class FeedFetcher final : public QObject
 {
     Q_OBJECT
@@ -25,6 +26,8 @@ public:
         std::chrono::milliseconds timeout{30000};
         qint64 maxBytes = 10 * 1024 * 1024; // after decompression
         int maxRedirects = 5;
+        // What the network layer holds for the fetcher at most before it stops reading the socket.
+        qint64 readBuffer = 256 * 1024;
     };
 
     explicit FeedFetcher(QObject *parent = nullptr);
@@ -47,12 +50,14 @@ public:
     bool isRunning() const;
 
 signals:
-    void finished(const QByteArray &body, bool ok);
+    // `reason` says why a fetch failed ("HTTP status 404", "the feed is larger than 10 MB"); empty when ok.
+    void finished(const QByteArray &body, bool ok, const QString &reason);
 
 private:
     void readSome();
     void done();
-    void fail();
+    void fail(const QString &reason);
+    void failTooLarge();
 
     QNetworkAccessManager *m_manager;
     QTimer *m_deadline;

@@ -24,10 +24,27 @@ struct Headline
 // document. The reader never fetches or opens anything the document names (external entities and DTDs
 // stay unresolved), refuses runaway entity expansion, keeps no element tree, and cuts a title at
 // kMaxTitleLength characters, so a hostile document costs time and memory in proportion to its size. A
-// document nesting elements deeper than kMaxDepth is taken as no feed at all.
+// document nesting elements deeper than kMaxDepth, giving one element more than kMaxAttributes attributes
+// or whose references to its own entities expand to more than kMaxEntityText characters in all is taken
+// as no feed at all.
 QList<Headline> parseHeadlines(const QByteArray &document);
 
+// The same headlines, and why the document gives none when it is not read at all (not well-formed, cut
+// short, or over one of the bounds below): a sentence the player can read; empty for a document that was
+// read, feed or not.
+struct Feed
+{
+    QList<Headline> headlines;
+    QString problem;
+};
+Feed readFeed(const QByteArray &document);
+
 inline constexpr qsizetype kMaxDepth = 1024;
+// No feed element carries more than a handful of attributes; the XML reader's cost grows with the square
+// of their number.
+inline constexpr qsizetype kMaxAttributes = 64;
+// What all entity references of one document may expand to together, in characters.
+inline constexpr qint64 kMaxEntityText = 1 << 20;
 
 inline constexpr qsizetype kMaxTitleLength = 1000;
 // Links longer than this are dropped: no browser takes them and they only cost memory.

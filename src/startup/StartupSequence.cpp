@@ -1,7 +1,9 @@
 #include "startup/StartupSequence.h"
 
+#include "platform/Profile.h"
 #include "startup/Cini.h"
 
+#include <QFile>
 #include <QLocale>
 
 using namespace Qt::Literals::StringLiterals;
@@ -41,6 +43,58 @@ QString qtFileFilter(const QString &filter)
     return description + u" ("_s + pattern + u')';
 }
 
+QString settingsFileProblem(const QString &path)
+{
+    switch (platform::checkIniFile(path)) {
+    case platform::IniFileCheck::Missing:
+        return QString();
+    case platform::IniFileCheck::Unreadable:
+        return u"it cannot be opened"_s;
+    case platform::IniFileCheck::NotText:
+        return u"it is not a text file"_s;
+    case platform::IniFileCheck::Utf16:
+        return u"it is saved as UTF-16 text"_s;
+    case platform::IniFileCheck::TooLarge:
+        return u"it is larger than %1 KB"_s.arg(platform::kIniFileMaxBytes / 1024);
+    case platform::IniFileCheck::Ok:
+        break;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return u"it cannot be opened"_s;
+    const QByteArray bytes = file.readAll();
+    // An empty file is one nobody has written to yet.
+    if (bytes.trimmed().isEmpty())
+        return QString();
+    for (const QByteArray &line : bytes.split('\n')) {
+        const QByteArray text = line.trimmed();
+        const qsizetype close = text.indexOf(']');
+        if (text.startsWith('[') && close > 0 &&
+            text.mid(1, close - 1).trimmed().compare(kSection.toLatin1(), Qt::CaseInsensitive) == 0)
+            return QString();
+    }
+    return u"it has no [%1] section"_s.arg(kSection);
+}
+
+QString keepDamagedCopy(const QString &path)
+{
+    // Never over an earlier copy: that one may be the only trace of older settings.
+    for (int n = 1; n < 1000; ++n) {
+        const QString copy = path + (n == 1 ? u".bad"_s : u".bad"_s + QString::number(n));
+        if (QFile::exists(copy))
+            continue;
+        return QFile::rename(path, copy) ? copy : QString();
+    }
+    return QString();
+}
+
+QString unreadableSettingsMessage(const QString &path, const QString &problem, const QString &copy)
+{
+    const QString kept = copy.isEmpty() ? u"It could not be moved aside, so new settings may not be saved."_s
+                                        : u"It was kept as "_s + copy + u" and new settings are made."_s;
+    return u"The settings file "_s + path + u" could not be read: "_s + problem + u". "_s + kept;
+}
+
 StartupSequence::StartupSequence(AppPaths paths, StartupServices services)
     : m_paths(std::move(paths)), m_services(std::move(services))
 {
@@ -59,6 +113,13 @@ StartupSequence::Outcome StartupSequence::run()
         return Outcome::ScreenTooSmall;
     }
 
+    // A settings file the program cannot read would send the player to the first run without a word,
+    // and the first run's writes would then fail on it or bury what it held: it is set aside first.
+    if (const QString problem = settingsFileProblem(m_paths.settingsFile); !problem.isEmpty()) {
+        const QString copy = keepDamagedCopy(m_paths.settingsFile);
+        m_services.showMessage(unreadableSettingsMessage(m_paths.settingsFile, problem, copy));
+    }
+
     {
         Cini ini;
         ini.setFileName(m_paths.settingsFile);
@@ -67,7 +128,8 @@ StartupSequence::Outcome StartupSequence::run()
         m_fields.gameLocation = ini.GetValue(key::gameLocation.toString(), u"0"_s);
         m_fields.refreshMinutes = ini.GetValue(key::refreshMinutes.toString(), u"60"_s);
         m_fields.modName = ini.GetValue(key::modName.toString(), u"---"_s);
-        m_fields.hideWhenIdle = ini.GetValue(key::hideWhenIdle.toString(), u"1"_s) == u"1"_s ? u"1"_s : u"0"_s;
+        m_fields.hideWhenIdle =
+            ini.GetValue(key::hideWhenIdle.toString(), u"1"_s) == u"1"_s ? u"1"_s : u"0"_s;
     }
 
     if (m_fields.firstRun == u"1"_s) {

@@ -36,6 +36,14 @@ QString alreadyRunningMessage();
 QString screenTooSmallMessage(double heightInPixels);
 QString firstRunCancelledMessage();
 
+// Why the settings file cannot be read as the program's settings ("it is not a text file", "it has no
+// [kHub] section"), or empty when it can, is empty or is missing.
+QString settingsFileProblem(const QString &path);
+// Moves an unreadable settings file aside as "<file>.bad", or "<file>.bad2" and on when earlier copies
+// are there, never over one of them; the name it now has, or empty when it could not be moved.
+QString keepDamagedCopy(const QString &path);
+QString unreadableSettingsMessage(const QString &path, const QString &problem, const QString &copy);
+
 // The start-up sequence, before any window: refuses a second copy and a screen too small, reads the
 // settings file and locates the game on the first run. The caller shows the main window when the
 // outcome says so. The desktop (lock, screen, messages, file dialog) comes in through the services.

@@ -1,7 +1,11 @@
 #include "tools/DemoList.h"
 
+#include "platform/Launcher.h"
+
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -34,19 +38,26 @@ std::optional<QStringList> listDemoFiles(const QString &folder)
 
 bool isPlayableDemoName(const QString &name)
 {
-    if (name.isEmpty() || name.startsWith(u'-'))
-        return false;
-    for (const QChar c : name) {
-        if (c.isSpace() || c == u'"')
-            return false;
-    }
-    return true;
+    return !name.isEmpty() && !name.startsWith(u'-');
+}
+
+QString demoFieldsProblem(const QString &name, const QString &speed)
+{
+    const auto hasControl = [](const QString &text) {
+        return std::any_of(text.cbegin(), text.cend(),
+                           [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+    };
+    if (hasControl(name))
+        return u"The demo's file name holds control characters; rename it to play it."_s;
+    if (hasControl(speed))
+        return u"The speed holds control characters."_s;
+    return QString();
 }
 
 QString demoArguments(const QString &name, bool freeCam, const QString &speed, bool noTexts)
 {
-    return u" -demo "_s + name + u' ' + (freeCam ? u'1' : u'0') + u' ' + speed + u' ' +
-           (noTexts ? u'1' : u'0');
+    return platform::joinWindowsArguments(
+        {u"-demo"_s, name, freeCam ? u"1"_s : u"0"_s, speed, noTexts ? u"1"_s : u"0"_s});
 }
 
 } // namespace tools

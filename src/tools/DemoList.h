@@ -18,12 +18,16 @@ QStringList demoNames(const QStringList &fileNames);
 // Windows file list shows them; nullopt when `folder` is not an existing folder.
 std::optional<QStringList> listDemoFiles(const QString &folder);
 
-// A demo name the game can receive as one argument. The name comes from a file someone else may have
-// made: a space would split it into several arguments and a leading "-" would read as a switch, so a
-// file named "x -join 1.2.3.4 23073.vrd" could send the game to another server.
+// A demo name the game can take for a demo. The name comes from a file someone else may have made:
+// quoting keeps it one argument, but a leading "-" would still read as one of the game's switches.
 bool isPlayableDemoName(const QString &name);
 
-// " -demo <name> <F> <speed> <T>": F and T are "1" or "0"; the speed goes as typed.
+// Why the demo fields cannot reach the game's command line, as the player is told, or empty when they
+// can: no command line carries a control character as typed.
+QString demoFieldsProblem(const QString &name, const QString &speed);
+
+// " -demo <name> <F> <speed> <T>": F and T are "1" or "0"; the speed goes as typed. The name and the
+// speed reach the game as one argument each, quoted by the Windows rules where they need it.
 QString demoArguments(const QString &name, bool freeCam, const QString &speed, bool noTexts);
 
 } // namespace tools

@@ -172,9 +172,12 @@ void DemoPlayer::playClicked()
         return;
     }
     if (!isPlayableDemoName(name)) {
-        showWarning(
-            u"This demo's file name holds a space, a quote or a leading \"-\"; rename it to play it."_s);
+        showWarning(u"This demo's file name starts with \"-\"; rename it to play it."_s);
         m_warningTimer.start();
+        return;
+    }
+    if (const QString problem = demoFieldsProblem(name, m_speedField->text()); !problem.isEmpty()) {
+        m_state.showMessage(problem);
         return;
     }
 

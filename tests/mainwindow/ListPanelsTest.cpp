@@ -359,7 +359,7 @@ TEST_F(NewsReader, ANewDownloadReplacesARunningOne)
     QSignalSpy loaded(m_panel.get(), &RssPanel::loaded);
     m_panel->feedList()->setListIndex(2);
     m_panel->loadPickedFeed();
-    EXPECT_TRUE(m_panel->fetcher().isRunning());
+    EXPECT_TRUE(m_panel->loader().isRunning());
     m_panel->feedList()->setListIndex(0);
     m_panel->loadPickedFeed();
     ASSERT_TRUE(loaded.wait(20000));
@@ -393,7 +393,7 @@ TEST_F(NewsReader, TimerLoadsThePickedFeedWhenTheCountReachesThePeriod)
     QSignalSpy loaded(m_panel.get(), &RssPanel::loaded);
     QMetaObject::invokeMethod(m_refreshTimer, "timeout", Qt::DirectConnection);
     EXPECT_EQ(m_panel->elapsedMinutes(), u"1"_s);
-    EXPECT_FALSE(m_panel->fetcher().isRunning());
+    EXPECT_FALSE(m_panel->loader().isRunning());
     QMetaObject::invokeMethod(m_refreshTimer, "timeout", Qt::DirectConnection);
     EXPECT_EQ(m_panel->elapsedMinutes(), u"0"_s);
     EXPECT_TRUE(m_yukleniyor->isVisible());

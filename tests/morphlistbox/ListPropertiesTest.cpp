@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 using morphlistbox::Ambient;
@@ -131,12 +132,22 @@ TEST(ListProperties, RunTimeRedrawFlagRepaints)
     EXPECT_FALSE(m.m_RedrawFlag);
 }
 
-TEST(ListProperties, BackAngleIsClampedToAFullTurn)
+TEST(ListProperties, BackAngleIsClampedToAFullTurnWhetherSetOrLoaded)
 {
     MorphListBoxModel m;
-    for (const auto &[in, out] : {std::pair(400.f, 360.f), std::pair(-10.f, 0.f), std::pair(90.5f, 90.5f)}) {
+    for (const auto &[in, out] : {std::pair(400.f, 360.f), std::pair(-10.f, 0.f), std::pair(90.5f, 90.5f),
+                                  std::pair(std::numeric_limits<float>::quiet_NaN(), 0.f)}) {
         m.setBackAngle(in);
         EXPECT_EQ(m.BackAngle(), out);
+    }
+    for (const auto &[text, out] :
+         {std::pair(u"400"_s, 360.f), std::pair(u"-1E+30"_s, 0.f), std::pair(u"nan"_s, 45.f),
+          std::pair(u"-nan"_s, 45.f), std::pair(u"90.5"_s, 90.5f)}) {
+        PropertyBag bag;
+        bag.setValue(u"BackAngle"_s, text);
+        MorphListBoxModel loaded;
+        loaded.ReadProperties(bag, runAmbient());
+        EXPECT_EQ(loaded.BackAngle(), out) << text.toStdString();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "rss/FeedFetcher.h"
+#include "rss/FeedLoader.h"
 #include "rss/RssParser.h"
 
 #include "LoopbackHttpServer.h"
@@ -32,7 +33,23 @@ struct Result
     bool finished = false;
     bool ok = false;
     QByteArray body;
+    QString reason;
 };
+
+QByteArray chunk(const QByteArray &data)
+{
+    return QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n";
+}
+QByteArray feedOf(int items)
+{
+    QByteArray doc = "<rss><channel>";
+    for (int i = 0; i < items; ++i)
+        doc += "<item><title>Headline " + QByteArray::number(i) + "</title><link>http://127.0.0.1/" +
+               QByteArray(150, 'x') + "</link></item>";
+    return doc + "</channel></rss>";
+}
+
+const QByteArray kChunkedHead = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
 
 class FeedFetch : public ::testing::Test
 {
@@ -51,8 +68,17 @@ protected:
         m_server.fixed("/bomb", 200, LoopbackHttpServer::gzip(QByteArray(8 * 1024 * 1024, ' ')),
                        "Content-Encoding: gzip\r\n");
         m_server.fixed("/big", 200, QByteArray(3 * 1024 * 1024, ' '));
+        // Near the size bound, many times the read buffer.
+        m_server.fixed("/large", 200, feedOf(4000));
         m_server.endless("/endless");
         m_server.silent("/slow");
+        m_server.raw("/chunked", kChunkedHead + chunk(kFeed.left(100)) + chunk(kFeed.mid(100)) + "0\r\n\r\n");
+        // Bodies cut short: the server hangs up before the length it announced.
+        m_server.raw("/short", "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(kFeed.size() + 10) +
+                                   "\r\nConnection: close\r\n\r\n" + kFeed);
+        // The network layer does not always tell a chunked body that stops early: the document's own end
+        // does.
+        m_server.raw("/shortchunk", kChunkedHead + "1000\r\n" + kFeed.left(100));
         FeedFetcher::Limits limits;
         limits.timeout = 1500ms;
         limits.maxBytes = 1024 * 1024;
@@ -68,6 +94,9 @@ protected:
         if (r.finished) {
             r.body = spy.at(0).at(0).toByteArray();
             r.ok = spy.at(0).at(1).toBool();
+            r.reason = spy.at(0).at(2).toString();
+            // A failure says why; a success has nothing to say.
+            EXPECT_EQ(r.reason.isEmpty(), r.ok) << r.reason.toStdString();
         }
         // Nothing more arrives for the same fetch.
         spy.wait(50);
@@ -116,6 +145,15 @@ TEST_F(FeedFetch, FollowsRedirectsUpToTheLimit)
     EXPECT_TRUE(toFile.body.isEmpty());
 }
 
+TEST_F(FeedFetch, BodyShorterThanItsLengthFails)
+{
+    EXPECT_EQ(titles(fetch(m_server.url(u"/chunked"_s))), kFeedTitles);
+    const Result r = fetch(m_server.url(u"/short"_s));
+    ASSERT_TRUE(r.finished);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.body.isEmpty());
+}
+
 TEST_F(FeedFetch, InflatesGzip)
 {
     const Result r = fetch(m_server.url(u"/gzip"_s));
@@ -141,15 +179,12 @@ TEST_F(FeedFetch, EndlessBodyIsCutAtTheSizeBound)
     const Result r = fetch(m_server.url(u"/endless"_s));
     ASSERT_TRUE(r.finished);
     EXPECT_FALSE(r.ok);
-    // The reader hung up: the server, which never stops by itself, stops sending. What was already
-    // under way drains for a moment (long on a slow, instrumented build), so wait for the count to
-    // settle; a connection left open would keep it growing through every window.
-    qint64 sent = -1;
-    for (int i = 0; i < 100 && sent != m_server.endlessBytesSent; ++i) {
-        sent = m_server.endlessBytesSent;
-        QTest::qWait(300);
-    }
-    EXPECT_EQ(m_server.endlessBytesSent, sent);
+    // The reader hung up, by the size bound or, on a slow machine, by the time bound.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_server.endlessHangUps > 0; }, 60000));
+    // However fast the server or slow the reader, the reader stopped taking bytes once its read buffer
+    // was full, so all the server got out is the size bound, the read buffer and what the sockets hold
+    // in between; an unbounded reader takes hundreds of megabytes in the same time.
+    EXPECT_LT(m_server.endlessBytesSent, 64 * 1024 * 1024);
 }
 
 TEST_F(FeedFetch, SilentServerIsCutAtTheTimeBoundWhileTheLoopRuns)
@@ -203,6 +238,64 @@ TEST_F(FeedFetch, LocalFilesAndAddressesNotFetched)
         EXPECT_FALSE(r.ok);
         EXPECT_TRUE(r.body.isEmpty());
     }
+}
+
+// The loader fetches and reads on its own thread; the headlines come back to the window's thread, and a
+// failure, of the fetch or of the document, says why.
+TEST_F(FeedFetch, LoaderReadsOffTheWindowThreadAndSaysWhyItFailed)
+{
+    FeedLoader loader;
+    loader.setLimits(m_fetcher.limits());
+    QList<rss::Headline> headlines;
+    bool ok = false;
+    QString reason;
+    int results = 0;
+    QObject::connect(&loader, &FeedLoader::finished,
+                     [&](const QList<rss::Headline> &h, bool k, const QString &r) {
+                         EXPECT_EQ(QThread::currentThread(), qApp->thread());
+                         headlines = h;
+                         ok = k;
+                         reason = r;
+                         ++results;
+                     });
+    const auto load = [&](const QString &path) {
+        const int before = results;
+        loader.start(m_server.url(path));
+        EXPECT_TRUE(loader.isRunning());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return results > before; }, 20000));
+        EXPECT_FALSE(loader.isRunning());
+    };
+
+    load(u"/gzip"_s);
+    EXPECT_TRUE(ok);
+    ASSERT_EQ(headlines.size(), 2);
+    EXPECT_EQ(headlines[1].title, kFeedTitles[1]);
+    load(u"/large"_s);
+    EXPECT_TRUE(ok) << reason.toStdString();
+    EXPECT_EQ(headlines.size(), 4000);
+
+    const struct
+    {
+        QString path;
+        QString reason;
+    } failures[] = {{u"/big"_s, u"larger"_s}, {u"/missing"_s, u"404"_s}, {u"/shortchunk"_s, u"cut short"_s}};
+    for (const auto &f : failures) {
+        SCOPED_TRACE(f.path.toStdString());
+        load(f.path);
+        EXPECT_FALSE(ok);
+        EXPECT_TRUE(headlines.isEmpty());
+        EXPECT_TRUE(reason.contains(f.reason)) << reason.toStdString();
+    }
+
+    // A new load replaces a running one, which never reports; an aborted one reports nothing either.
+    loader.start(m_server.url(u"/slow"_s));
+    load(u"/feed"_s);
+    loader.start(m_server.url(u"/feed"_s));
+    loader.abort();
+    const int count = results;
+    QTest::qWait(m_fetcher.limits().timeout.count() + 500);
+    EXPECT_EQ(results, count);
+    EXPECT_TRUE(ok);
 }
 
 TEST(FeedUrl, WhatIsFetched)

@@ -172,6 +172,80 @@ TEST(RssHostile, HugeTitleIsCutAndHugeLinkDropped)
     EXPECT_EQ(cut[0].title, QString(rss::kMaxTitleLength - 1, u'x'));
 }
 
+TEST(RssHostile, TitleIsFoldedBeforeItIsCutAndTheLinkBoundIsExact)
+{
+    const QList<Headline> blanks =
+        parseHeadlines(feed("<item><title>" + QByteArray(1200, ' ') + "\n\t" + "News" +
+                            QByteArray(1200, ' ') + "here</title></item>"));
+    ASSERT_EQ(blanks.size(), 1);
+    EXPECT_EQ(blanks[0].title, u"News here"_s);
+    const QList<Headline> cut = parseHeadlines(
+        feed("<item><title>" + QByteArray("a  ").repeated(int(rss::kMaxTitleLength)) + "</title></item>"));
+    ASSERT_EQ(cut.size(), 1);
+    EXPECT_EQ(cut[0].title.size(), rss::kMaxTitleLength);
+    EXPECT_FALSE(cut[0].title.contains(u"  "_s));
+
+    const auto link = [](qsizetype length) {
+        const QByteArray text = "http://a/" + QByteArray(length - 9, 'l');
+        return parseHeadlines(feed("<item><title>t</title><link>\n  " + text + "\n  </link></item>"))
+            .value(0)
+            .link.size();
+    };
+    EXPECT_EQ(link(rss::kMaxLinkLength), rss::kMaxLinkLength);
+    EXPECT_EQ(link(rss::kMaxLinkLength + 1), 0);
+}
+
+// What the XML reader spends grows with the square of one element's attributes and with every entity
+// reference anew: past the bounds the document is no feed, and saying why costs one pass over it.
+TEST(RssHostile, AttributesAndEntityExpansionAreBoundedPerDocument)
+{
+    const auto withAttributes = [](qsizetype count) {
+        QByteArray attributes;
+        for (qsizetype i = 0; i < count; ++i)
+            attributes += " a" + QByteArray::number(i) + "='=&amp;>'";
+        return feed("<item" + attributes + "><title>t</title></item>");
+    };
+    EXPECT_EQ(parseHeadlines(withAttributes(rss::kMaxAttributes)).size(), 1);
+    const rss::Feed many = rss::readFeed(withAttributes(rss::kMaxAttributes + 1));
+    EXPECT_TRUE(many.headlines.isEmpty());
+    EXPECT_TRUE(many.problem.contains(u"attributes"_s)) << many.problem.toStdString();
+    EXPECT_TRUE(rss::readFeed(withAttributes(20000)).headlines.isEmpty());
+    // Equals signs in text, comments and CDATA are no attributes.
+    const QByteArray equals = QByteArray("=").repeated(500);
+    EXPECT_EQ(parseHeadlines(feed("<!--" + equals + "--><item><title>" + equals + "<![CDATA[" + equals +
+                                  "]]></title></item>"))
+                  .size(),
+              1);
+
+    const QByteArray entity(4000, 'x');
+    const auto withReferences = [&](int count, const QByteArray &reference) -> QByteArray {
+        return "<?xml version=\"1.0\"?><!DOCTYPE rss [<!-- 'quoted' --><!ENTITY e \"" + entity +
+               "\"><!ENTITY f '&e;&e;'>]><rss><channel><item><title>" + reference.repeated(count) +
+               "</title><link a='" + reference + "'>l</link></item></channel></rss>";
+    };
+    const qsizetype fits = rss::kMaxEntityText / entity.size() - 2;
+    const QList<Headline> within = parseHeadlines(withReferences(int(fits), "&e;"));
+    ASSERT_EQ(within.size(), 1);
+    EXPECT_EQ(within[0].title.size(), rss::kMaxTitleLength);
+    for (const auto &[count, reference] : {std::pair{50000, QByteArray("&e;")}, {int(fits), "&f;"}}) {
+        const rss::Feed refused = rss::readFeed(withReferences(count, reference));
+        EXPECT_TRUE(refused.headlines.isEmpty());
+        EXPECT_TRUE(refused.problem.contains(u"entities"_s)) << refused.problem.toStdString();
+    }
+    // An entity that names itself never ends.
+    EXPECT_TRUE(parseHeadlines("<!DOCTYPE rss [<!ENTITY s \"a&s;\">]><rss><channel><item><title>&s;"
+                               "</title></item></channel></rss>")
+                    .isEmpty());
+}
+
+TEST(RssHostile, ADocumentCutShortSaysSo)
+{
+    const QByteArray whole = feed("<item><title>t</title></item>");
+    EXPECT_TRUE(rss::readFeed(whole).problem.isEmpty());
+    EXPECT_TRUE(rss::readFeed(whole.left(whole.size() / 2)).problem.contains(u"cut short"_s));
+    EXPECT_TRUE(rss::readFeed("<rss><channel></rss>").problem.startsWith(u"Not an XML document"_s));
+}
+
 // The minute counter of the news reader, tick by tick: the ticks at which the feed is loaded.
 struct RefreshCase
 {

@@ -224,6 +224,62 @@ TEST_F(StartupSequence, FirstRunAcceptsAnyPathAndKeepsTheOtherKeys)
                          "konum=/home/p/.wine/drive_c/Games/Varnok/Varnok.exe\r\n"));
 }
 
+// A settings file the program cannot read is named to the player and kept aside, byte for byte, before
+// the first run writes a new one; a later damaged file never replaces an earlier copy.
+TEST_F(StartupSequence, UnreadableSettingsFileIsNamedAndKeptBeforeANewOne)
+{
+    const struct
+    {
+        const char *what;
+        QByteArray bytes;
+        QString problem;
+    } cases[] = {
+        {"binary",
+         QByteArray("\x7f"
+                    "ELF\0\x01[kHub]\r\nilk=0\r\n",
+                    16),
+         u"not a text file"_s},
+        {"UTF-16", QByteArray("\xff\xfe[\0k\0H\0u\0b\0]\0", 14), u"UTF-16"_s},
+        {"no section", "ilk=0\r\nkonum=C:\\Varnok.exe\r\n", u"no [kHub] section"_s},
+        {"too large", "[kHub]\r\n" + QByteArray(2 * 1024 * 1024, ';'), u"larger"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(QFileInfo(paths.settingsFile).path());
+        writeSettings(c.bytes);
+        desktop = FakeDesktop{};
+        desktop.dialogAnswer = u"C:\\Games\\Varnok.exe"_s;
+        EXPECT_EQ(run(), Outcome::ShowMainWindow);
+        ASSERT_EQ(desktop.messages.size(), 1);
+        EXPECT_TRUE(desktop.messages[0].contains(paths.settingsFile)) << desktop.messages[0].toStdString();
+        EXPECT_TRUE(desktop.messages[0].contains(c.problem)) << desktop.messages[0].toStdString();
+        EXPECT_TRUE(desktop.messages[0].contains(paths.settingsFile + u".bad"_s));
+        EXPECT_EQ(desktop.dialogs.size(), 1);
+        EXPECT_EQ(testsupport::readFile(paths.settingsFile + u".bad"_s), c.bytes);
+        EXPECT_EQ(testsupport::readFile(paths.settingsFile),
+                  QByteArray("[kHub]\r\nilk=0\r\nkonum=C:\\Games\\Varnok.exe\r\n"));
+    }
+
+    // Damaged again: the first copy stays as it was.
+    const QByteArray first = testsupport::readFile(paths.settingsFile + u".bad"_s);
+    writeSettings(QByteArray("\0\0\0", 3));
+    desktop = FakeDesktop{};
+    desktop.dialogAnswer = u"C:\\Varnok.exe"_s;
+    EXPECT_EQ(run(), Outcome::ShowMainWindow);
+    EXPECT_EQ(testsupport::readFile(paths.settingsFile + u".bad"_s), first);
+    EXPECT_EQ(testsupport::readFile(paths.settingsFile + u".bad2"_s), QByteArray("\0\0\0", 3));
+
+    // Readable files say nothing: a section in other letter case, an empty file.
+    for (const QByteArray &fine : {QByteArray("  [ KHUB ]\nilk=0\nkonum=C:\\V.exe\n"), QByteArray("\r\n")}) {
+        writeSettings(fine);
+        desktop = FakeDesktop{};
+        desktop.dialogAnswer = u"C:\\Varnok.exe"_s;
+        EXPECT_EQ(run(), Outcome::ShowMainWindow);
+        EXPECT_TRUE(desktop.messages.isEmpty()) << desktop.messages.value(0).toStdString();
+    }
+}
+
 TEST(StartupSettings, PathsAndWineKeys)
 {
     QTemporaryDir dir;

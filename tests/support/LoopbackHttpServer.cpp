@@ -68,6 +68,11 @@ void LoopbackHttpServer::silent(const QByteArray &path)
     m_routes[path] = {Kind::Silent, {}};
 }
 
+void LoopbackHttpServer::raw(const QByteArray &path, const QByteArray &response)
+{
+    m_routes[path] = {Kind::Fixed, response};
+}
+
 void LoopbackHttpServer::serve(QTcpSocket *socket)
 {
     QByteArray head = socket->property("head").toByteArray() + socket->readAll();
@@ -99,6 +104,7 @@ void LoopbackHttpServer::serve(QTcpSocket *socket)
     case Kind::Endless:
         socket->write(it->response);
         connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] { feedEndless(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this] { ++endlessHangUps; });
         feedEndless(socket);
         break;
     case Kind::Silent:

@@ -30,10 +30,13 @@ public:
     void redirect(const QByteArray &path, const QByteArray &location);
     void endless(const QByteArray &path);
     void silent(const QByteArray &path);
+    // Answers with exactly these bytes (status line, headers and body as given) and hangs up.
+    void raw(const QByteArray &path, const QByteArray &response);
 
     QList<QByteArray> requests;   // "GET /path HTTP/1.1" lines
     QList<QByteArray> acceptGzip; // the Accept-Encoding of each request
     qint64 endlessBytesSent = 0;
+    int endlessHangUps = 0; // endless bodies whose reader went away
 
     static QByteArray gzip(const QByteArray &data);
 

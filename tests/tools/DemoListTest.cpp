@@ -62,16 +62,25 @@ TEST(DemoCommandLine, FlagsAndSpeedAsTyped)
         {u"match02"_s, false, u"100"_s, true, u" -demo match02 0 100 1"_s},
         {u"match02"_s, false, u"0"_s, false, u" -demo match02 0 0 0"_s},
         {u"match02"_s, true, u"999"_s, true, u" -demo match02 1 999 1"_s},
+        // Each field stays one argument: quoted and escaped by the Windows rules where it needs it.
+        {u"my match"_s, false, u"1 2"_s, false, u" -demo \"my match\" 0 \"1 2\" 0"_s},
+        {u"x -join 1.2.3.4 23073"_s, false, u""_s, false, u" -demo \"x -join 1.2.3.4 23073\" 0 \"\" 0"_s},
+        {u"quo\"te"_s, false, u"5\\\""_s, false, u" -demo \"quo\\\"te\" 0 \"5\\\\\\\"\" 0"_s},
     };
     for (const Case &c : cases)
         EXPECT_EQ(tools::demoArguments(c.name, c.freeCam, c.speed, c.noTexts), c.expected);
 }
 
-TEST(DemoCommandLine, NamesThatWouldChangeTheCommandAreRefused)
+TEST(DemoCommandLine, NamesThatWouldReadAsSwitchesOrCarryControlsAreRefused)
 {
-    for (const QString &ok : {u"match01"_s, u"ctf_2024-05-01"_s, u"a.b"_s, u"caf\u00e9"_s})
+    for (const QString &ok :
+         {u"match01"_s, u"ctf_2024-05-01"_s, u"a.b"_s, u"caf\u00e9"_s, u"two words"_s, u"quo\"te"_s})
         EXPECT_TRUE(tools::isPlayableDemoName(ok)) << ok.toStdString();
-    for (const QString &bad :
-         {QString(), u"x -join 1.2.3.4 23073"_s, u"two words"_s, u"tab\there"_s, u"-join"_s, u"quo\"te"_s})
+    for (const QString &bad : {QString(), u"-join"_s, u"-demo x"_s})
         EXPECT_FALSE(tools::isPlayableDemoName(bad)) << bad.toStdString();
+
+    EXPECT_TRUE(tools::demoFieldsProblem(u"two words"_s, u"1 2"_s).isEmpty());
+    EXPECT_TRUE(tools::demoFieldsProblem(u"tab\there"_s, u"100"_s).contains(u"control characters"_s));
+    EXPECT_TRUE(tools::demoFieldsProblem(u"m"_s, u"1\n0"_s).contains(u"speed"_s));
+    EXPECT_TRUE(tools::demoFieldsProblem(u"del\x7f"_s, u"100"_s).contains(u"control characters"_s));
 }

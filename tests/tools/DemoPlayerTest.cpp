@@ -191,17 +191,41 @@ TEST_F(DemoPlayer, NameWithoutDotIsAnEmptyEntryThatPlaysNothing)
     EXPECT_EQ(game.runs().size(), 1);
 }
 
-TEST_F(DemoPlayer, DemoNamesThatWouldAddSwitchesAreNotPlayed)
+TEST_F(DemoPlayer, EachFieldReachesTheGameAsOneArgument)
 {
-    replaceDemos({u"x -join 1.2.3.4 23073.vrd"_s});
+    replaceDemos({u"x -join 1.2.3.4 23073.vrd"_s, u"ab\"cd.vrd"_s, u"-mod evil.vrd"_s, u"tab\there.vrd"_s});
     tools::DemoPlayer *w = openPlayer();
     w->show();
     pick(w, u"x -join 1.2.3.4 23073"_s);
+    auto *speed = child<QLineEdit>(w, "Text1");
+    speed->setText(u"5 0"_s);
     play(w);
-    EXPECT_TRUE(uyari(w)->isVisible());
+    ASSERT_TRUE(game.waitForRuns(1));
+    EXPECT_EQ(game.runs().last(),
+              (QStringList{u"-demo"_s, u"x -join 1.2.3.4 23073"_s, u"0"_s, u"5 0"_s, u"0"_s}));
+
+    pick(w, u"ab\"cd"_s);
+    speed->setText(u"\\\"x"_s);
+    play(w);
+    ASSERT_TRUE(game.waitForRuns(2));
+    EXPECT_EQ(game.runs().last(), (QStringList{u"-demo"_s, u"ab\"cd"_s, u"0"_s, u"\\\"x"_s, u"0"_s}));
+
+    // A name the game would read as a switch is not played; a control character is refused with a
+    // message, in the name or in the speed.
+    pick(w, u"-mod evil"_s);
+    play(w);
     EXPECT_TRUE(uyari(w)->text().contains(u"rename"_s));
+    pick(w, u"tab\there"_s);
+    speed->setText(u"100"_s);
+    play(w);
+    pick(w, u"x -join 1.2.3.4 23073"_s);
+    speed->setText(u"1\n"_s);
+    play(w);
+    ASSERT_EQ(game.messages.size(), 2);
+    EXPECT_TRUE(game.messages[0].contains(u"control characters"_s));
+    EXPECT_TRUE(game.messages[1].contains(u"speed"_s));
     QTest::qWait(200);
-    EXPECT_TRUE(game.runs().isEmpty());
+    EXPECT_EQ(game.runs().size(), 2);
 }
 
 TEST_F(DemoPlayer, RefreshStartsOverFromTheFolder)
