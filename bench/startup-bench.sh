@@ -13,30 +13,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
-kestrun="$build/bin/kestrun"
-plain="$build/bench/plain-window"
-makegame="$build/bin/make-standin-game"
-for p in "$kestrun" "$plain" "$makegame"; do
-    [ -x "$p" ] || { echo "build it first: $p" >&2; exit 1; }
-done
-
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR="$work/run"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-"$makegame" "$work/game" >/dev/null
-# A data folder past the first run, pointing at the stand-in game, with `servers` entries.
-make_data() {
-    local dir="$1" servers="$2"
-    mkdir -p "$dir"
-    cp "$root/data/"*.txt "$dir/"
-    printf '[kHub]\r\nilk=0\r\nkonum=%s\r\n' "$work/game/Varnok.exe" >"$dir/khub.txt"
-    if [ "$servers" -gt 0 ]; then
-        awk -v n="$servers" 'BEGIN { for (i = 0; i < n; i++)
-            printf "10.%d.%d.%d:23073|Server %05d\r\n", int(i / 65536), int(i / 256) % 256, i % 256, i }' \
-            >"$dir/servlist.txt"
-    fi
-}
+. "$root/bench/bench-env.sh"
 for n in 0 1000 10000; do make_data "$work/data$n" "$n"; done
 
 cat >"$work/inner.sh" <<INNER
