@@ -13,6 +13,12 @@ using morphlistbox::MorphListBox;
 
 namespace {
 
+// Equal-width texts, so a longer list does not draw longer rows.
+QString serverText(int i)
+{
+    return QStringLiteral("Server %1").arg(i, 7, 10, QLatin1Char('0'));
+}
+
 // A list 192 x 724 laid out as its first showing lays it out.
 void layOut(MorphListBox &lb)
 {
@@ -30,7 +36,7 @@ void BM_DrawList(benchmark::State &state)
     lb.setSorted(false);
     lb.setRedrawFlag(false);
     for (int i = 0; i < count; ++i)
-        lb.AddItem(QStringLiteral("Server %1").arg(i));
+        lb.AddItem(serverText(i));
     lb.setRedrawFlag(true);
     lb.DisplayFrom(count / 2);
     lb.setListIndex(count / 2 + 1);
@@ -52,7 +58,7 @@ void BM_DrawItem(benchmark::State &state)
     lb.setTheme(1);
     lb.setSorted(false);
     for (int i = 0; i < 100; ++i)
-        lb.AddItem(QStringLiteral("Server %1").arg(i));
+        lb.AddItem(serverText(i));
     for (auto _ : state) {
         ListProbe::drawItem(lb, 3, true, true);
         benchmark::DoNotOptimize(lb.surface().constBits());

@@ -116,7 +116,9 @@ BENCHMARK(BM_PlainFill)->Apply(sizes);
 
 // "--count <linear|linear133|circular|qtlinear|qtradial|fill> <w> <h> <n>" runs one fill n times and
 // nothing else, for instruction counts under callgrind where wall-clock timings on a shared machine
-// are noisy (and Qt's own fill may spread over threads).
+// are noisy. Qt fills large images on worker threads, so a count limited to this function's thread
+// misses part of its work: compare whole runs instead, (total at n - total at 0) / n, which callgrind
+// sums over every thread (bench/run-all.sh does this).
 namespace {
 
 Q_NEVER_INLINE void countedRun(const std::string &op, int w, int h, int n)

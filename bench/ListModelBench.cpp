@@ -1,5 +1,7 @@
 // The list model's AddItem (sorted and unsorted), Sort and FindIndex, and QListWidget with sorting on
-// taking the same items, so the two can be compared in one run.
+// taking the same items, so the two can be compared in one run. Like against like: the list control
+// widget filled with redraw off and then painted once, against a shown QListWidget filled and painted.
+#include "morphlistbox/MorphListBox.h"
 #include "morphlistbox/MorphListBoxModel.h"
 
 #include <QApplication>
@@ -95,6 +97,44 @@ void BM_AddItem_AtTop(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_AddItem_AtTop)->Apply(sizes);
+
+// The widgets as a window shows them: 192 x 724, visible, painted once after the fill.
+void BM_MorphListBox_SortedShown(benchmark::State &state)
+{
+    const auto &items = texts(state.range(0));
+    for (auto _ : state) {
+        morphlistbox::MorphListBox w;
+        w.resize(192, 724);
+        w.setSorted(true);
+        w.show();
+        w.setRedrawFlag(false);
+        for (const QString &t : items)
+            w.AddItem(t);
+        w.setRedrawFlag(true);
+        w.repaint();
+        benchmark::DoNotOptimize(w.ListCount());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_MorphListBox_SortedShown)->Apply(sizes);
+
+void BM_QListWidget_SortedShown(benchmark::State &state)
+{
+    const auto &items = texts(state.range(0));
+    for (auto _ : state) {
+        QListWidget w;
+        w.resize(192, 724);
+        w.setSortingEnabled(true);
+        w.show();
+        for (const QString &t : items)
+            w.addItem(t);
+        w.doItemsLayout(); // the layout a shown view runs before its first paint
+        w.repaint();
+        benchmark::DoNotOptimize(w.count());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_QListWidget_SortedShown)->Apply(sizes);
 
 void BM_QListWidget_Sorted(benchmark::State &state)
 {

@@ -1,4 +1,6 @@
 // INI access as kestrun uses it: one fresh Cini per operation on a game INI of about 30 KB.
+#include "core/GameConfig.h"
+#include "platform/AtomicFile.h"
 #include "platform/Profile.h"
 #include "startup/Cini.h"
 
@@ -117,15 +119,42 @@ void BM_SetValue_unchanged(benchmark::State &state)
 }
 BENCHMARK(BM_SetValue_unchanged)->Unit(benchmark::kMicrosecond);
 
-// The eight writes of a settings save, in their order; every round toggles all of them.
+// A settings save that changes all eight keys every round (FullScreen starts at 1, so it takes the
+// opposite of the other switches), as the save writes them: one read, one atomic replace.
+core::GameSettings toggledSettings(bool on)
+{
+    core::GameSettings s;
+    s.nick = on ? u"Kestrun"_s : u"Major"_s;
+    s.muted = on ? 1 : 0;
+    s.fullScreen = on ? 0 : 1;
+    s.autoScreenshot = s.autoDemo = s.spectator = s.fileLogging = on ? 1 : 0;
+    return s;
+}
+
 void BM_SettingsSave(benchmark::State &state)
 {
     GameFolder game;
     bool on = false;
     for (auto _ : state) {
         on = !on;
-        const QString bit = on ? u"1"_s : u"0"_s;
-        const QString volume = on ? u"0"_s : u"100"_s;
+        core::GameSettings s = toggledSettings(on);
+        if (!core::writeGameSettings(game.path, s))
+            state.SkipWithError("write failed");
+    }
+}
+BENCHMARK(BM_SettingsSave)->Unit(benchmark::kMillisecond);
+
+// The same eight changes as eight single writes, each reading and replacing the file: how the save
+// used to be done.
+void BM_SettingsSave_EightSingleWrites(benchmark::State &state)
+{
+    GameFolder game;
+    bool on = false;
+    for (auto _ : state) {
+        on = !on;
+        const core::GameSettings s = toggledSettings(on);
+        const auto flag = [](int v) { return v == 0 ? u"0"_s : u"1"_s; };
+        const QString volume = s.muted ? u"0"_s : u"100"_s;
         Cini ini;
         ini.setFileName(game.path);
         bool ok = true;
@@ -133,20 +162,32 @@ void BM_SettingsSave(benchmark::State &state)
         ok &= ini.SetValue(u"Volume"_s, volume);
         ok &= ini.SetValue(u"Music_Volume"_s, volume);
         ini.setApplicationKey(u"GAME"_s);
-        ok &= ini.SetValue(u"FullScreen"_s, bit);
-        ok &= ini.SetValue(u"End_Screenshot"_s, bit);
-        ok &= ini.SetValue(u"Auto_Record"_s, bit);
+        ok &= ini.SetValue(u"FullScreen"_s, flag(s.fullScreen));
+        ok &= ini.SetValue(u"End_Screenshot"_s, flag(s.autoScreenshot));
+        ok &= ini.SetValue(u"Auto_Record"_s, flag(s.autoDemo));
         ini.setApplicationKey(u"NETWORK"_s);
-        ok &= ini.SetValue(u"Spectator"_s, bit);
+        ok &= ini.SetValue(u"Spectator"_s, flag(s.spectator));
         ini.setApplicationKey(u"GAME"_s);
-        ok &= ini.SetValue(u"Logging"_s, bit);
+        ok &= ini.SetValue(u"Logging"_s, flag(s.fileLogging));
         ini.setApplicationKey(u"PLAYER"_s);
-        ok &= ini.SetValue(u"Name"_s, on ? u"Kestrun"_s : u"Major"_s);
+        ok &= ini.SetValue(u"Name"_s, s.nick);
         if (!ok)
             state.SkipWithError("write failed");
     }
 }
-BENCHMARK(BM_SettingsSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SettingsSave_EightSingleWrites)->Unit(benchmark::kMillisecond);
+
+// The yardstick for a save: one atomic replace of the same file with its own bytes.
+void BM_OneAtomicWrite(benchmark::State &state)
+{
+    GameFolder game;
+    const QByteArray bytes = makeGameIni();
+    for (auto _ : state) {
+        if (!platform::writeFileAtomically(game.path, bytes))
+            state.SkipWithError("write failed");
+    }
+}
+BENCHMARK(BM_OneAtomicWrite)->Unit(benchmark::kMillisecond);
 
 // The engine alone on bytes already in the page cache: the parse cost without Cini's conversions.
 void BM_Engine_GetLastKey(benchmark::State &state)

@@ -80,27 +80,23 @@ GameSettings readGameSettings(const QString &iniFile)
 
 bool writeGameSettings(const QString &iniFile, GameSettings &settings)
 {
-    Cini ini;
-    ini.setFileName(iniFile);
-    bool ok = true;
     const auto flag = [](int value) { return value == 0 ? u"0"_s : u"1"_s; };
-    const auto put = [&](const QString &section, const QString &key, const QString &value) {
-        ini.setApplicationKey(section);
-        ok = ini.SetValue(key, value) && ok;
-    };
-
     const QString volume = settings.muted == 1 ? u"0"_s : u"100"_s;
-    put(u"SOUND"_s, u"Volume"_s, volume);
-    put(u"SOUND"_s, u"Music_Volume"_s, volume);
-    put(u"GAME"_s, u"FullScreen"_s, flag(settings.fullScreen));
-    put(u"GAME"_s, u"End_Screenshot"_s, flag(settings.autoScreenshot));
-    put(u"GAME"_s, u"Auto_Record"_s, flag(settings.autoDemo));
-    put(u"NETWORK"_s, u"Spectator"_s, flag(settings.spectator));
-    put(u"GAME"_s, u"Logging"_s, flag(settings.fileLogging));
     if (settings.nick.isEmpty() || settings.nick == u" "_s)
         settings.nick = u"Kestrun"_s;
-    put(u"PLAYER"_s, u"Name"_s, settings.nick);
-    return ok;
+    // One read and one replace of the file for all eight: each write of its own would sync the disk.
+    Cini ini;
+    ini.setFileName(iniFile);
+    return ini.SetValues({
+        {u"SOUND"_s, u"Volume"_s, volume},
+        {u"SOUND"_s, u"Music_Volume"_s, volume},
+        {u"GAME"_s, u"FullScreen"_s, flag(settings.fullScreen)},
+        {u"GAME"_s, u"End_Screenshot"_s, flag(settings.autoScreenshot)},
+        {u"GAME"_s, u"Auto_Record"_s, flag(settings.autoDemo)},
+        {u"NETWORK"_s, u"Spectator"_s, flag(settings.spectator)},
+        {u"GAME"_s, u"Logging"_s, flag(settings.fileLogging)},
+        {u"PLAYER"_s, u"Name"_s, settings.nick},
+    });
 }
 
 bool hasControlCharacters(const QString &text)

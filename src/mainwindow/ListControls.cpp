@@ -1,5 +1,6 @@
 #include "mainwindow/ListControls.h"
 
+#include "core/EntryList.h"
 #include "morphlistbox/MorphListBox.h"
 #include "morphlistbox/PropertyBag.h"
 #include "widgets/SidebarStyle.h"
@@ -17,6 +18,17 @@ morphlistbox::MorphListBox *makeFormList(QWidget *host, const QString &name, int
     list->setAccessibleName(name);
     list->setVisible(visible);
     return list;
+}
+
+void showNames(morphlistbox::MorphListBox *list, const EntryList &entries)
+{
+    // One redraw for the whole list instead of one per row (Clear turns redrawing back on, so it goes
+    // first): a long list would otherwise repaint the page once per entry while the sidebar starts.
+    list->Clear();
+    list->setRedrawFlag(false);
+    for (int i = 0; i < entries.count(); ++i)
+        list->AddItem(entries.name(i));
+    list->setRedrawFlag(true);
 }
 
 } // namespace mainwindow

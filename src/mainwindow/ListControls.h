@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class EntryList;
 class QWidget;
 namespace morphlistbox {
 class MorphListBox;
@@ -14,5 +15,8 @@ namespace mainwindow {
 // data, placed at the given twips rectangle.
 morphlistbox::MorphListBox *makeFormList(QWidget *host, const QString &name, int left, int top, int width,
                                          int height, bool visible = true);
+
+// Replaces the list's rows by the entries' names, redrawing once.
+void showNames(morphlistbox::MorphListBox *list, const EntryList &entries);
 
 } // namespace mainwindow

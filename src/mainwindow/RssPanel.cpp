@@ -49,9 +49,7 @@ void RssPanel::mirrorState()
 {
     // The control is never sorted, so its rows are the state's rows.
     EntryList &feeds = m_state.feeds();
-    m_feedList->Clear();
-    for (int i = 0; i < feeds.count(); ++i)
-        m_feedList->AddItem(feeds.name(i));
+    mainwindow::showNames(m_feedList, feeds);
     connect(&feeds, &EntryList::appended, this,
             [this](int row) { m_feedList->AddItem(m_state.feeds().name(row)); });
     connect(&feeds, &EntryList::removed, this, [this](int row) { m_feedList->RemoveItem(row); });

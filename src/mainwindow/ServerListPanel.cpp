@@ -38,9 +38,7 @@ void ServerListPanel::mirrorState()
     // The program state holds names and addresses; the control shows the names row for row (it is
     // never sorted, so its rows are the state's rows).
     EntryList &servers = m_state.servers();
-    m_list->Clear();
-    for (int i = 0; i < servers.count(); ++i)
-        m_list->AddItem(servers.name(i));
+    mainwindow::showNames(m_list, servers);
     connect(&servers, &EntryList::appended, this, [this](int row) {
         m_list->AddItem(m_state.servers().name(row));
         m_listChanged->start();

@@ -418,6 +418,22 @@ void SidebarWindow::applyIdle()
         m.slidingAway() ? m_slideAwayTimer->start() : m_slideAwayTimer->stop();
     if (m.slidingBack() != m_slideBackTimer->isActive())
         m.slidingBack() ? m_slideBackTimer->start() : m_slideBackTimer->stop();
+    // Slid away, nothing can happen until the pointer brings the sidebar back: the idle count stands
+    // still and the clock is out of sight. Both timers rest, and the clock catches up as the slide
+    // back begins, so the sidebar never shows a stale minute.
+    const bool slidAway = m.sidebarShown() == 0 && !m.slidingBack();
+    if (slidAway != m_slidAway) {
+        m_slidAway = slidAway;
+        if (slidAway) {
+            m_idleTimer->stop();
+            m_clockTimer->stop();
+        } else {
+            updateClock();
+            m_clockTimer->start();
+            if (m_state->hidingEnabled())
+                m_idleTimer->start();
+        }
+    }
     const QScreen *scr = screen() ? screen() : QGuiApplication::primaryScreen();
     const int x = scr->geometry().x() + platform::twipsToPixelsX(m.left(), scr);
     if (x != this->x())

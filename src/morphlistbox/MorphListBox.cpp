@@ -1,5 +1,7 @@
 #include "morphlistbox/MorphListBox.h"
 
+#include "platform/Fonts.h"
+
 #include "morphlistbox/ListDraw.h"
 
 #include <QFocusEvent>
@@ -183,14 +185,18 @@ quint32 MorphListBox::TranslateColour(OleColor colour) const
 void MorphListBox::applyFont()
 {
     QFont f = font();
+    // The stored name stays as it is; only the font asked for is its installed stand-in.
     if (!m_ListFont.name.isEmpty())
-        f.setFamily(m_ListFont.name);
+        f.setFamily(platform::installedFontFamily(m_ListFont.name));
     if (m_ListFont.size > 0)
         f.setPointSizeF(m_ListFont.size);
     f.setWeight(m_ListFont.weight >= 600 ? QFont::Bold : QFont::Normal);
     f.setItalic(m_ListFont.italic);
     f.setUnderline(m_ListFont.underline);
     f.setStrikeOut(m_ListFont.strikethrough);
+    // Every rebuild comes through here; measuring loads the font, which only a new font needs.
+    if (m_RowHeight > 0 && f == m_Font)
+        return;
     m_Font = f;
     m_RowHeight = roundEven(QFontMetricsF(m_Font).height());
 }

@@ -225,11 +225,16 @@ QByteArray getProfileString(const QString &file, const QByteArray &section, cons
     return fallback.first(std::min(fallback.size(), room)).toByteArray();
 }
 
-bool writeProfileString(const QString &file, const QByteArray &section, const QByteArray &key,
-                        const QByteArray &value)
+namespace {
+
+enum class Edit { Refused, Unchanged, Changed };
+
+// One write applied to the file's bytes in memory, by the rules the single write has always followed.
+Edit editProfileBytes(QByteArray &data, const QByteArray &section, const QByteArray &key,
+                      const QByteArray &value)
 {
     if (section.contains('\0') || key.contains('\0') || value.contains('\0'))
-        return false;
+        return Edit::Refused;
     const QByteArrayView wantSection = trimmed(section);
     const QByteArrayView wantKey = trimmed(key);
     const QByteArrayView newValue = value;
@@ -238,20 +243,13 @@ bool writeProfileString(const QString &file, const QByteArray &section, const QB
     // likewise turn into other sections, comments or keys. Such writes are refused outright rather
     // than cut: the caller then learns that the file does not hold what it asked for.
     if (wantSection.isEmpty() || wantKey.isEmpty())
-        return false;
+        return Edit::Refused;
     if (hasLineBreak(newValue) || hasLineBreak(wantSection) || hasLineBreak(wantKey))
-        return false;
+        return Edit::Refused;
     if (wantSection.contains(']'))
-        return false;
+        return Edit::Refused;
     if (wantKey.contains('=') || wantKey.front() == ';' || wantKey.front() == '[')
-        return false;
-
-    QByteArray bytes;
-    if (readWholeFile(file, bytes) == ReadStatus::Failed)
-        return false; // never replace a file whose bytes we could not keep
-    if (isUtf16Text(bytes))
-        return false;
-    const QByteArray &data = bytes;
+        return Edit::Refused;
 
     LineReader reader(data);
     Line line;
@@ -280,11 +278,11 @@ bool writeProfileString(const QString &file, const QByteArray &section, const QB
     }
 
     QByteArray out;
+    const QByteArrayView view(data);
     if (keyFound && line.kind == LineKind::Key) {
-        const QByteArrayView view(data);
         const QByteArrayView oldValue = view.sliced(line.equals + 1, line.end - line.equals - 1);
         if (trimmed(oldValue) == trimmed(newValue))
-            return true; // the file already says this; leave it untouched
+            return Edit::Unchanged; // the file already says this; leave it untouched
         // Keep the line up to '=' and the spacing after it as it stands; only the value changes.
         qsizetype valueStart = line.equals + 1;
         while (valueStart < line.end && (data[valueStart] == ' ' || data[valueStart] == '\t'))
@@ -293,13 +291,11 @@ bool writeProfileString(const QString &file, const QByteArray &section, const QB
         out.append(view.first(valueStart)).append(newValue).append(view.sliced(line.end));
     } else if (keyFound) {
         // A bare "JustKey" line becomes "JustKey=value" where it stands.
-        const QByteArrayView view(data);
         const qsizetype nameEnd = line.name.data() + line.name.size() - data.constData();
         out.reserve(data.size() + newValue.size() + 1);
         out.append(view.first(nameEnd)).append('=').append(newValue).append(view.sliced(line.end));
     } else if (sectionFound) {
         // A new key follows the section's last key or comment, before the blank lines that end it.
-        const QByteArrayView view(data);
         out.reserve(data.size() + wantKey.size() + newValue.size() + 5);
         out.append(view.first(lastContent.next));
         if (lastContent.next == lastContent.end)
@@ -313,7 +309,48 @@ bool writeProfileString(const QString &file, const QByteArray &section, const QB
         out.append('[').append(wantSection).append("]\r\n");
         out.append(wantKey).append('=').append(newValue).append("\r\n");
     }
-    return writeFileAtomically(file, out);
+    data = std::move(out);
+    return Edit::Changed;
+}
+
+// The file's bytes as a write starts from them; false when they cannot be kept whole.
+bool readForWrite(const QString &file, QByteArray &bytes)
+{
+    if (readWholeFile(file, bytes) == ReadStatus::Failed)
+        return false; // never replace a file whose bytes we could not keep
+    return !isUtf16Text(bytes);
+}
+
+} // namespace
+
+bool writeProfileString(const QString &file, const QByteArray &section, const QByteArray &key,
+                        const QByteArray &value)
+{
+    return writeProfileStrings(file, {{section, key, value}});
+}
+
+bool writeProfileStrings(const QString &file, const QList<ProfileEntry> &entries)
+{
+    QByteArray bytes;
+    if (!readForWrite(file, bytes))
+        return false;
+    bool allApplied = true;
+    bool changed = false;
+    for (const ProfileEntry &entry : entries) {
+        switch (editProfileBytes(bytes, entry.section, entry.key, entry.value)) {
+        case Edit::Refused:
+            allApplied = false;
+            break;
+        case Edit::Changed:
+            changed = true;
+            break;
+        case Edit::Unchanged:
+            break;
+        }
+    }
+    if (changed && !writeFileAtomically(file, bytes))
+        return false;
+    return allApplied;
 }
 
 } // namespace platform

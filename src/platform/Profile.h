@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 // Our stand-in for the Windows private-profile functions. Section, key and value are bytes in the
@@ -21,6 +22,20 @@ QByteArray getProfileString(const QString &file, const QByteArray &section, cons
 // in UTF-16 and ANSI bytes would corrupt.
 bool writeProfileString(const QString &file, const QByteArray &section, const QByteArray &key,
                         const QByteArray &value);
+
+// One key of a batch of writes.
+struct ProfileEntry
+{
+    QByteArray section;
+    QByteArray key;
+    QByteArray value;
+};
+
+// The writes in `entries`, in their order, applied to one read of the file and saved with one atomic
+// replace (none when no value changes): the bytes are exactly those the single writes one after another
+// would leave. An entry the single write would refuse leaves its key as it was and makes the result
+// false; the others still land. A file that cannot be read or replaced gets none of them.
+bool writeProfileStrings(const QString &file, const QList<ProfileEntry> &entries);
 
 // The bytes start with a UTF-16 byte order mark (FF FE or FE FF).
 bool isUtf16Text(QByteArrayView bytes);

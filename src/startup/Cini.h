@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // The one accessor every INI read and write of kestrun goes through. Callers make a fresh object per
@@ -16,6 +17,17 @@ public:
     // to the printable ASCII codes 32-126.
     QString GetValue(const QString &keyName, const QString &strDefault) const;
     bool SetValue(const QString &keyName, const QString &strValue) const;
+
+    // Several keys of several sections saved together: one read and one replace of the file, leaving
+    // the bytes the SetValue calls in the same order would leave. Sections are trimmed as
+    // setApplicationKey trims them; ApplicationKey is not used.
+    struct Entry
+    {
+        QString section;
+        QString key;
+        QString value;
+    };
+    bool SetValues(const QList<Entry> &entries) const;
 
 private:
     QString m_fileName;

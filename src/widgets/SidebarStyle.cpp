@@ -1,5 +1,6 @@
 #include "widgets/SidebarStyle.h"
 
+#include "platform/Fonts.h"
 #include "platform/Screen.h"
 
 #include <QPalette>
@@ -11,10 +12,9 @@ namespace widgets::style {
 
 QFont font()
 {
-    QFont font(u"Verdana"_s);
-    font.setFamilies({u"Verdana"_s, u"DejaVu Sans"_s});
-    font.setPointSizeF(8.25);
-    return font;
+    QFont f(platform::installedFontFamily(u"Verdana"_s));
+    f.setPointSizeF(8.25);
+    return f;
 }
 
 void applyColours(QWidget *window)

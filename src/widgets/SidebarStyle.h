@@ -30,7 +30,7 @@ inline QColor toolFrameLine()
     return QColor(200, 210, 225);
 }
 
-// Verdana 8.25 pt as the windows were designed; DejaVu Sans has its metrics where Verdana is missing.
+// Verdana 8.25 pt as the windows were designed, or its installed stand-in (DejaVu Sans has its metrics).
 QFont font();
 
 // The font, the background (painted by the window itself) and white text.

@@ -1,5 +1,7 @@
 #include "widgets/XPButton.h"
 
+#include "platform/Fonts.h"
+
 #include <QEnterEvent>
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -14,9 +16,7 @@ namespace {
 // The windows were laid out for Verdana; DejaVu Sans shares its wide metrics on Linux.
 QFont captionFont()
 {
-    QFont f(u"Verdana"_s, 8);
-    f.setFamilies({u"Verdana"_s, u"DejaVu Sans"_s});
-    return f;
+    return QFont(platform::installedFontFamily(u"Verdana"_s), 8);
 }
 
 // Button and shift bits as the windows' MouseMove handlers expect them.

@@ -1,10 +1,12 @@
 #include "core/GameConfig.h"
 #include "core/ListFile.h"
+#include "startup/Cini.h"
 
 #include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -167,6 +169,57 @@ TEST_F(GameIniTest, BlankNickRuleAndGrayedBoxes)
     }
 }
 
+// The save used to be eight single writes, each reading and replacing the file; the batched save must
+// leave the same bytes, whatever the file and the settings.
+TEST_F(GameIniTest, SaveLeavesTheBytesOfEightSingleWrites)
+{
+    const QString root = testsupport::sourceDir();
+    const QString fixture = (root.isEmpty() ? QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + u"/.."_s
+                                            : root + u"/tests"_s) +
+                            u"/platform/fixtures/settings-before.ini"_s;
+    const QByteArray fixtureBytes = readFile(fixture);
+    ASSERT_FALSE(fixtureBytes.isEmpty()) << fixture.toStdString();
+    const QString reference = m_dir.filePath(u"reference.ini"_s);
+    const auto eightWrites = [&](const core::GameSettings &s) {
+        Cini cini;
+        cini.setFileName(reference);
+        const auto put = [&](const QString &section, const QString &key, const QString &value) {
+            cini.setApplicationKey(section);
+            cini.SetValue(key, value);
+        };
+        const auto flag = [](int v) { return v == 0 ? u"0"_s : u"1"_s; };
+        const QString volume = s.muted == 1 ? u"0"_s : u"100"_s;
+        put(u"SOUND"_s, u"Volume"_s, volume);
+        put(u"SOUND"_s, u"Music_Volume"_s, volume);
+        put(u"GAME"_s, u"FullScreen"_s, flag(s.fullScreen));
+        put(u"GAME"_s, u"End_Screenshot"_s, flag(s.autoScreenshot));
+        put(u"GAME"_s, u"Auto_Record"_s, flag(s.autoDemo));
+        put(u"NETWORK"_s, u"Spectator"_s, flag(s.spectator));
+        put(u"GAME"_s, u"Logging"_s, flag(s.fileLogging));
+        put(u"PLAYER"_s, u"Name"_s, s.nick.isEmpty() || s.nick == u" "_s ? u"Kestrun"_s : s.nick);
+    };
+    core::GameSettings all;
+    all.nick = u"Zed \u00e9"_s;
+    all.autoDemo = 1;
+    all.autoScreenshot = 2;
+    all.fullScreen = 0;
+    all.fileLogging = 1;
+    all.spectator = 1;
+    all.muted = 1;
+    core::GameSettings blank;
+    blank.nick = u" "_s;
+    for (const QByteArray &before : {fixtureBytes, QByteArray(), QByteArray("[PLAYER]\nName=Major")}) {
+        for (const core::GameSettings &settings : {core::GameSettings{}, all, blank}) {
+            writeFile(ini(), before);
+            writeFile(reference, before);
+            eightWrites(settings);
+            core::GameSettings written = settings;
+            ASSERT_TRUE(core::writeGameSettings(ini(), written));
+            EXPECT_EQ(readFile(ini()), readFile(reference)) << settings.nick.toStdString();
+        }
+    }
+}
+
 TEST_F(GameIniTest, MissingGameFolderFailsAndCreatesNothing)
 {
     const QString inside = m_dir.filePath(u"gone/Varnok.ini"_s);
@@ -176,7 +229,6 @@ TEST_F(GameIniTest, MissingGameFolderFailsAndCreatesNothing)
 }
 
 } // namespace
-
 
 namespace {
 

@@ -375,6 +375,8 @@ TEST_F(Sidebar, IdleResetsComeFromTheListedControlsAndTheBackground)
 TEST_F(Sidebar, SlidesAwayAndComesBackOnTheBackground)
 {
     auto w = load();
+    w->state().setHidingEnabled(true);
+    ASSERT_TRUE(child<QTimer>(w.get(), "Timer3")->isActive());
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     const int docked = w->x();
@@ -389,11 +391,22 @@ TEST_F(Sidebar, SlidesAwayAndComesBackOnTheBackground)
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(screen.right() + 1 - w->x(), platform::twipsToPixelsX(230));
     EXPECT_FALSE(child<QTimer>(w.get(), "Timer4")->isActive());
+    // Out of sight nothing counts: the idle and clock timers rest.
+    EXPECT_FALSE(child<QTimer>(w.get(), "Timer3")->isActive());
+    EXPECT_FALSE(child<QTimer>(w.get(), "zaman")->isActive());
+    auto *clock = child<QLabel>(w.get(), "saat");
+    clock->setText(u"stale"_s);
 
     QTest::mouseMove(child<QWidget>(w.get(), "kapat"), QPoint(3, 3));
     EXPECT_FALSE(idle.slidingBack()) << "a control inside the strip does not bring it back";
+    const QString before = mainwindow::clockText(QTime::currentTime());
     QTest::mouseMove(w.get(), QPoint(2, 200));
+    const QString after = mainwindow::clockText(QTime::currentTime());
     EXPECT_TRUE(idle.slidingBack());
+    // The clock is right the moment the sidebar starts coming back, and runs on.
+    EXPECT_TRUE(clock->text() == before || clock->text() == after) << clock->text().toStdString();
+    EXPECT_TRUE(child<QTimer>(w.get(), "zaman")->isActive());
+    EXPECT_TRUE(child<QTimer>(w.get(), "Timer3")->isActive());
     EXPECT_TRUE(QTest::qWaitFor([&] { return idle.sidebarShown() == 1 && !idle.slidingBack(); }, 5000));
     EXPECT_EQ(w->x(), docked);
 }

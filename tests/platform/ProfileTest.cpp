@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 using testsupport::readFile;
 using testsupport::writeFile;
@@ -329,6 +331,70 @@ TEST_F(ProfileWrite, SettingsSaveMatchesFixtureByteForByte)
     for (const Write &w : writes)
         EXPECT_EQ(platform::getProfileString(m_path, w.section, w.key, "-", 100), w.value)
             << w.key.constData();
+}
+
+// A batch is one read and one replace; it must leave what the single writes in turn leave, on every
+// shape of file, with refused entries, repeated keys and bare lines among them.
+TEST_F(ProfileWrite, BatchLeavesTheBytesOfSingleWritesInTurn)
+{
+    const std::optional<QByteArray> befores[] = {
+        readFile(fixture(u"settings-before.ini"_s)),
+        std::nullopt, // no file yet
+        QByteArray(""),
+        QByteArray("[SOUND]\r\nVolume=1"),
+        QByteArray("[sound]\nvolume = 7 \n\n[Game]\nJustKey\n\n[GAME]\nLogging=1\n"),
+        QByteArray("[S]\ra=1\r\r[PLAYER]\rName=\"x\"\r"),
+    };
+    const QList<platform::ProfileEntry> batches[] = {
+        {{"SOUND", "Volume", "100"},
+         {"SOUND", "Music_Volume", "100"},
+         {"GAME", "FullScreen", "0"},
+         {"GAME", "End_Screenshot", "1"},
+         {"GAME", "Auto_Record", "1"},
+         {"NETWORK", "Spectator", "0"},
+         {"GAME", "Logging", "0"},
+         {"PLAYER", "Name", "Kestrun"}},
+        {{"Game", "justkey", "v"},
+         {"SOUND", "Volume", "bad\nvalue"}, // refused; the rest still land
+         {"S", "a", "2"},
+         {"S", "a", "3"},
+         {"NEW", "k", ""},
+         {"PLAYER", "Name", "\"x\""}},
+    };
+    const QString single = m_dir.filePath(u"single.ini"_s);
+    for (const auto &before : befores) {
+        for (const auto &batch : batches) {
+            QFile::remove(m_path);
+            QFile::remove(single);
+            if (before) {
+                writeFile(m_path, *before);
+                writeFile(single, *before);
+            }
+            bool singleOk = true;
+            for (const platform::ProfileEntry &e : batch)
+                singleOk = platform::writeProfileString(single, e.section, e.key, e.value) && singleOk;
+            EXPECT_EQ(platform::writeProfileStrings(m_path, batch), singleOk);
+            EXPECT_EQ(readFile(m_path), readFile(single)) << (before ? before->constData() : "(no file)");
+        }
+    }
+    // And on the fixture, the bytes today's save has always left.
+    writeFile(m_path, readFile(fixture(u"settings-before.ini"_s)));
+    ASSERT_TRUE(platform::writeProfileStrings(m_path, batches[0]));
+    EXPECT_EQ(readFile(m_path), readFile(fixture(u"settings-after.ini"_s)));
+}
+
+TEST_F(ProfileWrite, BatchWritesOnceOrNotAtAll)
+{
+    const QByteArray before = "[S]\r\na=1\r\nb=2\r\n";
+    writeFile(m_path, before);
+    // Nothing changes: the file is not replaced, so an armed write failure stays unused.
+    platform::testing::failNextWriteAfter(0);
+    EXPECT_TRUE(platform::writeProfileStrings(m_path, {{"S", "a", "1"}, {"s", "B", " 2 "}}));
+    // A failed replace keeps the whole old file: no half of the batch lands.
+    EXPECT_FALSE(platform::writeProfileStrings(m_path, {{"S", "a", "5"}, {"S", "b", "6"}}));
+    EXPECT_EQ(readFile(m_path), before);
+    EXPECT_TRUE(platform::writeProfileStrings(m_path, {{"S", "a", "5"}, {"S", "b", "6"}}));
+    EXPECT_EQ(readFile(m_path), QByteArray("[S]\r\na=5\r\nb=6\r\n"));
 }
 
 TEST_F(ProfileWrite, MissingFileIsCreated)
