@@ -89,9 +89,21 @@ bool writeGameSettings(const QString &iniFile, GameSettings &settings)
         ok = ini.SetValue(key, value) && ok;
     };
 
-    const QString volume = settings.muted == 1 ? u"0"_s : u"100"_s;
-    put(u"SOUND"_s, u"Volume"_s, volume);
-    put(u"SOUND"_s, u"Music_Volume"_s, volume);
+    // The volumes are the game's own levels: only a change of the mute box touches them, so a level
+    // the player set in the game survives every save.
+    ini.setApplicationKey(u"SOUND"_s);
+    const QString volume = ini.GetValue(u"Volume"_s, u"100"_s);
+    const QString music = ini.GetValue(u"Music_Volume"_s, u"100"_s);
+    const bool mutedInFile = muteFromVolumes(music, volume) == 1;
+    const bool muted = settings.muted == 1;
+    if (muted && !mutedInFile) {
+        put(u"SOUND"_s, u"Volume"_s, u"0"_s);
+        put(u"SOUND"_s, u"Music_Volume"_s, u"0"_s);
+    } else if (!muted && mutedInFile) {
+        // Both are silent here (that is what muted means), so both come back to full.
+        put(u"SOUND"_s, u"Volume"_s, u"100"_s);
+        put(u"SOUND"_s, u"Music_Volume"_s, u"100"_s);
+    }
     put(u"GAME"_s, u"FullScreen"_s, flag(settings.fullScreen));
     put(u"GAME"_s, u"End_Screenshot"_s, flag(settings.autoScreenshot));
     put(u"GAME"_s, u"Auto_Record"_s, flag(settings.autoDemo));
@@ -130,7 +142,7 @@ bool isPortNumber(const QString &port)
 
 } // namespace
 
-QString joinFieldsProblem(const QString &mod, const QString &ip, const QString &port, const QString &pass)
+QString serverAddressProblem(const QString &ip, const QString &port)
 {
     if (ip.isEmpty() || port.isEmpty())
         return u"Enter an IP and Port"_s;
@@ -138,6 +150,13 @@ QString joinFieldsProblem(const QString &mod, const QString &ip, const QString &
         return u"Not a server address: "_s + ip;
     if (!isPortNumber(port))
         return u"Not a port number: "_s + port;
+    return QString();
+}
+
+QString joinFieldsProblem(const QString &mod, const QString &ip, const QString &port, const QString &pass)
+{
+    if (const QString problem = serverAddressProblem(ip, port); !problem.isEmpty())
+        return problem;
     if (hasControlCharacters(mod))
         return u"The modification name holds control characters."_s;
     if (hasControlCharacters(pass))
