@@ -41,6 +41,8 @@ public slots:
     void pickServer();
     void deletePickedServer();
     void openAddServer();
+    // Picks the highlighted row when a key moved the highlight off the picked one.
+    void followKeyboardPick();
 
 private:
     void mirrorState();
@@ -50,4 +52,5 @@ private:
     widgets::WindowKit &m_kit;
     ServerListControls m_controls;
     morphlistbox::MorphListBox *m_list;
+    int m_pickedRow = -1; // the row whose address the IP and Port fields hold
 };
