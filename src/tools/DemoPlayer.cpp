@@ -22,8 +22,7 @@ namespace {
 constexpr int kWidth = 3960;
 constexpr int kHeight = 5280;
 
-// The arrows point down at the list the player should pick from.
-const QString kSelectFirst = u"vv            Select a demo first."_s;
+const QString kSelectFirst = u"Select a demo first."_s;
 const QString kPleaseWait = u"Please Wait..."_s;
 
 } // namespace
