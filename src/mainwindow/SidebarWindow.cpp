@@ -8,6 +8,7 @@
 #include "mainwindow/RssPanel.h"
 #include "mainwindow/ServerListPanel.h"
 #include "morphlistbox/MorphListBox.h"
+#include "platform/Profile.h"
 #include "platform/Screen.h"
 #include "query/ServerInfoWindow.h"
 #include "tools/DemoPlayer.h"
@@ -21,6 +22,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDateTime>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -201,6 +203,14 @@ void SidebarWindow::buildControls()
     m_saveSettingsButton =
         button(u"XPButton1"_s, u"Save Settings"_s, u"Save Settings"_s, {1020, 5910, 1530, 285});
 
+    // A short notice beside Save Settings, gone after a few seconds, as the taunt editor's "Saved.".
+    m_savedNotice = label(u"savedNotice"_s, QString(), 120, 5955);
+    m_savedNotice->setGeometry(twipsRect(120, 5955, 885, 240));
+    m_savedNoticeTimer = new QTimer(this);
+    m_savedNoticeTimer->setSingleShot(true);
+    m_savedNoticeTimer->setInterval(3000);
+    connect(m_savedNoticeTimer, &QTimer::timeout, m_savedNotice, &QLabel::clear);
+
     m_extrasLabel = label(u"Label11"_s, u"Extras:"_s, 435, 6390);
     m_tauntEditorButton = button(u"taedit"_s, u"Taunt Editor"_s, u"Taunt Editor"_s, {195, 6630, 1230, 270});
     m_demoPlayerButton = button(u"demopla"_s, u"Demo Player"_s, u"Demo Player"_s, {1515, 6630, 1230, 270});
@@ -356,7 +366,7 @@ void SidebarWindow::connectState()
     });
     connect(m_joinButton, &XPButton::Click, &s, &KestrunState::joinServer);
     connect(m_runGameButton, &XPButton::Click, &s, &KestrunState::runGame);
-    connect(m_saveSettingsButton, &XPButton::Click, &s, &KestrunState::saveGameSettings);
+    connect(m_saveSettingsButton, &XPButton::Click, this, &SidebarWindow::saveSettingsClicked);
     connect(m_skinEditorButton, &XPButton::Click, &s, &KestrunState::startSkinEditor);
     connect(m_setupButton, &XPButton::Click, &s, &KestrunState::startSetupTool);
 
@@ -578,6 +588,21 @@ bool SidebarWindow::saveChangedFiles(bool tellPlayer)
     else
         std::fprintf(stderr, "kestrun: %s\n", qUtf8Printable(message));
     return false;
+}
+
+void SidebarWindow::saveSettingsClicked()
+{
+    KestrunState &s = *m_state;
+    if (s.saveGameSettings()) {
+        m_savedNotice->setText(u"Saved."_s);
+        m_savedNoticeTimer->start();
+        return;
+    }
+    m_savedNotice->clear();
+    // A UTF-16 file was explained already by the save itself.
+    const QString ini = s.gameIniFile();
+    if (platform::checkIniFile(ini) != platform::IniFileCheck::Utf16)
+        s.showMessage(u"Cannot write the game's settings to "_s + QDir::toNativeSeparators(ini));
 }
 
 void SidebarWindow::exitProgram()

@@ -78,6 +78,8 @@ private:
     void takeGameSettings();
     void applyIdle();
     void lowerSoon();
+    // Save Settings: "Saved." for a moment, or a message naming the file that could not be written.
+    void saveSettingsClicked();
     // True while the pointer is over the sidebar or any other shown window of the program.
     bool pointerOverOwnWindow() const;
 
@@ -107,6 +109,8 @@ private:
     QCheckBox *m_autoDemoBox = nullptr;
     QCheckBox *m_fileLoggingBox = nullptr;
     XPButton *m_saveSettingsButton = nullptr;
+    QLabel *m_savedNotice = nullptr;
+    QTimer *m_savedNoticeTimer = nullptr;
     XPButton *m_tauntEditorButton = nullptr;
     XPButton *m_demoPlayerButton = nullptr;
     XPButton *m_skinEditorButton = nullptr;

@@ -458,6 +458,22 @@ TEST_F(Sidebar, ATallScreenGoesToTheHeadlinesAndNotes)
     EXPECT_EQ(child<QWidget>(w.get(), "rssAcKapa")->y(), twips(0, 10335, 0, 0).y() + 300);
 }
 
+TEST_F(Sidebar, SaveSettingsSaysItSavedOrWhichFileFailed)
+{
+    auto w = load();
+    emit child<XPButton>(w.get(), "XPButton1")->Click();
+    EXPECT_EQ(child<QLabel>(w.get(), "savedNotice")->text(), u"Saved."_s);
+    EXPECT_TRUE(m_messages.isEmpty());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return child<QLabel>(w.get(), "savedNotice")->text().isEmpty(); }, 6000));
+
+    QDir(m_dir.filePath(u"game"_s)).removeRecursively();
+    emit child<XPButton>(w.get(), "XPButton1")->Click();
+    EXPECT_TRUE(child<QLabel>(w.get(), "savedNotice")->text().isEmpty());
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_TRUE(m_messages[0].contains(u"Varnok.ini"_s)) << m_messages[0].toStdString();
+}
+
 TEST_F(Sidebar, MenuButtonAndExit)
 {
     auto w = load();
