@@ -435,6 +435,39 @@ void SidebarWindow::loadStep(const startup::StartupContext &context)
         m_notesEdit->setPlainText(mainwindow::loadNotes(s.dataFile(u"notes.txt"_s)));
     }
     m_savedNotes = notesText();
+    // Tab goes down the sidebar as it reads; the lists, built by their panels, fall into their places.
+    const QList<QWidget *> tabOrder = {m_menuButton,
+                                       m_serverPanel->list(),
+                                       m_addServerButton,
+                                       m_deleteServerButton,
+                                       m_ipEdit,
+                                       m_portEdit,
+                                       m_passwordEdit,
+                                       m_spectatorBox,
+                                       m_serverInfoButton,
+                                       m_joinButton,
+                                       m_runGameButton,
+                                       m_nickEdit,
+                                       m_modEdit,
+                                       m_muteBox,
+                                       m_fullScreenBox,
+                                       m_autoScreenshotBox,
+                                       m_autoDemoBox,
+                                       m_fileLoggingBox,
+                                       m_saveSettingsButton,
+                                       m_tauntEditorButton,
+                                       m_demoPlayerButton,
+                                       m_skinEditorButton,
+                                       m_setupButton,
+                                       m_foldNewsButton,
+                                       m_newsPanel->feedList(),
+                                       m_addFeedButton,
+                                       m_deleteFeedButton,
+                                       m_newsPanel->headlineList(),
+                                       m_refreshMinutesEdit,
+                                       m_notesEdit};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
     // 8. Placement.
     place();
     // 9. Clock.

@@ -78,7 +78,7 @@ DemoPlayer::DemoPlayer(KestrunState &state, widgets::WindowKit &kit, QWidget *pa
 
     m_pickedDemo = new QLineEdit(this);
     m_pickedDemo->setObjectName(u"Text2"_s);
-    m_pickedDemo->hide();
+    widgets::keepFromAssistiveTools(m_pickedDemo);
 
     QLabel *speedCaption = makeLabel(u"Label3"_s, u"Speed :"_s);
     placeTwips(speedCaption, 240, 3600, 780, 285);

@@ -9,6 +9,7 @@
 
 #include "TestSupport.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -438,6 +439,40 @@ TEST_F(Sidebar, RefreshCaptionCountsAndControlsHaveDistinctNames)
     // The clock says the time it shows.
     EXPECT_EQ(child<QLabel>(w.get(), "saat")->accessibleName(), child<QLabel>(w.get(), "saat")->text());
     EXPECT_NE(child<QLabel>(w.get(), "saat")->text(), u"00:00"_s);
+}
+
+TEST_F(Sidebar, TabGoesDownTheSidebarThroughEveryControl)
+{
+    auto w = load();
+    const QStringList expected = {
+        u"kapat"_s,      u"List1"_s,  u"ekle"_s,      u"sil"_s,          u"ip"_s,          u"port"_s,
+        u"pass"_s,       u"spec"_s,   u"queryserv"_s, u"joinserver"_s,   u"runvarnok"_s,   u"nick"_s,
+        u"modadi"_s,     u"sesler"_s, u"tamekran"_s,  u"otoss"_s,        u"otodemo"_s,     u"filelogging"_s,
+        u"XPButton1"_s,  u"taedit"_s, u"demopla"_s,   u"skinedit"_s,     u"setupvarnok"_s, u"rssAcKapa"_s,
+        u"cboAddress"_s, u"addRss"_s, u"delRss"_s,    u"lstHeadlines"_s, u"refreshtime"_s, u"notlar"_s};
+    QStringList order;
+    QWidget *at = child<QWidget>(w.get(), "kapat");
+    for (int i = 0; i < expected.size() && at; ++i) {
+        order << at->objectName();
+        at = at->nextInFocusChain();
+        while (at && at != w.get() && at->focusPolicy() == Qt::NoFocus)
+            at = at->nextInFocusChain();
+    }
+    EXPECT_EQ(order, expected);
+}
+
+TEST_F(Sidebar, HiddenFieldsAreNoChildrenForAssistiveTools)
+{
+    auto w = load();
+    Menu *menu = w->menu();
+    ASSERT_NE(menu->findChild<QLineEdit *>(u"konum"_s), nullptr) << "the window still finds it";
+    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(menu);
+    ASSERT_NE(panel, nullptr);
+    QStringList children;
+    for (int i = 0; i < panel->childCount(); ++i)
+        children << panel->child(i)->object()->objectName();
+    EXPECT_FALSE(children.contains(u"konum"_s)) << children.join(u' ').toStdString();
+    EXPECT_TRUE(children.contains(u"cikis"_s)) << children.join(u' ').toStdString();
 }
 
 TEST_F(Sidebar, ATallScreenGoesToTheHeadlinesAndNotes)
