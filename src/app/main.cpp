@@ -1,5 +1,6 @@
 // kestrun: the sidebar. Starts through the start-up sequence, then shows the main window.
 #include "platform/InstanceLock.h"
+#include "platform/TerminationWatch.h"
 #include "startup/DesktopServices.h"
 #include "startup/Settings.h"
 #include "startup/StartupSequence.h"
@@ -11,6 +12,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QEvent>
+#include <QSessionManager>
 #include <QTimer>
 #include <QWidget>
 
@@ -43,7 +45,7 @@ private:
 };
 
 // The main window: the sidebar, loaded from the start-up fields.
-std::unique_ptr<QWidget> createMainWindow(const startup::StartupContext &context)
+std::unique_ptr<SidebarWindow> createMainWindow(const startup::StartupContext &context)
 {
     return std::make_unique<SidebarWindow>(context);
 }
@@ -127,7 +129,7 @@ int main(int argc, char **argv)
     context.wine = startup::readWineSettings(context.paths.settingsFile);
 
     platform::InstanceLock lock(u"kestrun"_s);
-    std::unique_ptr<QWidget> mainWindow;
+    std::unique_ptr<SidebarWindow> mainWindow;
     {
         startup::StartupSequence sequence(context.paths, startup::desktopServices(lock, context.wine));
         switch (sequence.run()) {
@@ -142,6 +144,16 @@ int main(int argc, char **argv)
         context.fields = sequence.fields();
         mainWindow = createMainWindow(context);
     }
+
+    // A logout or `kill` ends the program without Exit: what the player typed is saved first, quietly,
+    // since nobody is left to answer a message.
+    platform::TerminationWatch termination;
+    QObject::connect(&termination, &platform::TerminationWatch::terminationRequested, &app, [&mainWindow] {
+        mainWindow->saveChangedFiles(false);
+        QCoreApplication::quit();
+    });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
+                     [&mainWindow](QSessionManager &) { mainWindow->saveChangedFiles(false); });
 
     QuitAfterFirstFrame quitter;
     if (options.exitAfterFirstFrame)

@@ -81,15 +81,27 @@ GameSettings readGameSettings(const QString &iniFile)
 bool writeGameSettings(const QString &iniFile, GameSettings &settings)
 {
     const auto flag = [](int value) { return value == 0 ? u"0"_s : u"1"_s; };
-    const QString volume = settings.muted == 1 ? u"0"_s : u"100"_s;
     if (settings.nick.isEmpty() || settings.nick == u" "_s)
         settings.nick = u"Kestrun"_s;
-    // One read and one replace of the file for all eight: each write of its own would sync the disk.
     Cini ini;
     ini.setFileName(iniFile);
-    return ini.SetValues({
-        {u"SOUND"_s, u"Volume"_s, volume},
-        {u"SOUND"_s, u"Music_Volume"_s, volume},
+    QList<Cini::Entry> entries;
+
+    // The volumes are the game's own levels: only a change of the mute box touches them, so a level
+    // the player set in the game survives every save.
+    ini.setApplicationKey(u"SOUND"_s);
+    const QString volume = ini.GetValue(u"Volume"_s, u"100"_s);
+    const QString music = ini.GetValue(u"Music_Volume"_s, u"100"_s);
+    const bool mutedInFile = muteFromVolumes(music, volume) == 1;
+    const bool muted = settings.muted == 1;
+    if (muted != mutedInFile) {
+        // Unmuting: both are silent here (that is what muted means), so both come back to full.
+        const QString level = muted ? u"0"_s : u"100"_s;
+        entries.append({u"SOUND"_s, u"Volume"_s, level});
+        entries.append({u"SOUND"_s, u"Music_Volume"_s, level});
+    }
+    // One read and one replace of the file for all of them: each write of its own would sync the disk.
+    entries.append({
         {u"GAME"_s, u"FullScreen"_s, flag(settings.fullScreen)},
         {u"GAME"_s, u"End_Screenshot"_s, flag(settings.autoScreenshot)},
         {u"GAME"_s, u"Auto_Record"_s, flag(settings.autoDemo)},
@@ -97,6 +109,7 @@ bool writeGameSettings(const QString &iniFile, GameSettings &settings)
         {u"GAME"_s, u"Logging"_s, flag(settings.fileLogging)},
         {u"PLAYER"_s, u"Name"_s, settings.nick},
     });
+    return ini.SetValues(entries);
 }
 
 bool hasControlCharacters(const QString &text)
@@ -126,7 +139,7 @@ bool isPortNumber(const QString &port)
 
 } // namespace
 
-QString joinFieldsProblem(const QString &mod, const QString &ip, const QString &port, const QString &pass)
+QString serverAddressProblem(const QString &ip, const QString &port)
 {
     if (ip.isEmpty() || port.isEmpty())
         return u"Enter an IP and Port"_s;
@@ -134,6 +147,13 @@ QString joinFieldsProblem(const QString &mod, const QString &ip, const QString &
         return u"Not a server address: "_s + ip;
     if (!isPortNumber(port))
         return u"Not a port number: "_s + port;
+    return QString();
+}
+
+QString joinFieldsProblem(const QString &mod, const QString &ip, const QString &port, const QString &pass)
+{
+    if (const QString problem = serverAddressProblem(ip, port); !problem.isEmpty())
+        return problem;
     if (hasControlCharacters(mod))
         return u"The modification name holds control characters."_s;
     if (hasControlCharacters(pass))

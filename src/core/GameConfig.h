@@ -42,10 +42,16 @@ int muteFromVolumes(const QString &musicVolume, const QString &volume);
 // Reads the seven settings from the game INI (a native path). A missing file gives the defaults.
 GameSettings readGameSettings(const QString &iniFile);
 
-// Writes the eight keys in the game's order and applies the blank-nick rule to `settings` (an empty
-// nick or exactly one space becomes "Kestrun"). Every other byte of the file stays as it was.
+// Writes the six setting keys in the game's order and applies the blank-nick rule to `settings` (an empty
+// nick or exactly one space becomes "Kestrun"). The two volumes are written only when the mute box
+// differs from the file: muting writes 0 to both, unmuting a silent file writes 100 to both; a level
+// the player set in the game is never replaced. Every other byte of the file stays as it was.
 // False when any write failed (for example the game's folder does not exist).
 bool writeGameSettings(const QString &iniFile, GameSettings &settings);
+
+// Why an address and port cannot be joined, as the player is told, or empty when they can: a host name
+// or an IPv4 address, and a port number from 1 to 65535.
+QString serverAddressProblem(const QString &ip, const QString &port);
 
 // Why the launch fields cannot join a server, as the player is told, or empty when they can. The address
 // must be a host name or an IPv4 address and the port a number from 1 to 65535: the address comes from

@@ -5,6 +5,9 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -16,17 +19,38 @@ constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
 
 QByteArray encodeDataText(const QString &text)
 {
+    // ANSI text that happens to start with the three bytes of a byte-order mark would be read back
+    // as UTF-8 and lose them: such text goes out as UTF-8 too.
     const QByteArray ansi = platform::toAnsi(text);
-    if (platform::fromAnsi(ansi) == text)
+    if (platform::fromAnsi(ansi) == text && !ansi.startsWith(kUtf8Bom))
         return ansi;
     return QByteArray(kUtf8Bom) + text.toUtf8();
 }
 
 QString decodeDataText(const QByteArray &bytes)
 {
-    if (bytes.startsWith(kUtf8Bom))
-        return QString::fromUtf8(bytes.mid(3));
+    if (bytes.startsWith(kUtf8Bom)) {
+        // A second U+FEFF behind the mark is the player's text and stays; bytes that are no UTF-8
+        // mean the mark was never one, and the whole file is ANSI text.
+        QStringDecoder utf8(QStringDecoder::Utf8,
+                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        QString text = utf8.decode(QByteArrayView(bytes).sliced(3));
+        if (!utf8.hasError())
+            return text;
+    }
     return platform::fromAnsi(bytes);
+}
+
+QString entryNameProblem(const QString &name)
+{
+    if (name.trimmed().isEmpty())
+        return u"Enter a name"_s;
+    if (name.contains(u'|'))
+        return u"The name cannot hold \"|\"."_s;
+    if (std::any_of(name.begin(), name.end(),
+                    [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; }))
+        return u"The name holds control characters."_s;
+    return QString();
 }
 
 void parseListFile(const QByteArray &bytes, EntryList &list)
@@ -67,6 +91,25 @@ bool loadListFile(const QString &path, EntryList &list)
 bool saveListFile(const QString &path, const EntryList &list)
 {
     return platform::writeFileAtomically(path, listFileBytes(list));
+}
+
+bool StoredListFile::load(EntryList &list)
+{
+    const bool ok = loadListFile(m_path, list);
+    m_names = list.names();
+    m_values = list.values();
+    return ok;
+}
+
+bool StoredListFile::saveIfChanged(const EntryList &list)
+{
+    if (list.names() == m_names && list.values() == m_values)
+        return true;
+    if (!saveListFile(m_path, list))
+        return false;
+    m_names = list.names();
+    m_values = list.values();
+    return true;
 }
 
 QString versionText(int major, int minor, int revision)

@@ -20,12 +20,34 @@ QString decodeDataText(const QByteArray &bytes);
 // entry, and nothing that reads these files stops at 255.
 // The format has no escape: a "|" inside a name moves the text before it into the value at the next
 // load.
+// Why `name` cannot be stored as an entry's name, as the player is told, or empty when it can: the
+// name must hold something, and no "|" (the file's separator would split it at the next load) and no
+// line break or other control character.
+QString entryNameProblem(const QString &name);
+
 void parseListFile(const QByteArray &bytes, EntryList &list);
 QByteArray listFileBytes(const EntryList &list);
 
 // Whole-file load and atomic save. A missing file loads as an empty list.
 bool loadListFile(const QString &path, EntryList &list);
 bool saveListFile(const QString &path, const EntryList &list);
+
+// One list file and the entries it holds on disk. A save writes only when the list differs from them,
+// so a file the player never changed keeps every byte it had.
+class StoredListFile
+{
+public:
+    explicit StoredListFile(const QString &path) : m_path(path) {}
+    QString path() const { return m_path; }
+    bool load(EntryList &list);
+    // True when nothing needed writing or the write went through.
+    bool saveIfChanged(const EntryList &list);
+
+private:
+    QString m_path;
+    QStringList m_names;
+    QStringList m_values;
+};
 
 // "v1.0" for 1.0.0, "v1.2.3" for 1.2.3: the revision shows only when it is not 0.
 QString versionText(int major, int minor, int revision);

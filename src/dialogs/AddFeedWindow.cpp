@@ -1,6 +1,8 @@
 #include "dialogs/AddFeedWindow.h"
 
+#include "core/GameConfig.h"
 #include "core/KestrunState.h"
+#include "core/ListFile.h"
 #include "widgets/SidebarStyle.h"
 #include "widgets/WindowKit.h"
 #include "widgets/XPButton.h"
@@ -39,6 +41,19 @@ AddFeedWindow::AddFeedWindow(KestrunState &state, WindowKit &kit, QWidget *paren
     QLabel *example = makeLabel(u"Label1"_s, u"Ex.: http://www.example.com/rss.php"_s);
     placeTwips(example, 1020, 705, 3030, 255);
     example->setAccessibleName(example->text());
+    // The example is shown whole: with a wider font than the design's it widens the window.
+    const int exampleWidth = example->sizeHint().width();
+    if (example->width() < exampleWidth) {
+        const int grow = exampleWidth - example->width();
+        example->resize(exampleWidth, example->height());
+        setFixedWidth(width() + grow);
+    }
+
+    m_messageLabel = makeLabel(u"message"_s, QString());
+    placeTwips(m_messageLabel, 120, 960, 3930, 225);
+    m_messageLabel->setTextFormat(Qt::PlainText);
+    for (QLineEdit *field : {m_nameField, m_addressField})
+        connect(field, &QLineEdit::returnPressed, this, &AddFeedWindow::addClicked);
 
     m_okButton = makeButton(u"ekle"_s, u"OK"_s);
     m_okButton->setToolTip(u"Add RSS Feed"_s);
@@ -55,8 +70,18 @@ AddFeedWindow::AddFeedWindow(KestrunState &state, WindowKit &kit, QWidget *paren
     kit.watch(m_addressField, WindowKit::MouseMove | WindowKit::KeyPress);
 }
 
-void AddFeedWindow::addClicked()
+bool AddFeedWindow::addClicked()
 {
+    // A "|" in the address is fine (the last one separates), in the name it would split the entry.
+    QString problem = core::entryNameProblem(m_nameField->text());
+    if (problem.isEmpty() && core::hasControlCharacters(m_addressField->text()))
+        problem = u"The address holds control characters."_s;
+    if (!problem.isEmpty()) {
+        m_messageLabel->setText(problem);
+        m_messageLabel->setAccessibleName(problem);
+        return false;
+    }
     m_state.feeds().append(m_nameField->text(), m_addressField->text());
     close();
+    return true;
 }

@@ -3,6 +3,7 @@
 #include "widgets/ToolWindow.h"
 
 class KestrunState;
+class QLabel;
 class QLineEdit;
 class XPButton;
 
@@ -18,12 +19,15 @@ class AddFeedWindow final : public widgets::ToolWindow
 public:
     AddFeedWindow(KestrunState &state, widgets::WindowKit &kit, QWidget *parent = nullptr);
 
-    void addClicked();
+    // Appends the feed and closes; a name the list file cannot hold is refused with the reason shown in
+    // the window (false).
+    bool addClicked();
 
 private:
     KestrunState &m_state;
     QLineEdit *m_nameField;
     QLineEdit *m_addressField;
+    QLabel *m_messageLabel;
     XPButton *m_okButton;
     XPButton *m_cancelButton;
 };

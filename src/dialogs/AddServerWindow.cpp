@@ -1,6 +1,8 @@
 #include "dialogs/AddServerWindow.h"
 
+#include "core/GameConfig.h"
 #include "core/KestrunState.h"
+#include "core/ListFile.h"
 #include "widgets/SidebarStyle.h"
 #include "widgets/XPButton.h"
 
@@ -16,7 +18,8 @@ AddServerWindow::AddServerWindow(KestrunState &state, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(u"Add Server"_s);
     widgets::style::apply(this);
-    resizeTwips(3330, 1500);
+    // A row for the message that tells why an entry is refused, between the fields and the buttons.
+    resizeTwips(3330, 1800);
 
     const auto row = [this](const QString &labelName, const QString &caption, const QString &fieldName,
                             const QString &text, int top) {
@@ -27,23 +30,42 @@ AddServerWindow::AddServerWindow(KestrunState &state, QWidget *parent)
         field->setFrame(false);
         placeTwips(field, 840, top, 2340, 255);
         field->setAccessibleName(caption);
+        // Return in any field is OK.
+        connect(field, &QLineEdit::returnPressed, this, &AddServerWindow::addClicked);
         return field;
     };
     m_nameField = row(u"Label1"_s, u"Name:"_s, u"yeniisim"_s, u"New Server"_s, 120);
     m_ipField = row(u"Label2"_s, u"IP:"_s, u"yeniip"_s, state.ip(), 420);
     m_portField = row(u"Label3"_s, u"Port:"_s, u"yeniport"_s, state.port(), 720);
 
+    m_messageLabel = makeLabel(u"message"_s, QString());
+    placeTwips(m_messageLabel, 120, 1020, 3090, 255);
+    m_messageLabel->setTextFormat(Qt::PlainText);
+
     m_okButton = makeButton(u"ekle"_s, u"OK"_s);
-    placeTwips(m_okButton, 840, 1080, 1050, 300);
+    placeTwips(m_okButton, 840, 1380, 1050, 300);
     m_cancelButton = makeButton(u"iptal"_s, u"Cancel"_s);
-    placeTwips(m_cancelButton, 2010, 1080, 1050, 300);
+    placeTwips(m_cancelButton, 2010, 1380, 1050, 300);
     connect(m_okButton, &XPButton::Click, this, &AddServerWindow::addClicked);
     connect(m_cancelButton, &XPButton::Click, this, &QWidget::close);
 }
 
-void AddServerWindow::addClicked()
+bool AddServerWindow::addClicked()
 {
-    // Nothing is checked: the player's entry goes in as typed, a missing port as a bare colon.
-    m_state.servers().append(m_nameField->text(), m_ipField->text() + u':' + m_portField->text());
+    // The list file holds "address|name" a line, and the entry is only worth keeping when the game
+    // can join it: refuse here, where the player can still mend it, not at the next load or join.
+    const QString name = m_nameField->text();
+    const QString ip = m_ipField->text().trimmed();
+    const QString port = m_portField->text().trimmed();
+    QString problem = core::entryNameProblem(name);
+    if (problem.isEmpty())
+        problem = core::serverAddressProblem(ip, port);
+    if (!problem.isEmpty()) {
+        m_messageLabel->setText(problem);
+        m_messageLabel->setAccessibleName(problem);
+        return false;
+    }
+    m_state.servers().append(name, ip + u':' + port);
     close();
+    return true;
 }

@@ -3,6 +3,7 @@
 #include "widgets/ToolWindow.h"
 
 class KestrunState;
+class QLabel;
 class QLineEdit;
 class XPButton;
 
@@ -16,13 +17,16 @@ public:
     // Unlike the add-feed window it watches no activity, so it needs no window kit.
     explicit AddServerWindow(KestrunState &state, QWidget *parent = nullptr);
 
-    void addClicked();
+    // Appends the entry and closes; an entry the list file cannot hold or the game cannot join is
+    // refused with the reason shown in the window (false).
+    bool addClicked();
 
 private:
     KestrunState &m_state;
     QLineEdit *m_nameField;
     QLineEdit *m_ipField;
     QLineEdit *m_portField;
+    QLabel *m_messageLabel;
     XPButton *m_okButton;
     XPButton *m_cancelButton;
 };

@@ -70,7 +70,7 @@ Menu::Menu(KestrunState &state, widgets::WindowKit &kit, QWidget *parent)
 
     m_gameLocationField = new QLineEdit(this);
     m_gameLocationField->setObjectName(u"konum"_s);
-    m_gameLocationField->hide();
+    widgets::keepFromAssistiveTools(m_gameLocationField);
 
     for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(m_findGameButton),
                        static_cast<QWidget *>(m_aboutButton), static_cast<QWidget *>(m_exitButton),

@@ -17,10 +17,12 @@ QString notesFromFile(const QByteArray &bytes)
     // The text after the last line break is a line only when it holds something.
     if (!lines.isEmpty() && lines.constLast().isEmpty())
         lines.removeLast();
-    QString text;
-    for (const QString &line : std::as_const(lines))
-        text = text.isEmpty() ? line : text + u'\n' + line;
-    return text;
+    // Empty lines before the first one with text are not part of the notes.
+    qsizetype first = 0;
+    while (first < lines.size() && lines.at(first).isEmpty())
+        ++first;
+    // One join: adding line by line copied the text so far for every line.
+    return QStringList(lines.sliced(first)).join(u'\n');
 }
 
 QByteArray notesFileBytes(const QString &text)
@@ -47,7 +49,12 @@ bool saveNotes(const QString &path, const QString &text)
 
 QString clockText(const QTime &time)
 {
-    return QString::number(time.hour()) + u':' + QString::number(time.minute());
+    return QString::number(time.hour()) + u':' + QString::number(time.minute()).rightJustified(2, u'0');
+}
+
+int msecsToNextMinute(const QTime &time)
+{
+    return 60000 - (time.second() * 1000 + time.msec());
 }
 
 QString dateText(const QDate &date, const QLocale &locale)

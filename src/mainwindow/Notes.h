@@ -21,8 +21,10 @@ QString loadNotes(const QString &path);
 // Atomic: a failed save leaves the previous file whole.
 bool saveNotes(const QString &path, const QString &text);
 
-// "9:5" at 09:05: hour and minute without leading zeros.
+// "9:05" at 09:05, "15:00" at 15:00: the hour without a leading zero, the minute always two digits.
 QString clockText(const QTime &time);
+// Milliseconds from `time` to the start of the next minute (1 to 60000): the clock updates then.
+int msecsToNextMinute(const QTime &time);
 // The date in the locale's short format.
 QString dateText(const QDate &date, const QLocale &locale = QLocale::system());
 

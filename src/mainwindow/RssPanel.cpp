@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
@@ -31,6 +32,8 @@ RssPanel::RssPanel(QWidget *host, KestrunState &state, widgets::WindowKit &kit, 
     m_feedList = mainwindow::makeFormList(host, u"cboAddress"_s, 105, 7755, 2235, 570);
     m_headlineList = mainwindow::makeFormList(host, u"lstHeadlines"_s, 105, 8340, 2685, 2010);
     m_feedList->setToolTip(u"RSS Feeds"_s);
+    m_feedList->setAccessibleName(u"Feeds"_s);
+    m_headlineList->setAccessibleName(u"Headlines"_s);
     mirrorState();
 
     connect(m_loader, &FeedLoader::finished, this, &RssPanel::showHeadlines);
@@ -66,8 +69,29 @@ void RssPanel::loadHeadlines()
     m_headlineList->Clear();
     m_items.clear();
     m_link.clear();
+    // Until the player picks a feed, the first one is the one shown and refreshed.
+    if (m_feedList->ListIndex() < 0 && m_feedList->ListCount() > 0)
+        m_feedList->setListIndex(0);
+    m_loadingAddress = m_state.feeds().value(m_feedList->ListIndex());
     // The download runs while the window goes on; "Loading.." stays up until it ends.
-    m_loader->start(m_state.feeds().value(m_feedList->ListIndex()));
+    m_loader->start(m_loadingAddress);
+}
+
+void RssPanel::loadAtStart()
+{
+    if (m_state.feeds().count() == 0)
+        return;
+    loadPickedFeed();
+}
+
+QString RssPanel::failureText(const QString &address)
+{
+    const QUrl url = FeedFetcher::feedUrl(address);
+    if (!url.isValid())
+        return u"Could not load: not a web address"_s;
+    if (url.isLocalFile())
+        return u"Could not load: cannot read "_s + url.toLocalFile();
+    return u"Could not load: no feed from "_s + url.host();
 }
 
 void RssPanel::showHeadlines(const QList<rss::Headline> &headlines, bool ok)
@@ -77,10 +101,19 @@ void RssPanel::showHeadlines(const QList<rss::Headline> &headlines, bool ok)
     // back on, so it goes first).
     m_headlineList->Clear();
     m_headlineList->setRedrawFlag(false);
+    // A title wider than the list ends in "…" instead of being cut mid-letter; the tool tip shows it
+    // whole. The scroll bar's width stays free.
+    const QFontMetrics metrics(m_headlineList->font());
+    const int room =
+        m_headlineList->width() - 2 * m_headlineList->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     for (const rss::Headline &h : std::as_const(m_items)) {
-        m_headlineList->AddItem(h.title);
+        m_headlineList->AddItem(metrics.elidedText(h.title, Qt::ElideRight, room));
         m_link = h.link;
     }
+    // A failed download says so where the headlines would be; the row is no headline and opens
+    // nothing.
+    if (!ok)
+        m_headlineList->AddItem(failureText(m_loadingAddress));
     m_headlineList->setRedrawFlag(true);
     m_headlineList->Refresh();
     m_controls.loadingLabel->hide();
@@ -95,7 +128,9 @@ void RssPanel::loadPickedFeed()
 
 void RssPanel::showHeadlineTip()
 {
-    m_headlineList->setToolTip(m_headlineList->Text() + u" (Double Click)"_s);
+    const qint32 row = m_headlineList->ListIndex();
+    const QString title = row >= 0 && row < m_items.size() ? m_items.at(row).title : m_headlineList->Text();
+    m_headlineList->setToolTip(title + u" (Double Click)"_s);
 }
 
 void RssPanel::openHeadline()
@@ -105,8 +140,12 @@ void RssPanel::openHeadline()
     if (row < 0 || row >= m_items.size())
         return;
     m_link = m_items.at(row).link;
-    if (!m_link.isEmpty())
-        platform::OpenBrowser(m_link, m_opener);
+    if (m_link.isEmpty())
+        return;
+    if (!platform::browsableUrl(m_link).isValid())
+        m_state.showMessage(u"This headline's link is not a web address: "_s + m_link);
+    else if (!platform::OpenBrowser(m_link, m_opener))
+        m_state.showMessage(u"No web browser could open "_s + m_link);
 }
 
 void RssPanel::toggleFold()
@@ -123,7 +162,8 @@ void RssPanel::toggleFold()
     }
     const bool fold = m_open;
     m_open = !fold;
-    const int top = widgets::style::twipsRect(0, fold ? kFoldedTop : kOpenTop, 0, 0).top();
+    const int top =
+        widgets::style::twipsRect(0, fold ? kFoldedTop : kOpenTop, 0, 0).top() + (fold ? m_extraHeight : 0);
     m_controls.caption->move(m_controls.caption->x(), top);
     foldButton->move(foldButton->x(), top);
     if (fold)
@@ -137,6 +177,29 @@ void RssPanel::toggleFold()
     foldButton->setCaption(fold ? u"+"_s : u"-"_s);
     m_controls.notesCaption->setVisible(fold);
     m_controls.notes->setVisible(fold);
+}
+
+void RssPanel::stretch(int extraHeight)
+{
+    const auto grow = [extraHeight](QWidget *w, int top, int height) {
+        const QRect designed = widgets::style::twipsRect(0, top, 0, height);
+        w->setGeometry(w->x(), designed.y(), w->width(), designed.height() + extraHeight);
+    };
+    const auto lower = [this, extraHeight](QWidget *w, int top) {
+        w->move(w->x(), widgets::style::twipsRect(0, top, 0, 0).y() + extraHeight);
+    };
+    const int shift = extraHeight - m_extraHeight;
+    m_extraHeight = extraHeight;
+    grow(m_headlineList, 8340, 2010);
+    grow(m_controls.notes, 7800, 2505);
+    lower(m_controls.refreshCaption, 10395);
+    lower(m_controls.refreshMinutes, 10395);
+    // Folded, the fold button and its caption sit at the bottom and move with it.
+    if (!m_open) {
+        for (QWidget *w :
+             {static_cast<QWidget *>(m_controls.foldButton), static_cast<QWidget *>(m_controls.caption)})
+            w->move(w->x(), w->y() + shift);
+    }
 }
 
 void RssPanel::openAddFeed()

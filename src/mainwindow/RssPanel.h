@@ -61,8 +61,16 @@ public:
 
     void setUrlOpener(platform::UrlOpener opener) { m_opener = std::move(opener); }
 
-    // Download the picked feed into the headline list; `loaded` follows when it has ended.
+    // Download the picked feed (the first one while none is picked) into the headline list; `loaded`
+    // follows when it has ended. A failed download leaves one row that says why.
     void loadHeadlines();
+    // On a screen taller than the design the headlines and the notes take the extra height (pixels);
+    // the controls below them move down with it.
+    void stretch(int extraHeight);
+    // The sidebar's start: the first feed is picked and loaded.
+    void loadAtStart();
+    // The row a failed download of `address` leaves: "Could not load: <reason>".
+    static QString failureText(const QString &address);
 
 public slots:
     void loadPickedFeed();
@@ -89,7 +97,9 @@ private:
     FeedLoader *m_loader;
     QList<rss::Headline> m_items;
     QString m_link;
+    QString m_loadingAddress; // the address of the running (or last) download
     QString m_elapsedMinutes = QStringLiteral("0");
     bool m_open = true; // the panel as this side last left it
+    int m_extraHeight = 0;
     platform::UrlOpener m_opener = platform::desktopUrlOpener();
 };

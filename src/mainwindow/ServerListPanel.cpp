@@ -24,12 +24,17 @@ ServerListPanel::ServerListPanel(QWidget *host, KestrunState &state, widgets::Wi
     setObjectName(u"ServerListPanel"_s);
     m_list = mainwindow::makeFormList(host, u"List1"_s, 105, 1200, 2220, 750);
     m_list->setToolTip(u"Servers"_s);
+    m_list->setAccessibleName(u"Servers"_s);
     setUpStatusMarks();
     mirrorState();
 
     connect(m_controls.addButton, &XPButton::Click, this, &ServerListPanel::openAddServer);
     connect(m_controls.deleteButton, &XPButton::Click, this, &ServerListPanel::deletePickedServer);
     connect(m_list, &MorphListBox::Click, this, &ServerListPanel::pickServer);
+    // Arrow keys, Home, End and the page keys move the pick as a click does, and the IP and Port
+    // fields must follow, or Server Info and Join go to the server picked before. Queued: the list
+    // moves its pick after it raised the key.
+    connect(m_list, &MorphListBox::KeyDown, this, &ServerListPanel::followKeyboardPick, Qt::QueuedConnection);
     kit.watch(m_list);
 }
 
@@ -194,8 +199,15 @@ void ServerListPanel::splitAddress(const QString &address, QString *ip, QString 
     *port = colon < 0 ? address : address.mid(colon + 1);
 }
 
+void ServerListPanel::followKeyboardPick()
+{
+    if (m_list->ListIndex() >= 0 && m_list->ListIndex() != m_pickedRow)
+        pickServer();
+}
+
 void ServerListPanel::pickServer()
 {
+    m_pickedRow = m_list->ListIndex();
     QString ip;
     QString port;
     splitAddress(m_state.servers().value(m_list->ListIndex()), &ip, &port);

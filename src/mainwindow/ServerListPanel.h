@@ -66,6 +66,8 @@ public slots:
     // Starts the status marks: a first sweep now, one after each change of the list, one every
     // kStatusRefreshMs. Until then the list asks no server anything.
     void startStatusMarks();
+    // Picks the highlighted row when a key moved the highlight off the picked one.
+    void followKeyboardPick();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -88,4 +90,5 @@ private:
     QTimer *m_listChanged;
     // By the address text as the list stores it: rows move, servers keep their address.
     QHash<QString, query::ServerStatus> m_statuses;
+    int m_pickedRow = -1; // the row whose address the IP and Port fields hold
 };

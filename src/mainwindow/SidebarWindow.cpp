@@ -8,6 +8,7 @@
 #include "mainwindow/RssPanel.h"
 #include "mainwindow/ServerListPanel.h"
 #include "morphlistbox/MorphListBox.h"
+#include "platform/Profile.h"
 #include "platform/Screen.h"
 #include "query/ServerInfoWindow.h"
 #include "tools/DemoPlayer.h"
@@ -19,7 +20,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDateTime>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -28,7 +31,10 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QTextDocument>
 #include <QTimer>
+
+#include <cstdio>
 
 using namespace Qt::Literals::StringLiterals;
 using widgets::WindowKit;
@@ -77,6 +83,7 @@ SidebarWindow::SidebarWindow(const startup::StartupContext &context, QWidget *pa
     });
     widgets::style::apply(this);
     m_kit = new WindowKit([this] { m_state->resetIdle(); }, this);
+    qApp->installEventFilter(this);
     setMouseTracking(true);
     buildControls();
     connectState();
@@ -196,6 +203,14 @@ void SidebarWindow::buildControls()
     m_saveSettingsButton =
         button(u"XPButton1"_s, u"Save Settings"_s, u"Save Settings"_s, {1020, 5910, 1530, 285});
 
+    // A short notice beside Save Settings, gone after a few seconds, as the taunt editor's "Saved.".
+    m_savedNotice = label(u"savedNotice"_s, QString(), 120, 5955);
+    m_savedNotice->setGeometry(twipsRect(120, 5955, 885, 240));
+    m_savedNoticeTimer = new QTimer(this);
+    m_savedNoticeTimer->setSingleShot(true);
+    m_savedNoticeTimer->setInterval(3000);
+    connect(m_savedNoticeTimer, &QTimer::timeout, m_savedNotice, &QLabel::clear);
+
     m_extrasLabel = label(u"Label11"_s, u"Extras:"_s, 435, 6390);
     m_tauntEditorButton = button(u"taedit"_s, u"Taunt Editor"_s, u"Taunt Editor"_s, {195, 6630, 1230, 270});
     m_demoPlayerButton = button(u"demopla"_s, u"Demo Player"_s, u"Demo Player"_s, {1515, 6630, 1230, 270});
@@ -214,6 +229,14 @@ void SidebarWindow::buildControls()
     m_refreshLabel = label(u"Label9"_s, u"Refresh every        minute."_s, 225, 10395);
     m_refreshMinutesEdit = field(u"refreshtime"_s, u"Minute"_s, 1470, 10395, 300);
     m_refreshMinutesEdit->setText(u"60"_s);
+    // "minute." after 1, "minutes." after any other number.
+    const auto showRefreshUnit = [this](const QString &minutes) {
+        m_refreshLabel->setText(minutes.trimmed() == u"1"_s ? u"Refresh every        minute."_s
+                                                            : u"Refresh every        minutes."_s);
+        m_refreshLabel->adjustSize();
+    };
+    showRefreshUnit(m_refreshMinutesEdit->text());
+    connect(m_refreshMinutesEdit, &QLineEdit::textChanged, this, showRefreshUnit);
 
     m_notesLabel = label(u"Label5"_s, u"Notes:"_s, 180, 7530);
     m_notesLabel->hide();
@@ -238,6 +261,14 @@ void SidebarWindow::buildControls()
     for (QLineEdit *e : findChildren<QLineEdit *>())
         e->setAccessibleName(e->toolTip().isEmpty() ? e->objectName() : e->toolTip());
     m_notesEdit->setAccessibleName(u"Notes:"_s);
+    // Buttons whose captions repeat or are signs get names that say what they do; the captions stay.
+    m_addServerButton->setAccessibleName(u"Add server"_s);
+    m_deleteServerButton->setAccessibleName(u"Delete server"_s);
+    m_addFeedButton->setAccessibleName(u"Add feed"_s);
+    m_deleteFeedButton->setAccessibleName(u"Delete feed"_s);
+    m_menuButton->setAccessibleName(u"Menu"_s);
+    m_foldNewsButton->setAccessibleName(u"Fold news"_s);
+    m_refreshLabel->setAccessibleName(u"Refresh every"_s);
 
     const auto makeTimer = [this](const QString &name, int interval) {
         auto *t = new QTimer(this);
@@ -247,6 +278,7 @@ void SidebarWindow::buildControls()
     };
     m_feedRefreshTimer = makeTimer(u"Timer1"_s, 60000);
     m_clockTimer = makeTimer(u"zaman"_s, 60000);
+    m_clockTimer->setSingleShot(true); // restarted by each update, for the next turn of the minute
     m_idleTimer = makeTimer(u"Timer3"_s, 1000);
     m_slideAwayTimer = makeTimer(u"Timer4"_s, 10);
     m_slideBackTimer = makeTimer(u"Timer2"_s, 10);
@@ -273,6 +305,12 @@ void SidebarWindow::buildControls()
         kit.watch(e, WindowKit::KeyPress);
     kit.watch(portLabel, WindowKit::MousePress);
     connect(m_notesEdit, &QPlainTextEdit::textChanged, this, [this] { m_state->resetIdle(); });
+
+    // Notes are saved a moment after typing stops, so a logout or a crash loses at most that moment.
+    m_notesSaveTimer = makeTimer(u"notesSaveTimer"_s, 2000);
+    m_notesSaveTimer->setSingleShot(true);
+    connect(m_notesEdit, &QPlainTextEdit::textChanged, m_notesSaveTimer, qOverload<>(&QTimer::start));
+    connect(m_notesSaveTimer, &QTimer::timeout, this, [this] { saveChangedFiles(true); });
 }
 
 void SidebarWindow::connectState()
@@ -328,13 +366,18 @@ void SidebarWindow::connectState()
     });
     connect(m_joinButton, &XPButton::Click, &s, &KestrunState::joinServer);
     connect(m_runGameButton, &XPButton::Click, &s, &KestrunState::runGame);
-    connect(m_saveSettingsButton, &XPButton::Click, &s, &KestrunState::saveGameSettings);
+    connect(m_saveSettingsButton, &XPButton::Click, this, &SidebarWindow::saveSettingsClicked);
     connect(m_skinEditorButton, &XPButton::Click, &s, &KestrunState::startSkinEditor);
     connect(m_setupButton, &XPButton::Click, &s, &KestrunState::startSetupTool);
 
     connect(m_clockTimer, &QTimer::timeout, this, &SidebarWindow::updateClock);
     connect(m_idleTimer, &QTimer::timeout, this, [this] {
-        m_state->idle().idleTick();
+        // Resting the pointer on the sidebar or one of its windows is using it, even when it does not
+        // move; the count to sliding away runs only while it is elsewhere.
+        if (pointerOverOwnWindow())
+            m_state->resetIdle();
+        else
+            m_state->idle().idleTick();
         applyIdle();
     });
     connect(m_slideAwayTimer, &QTimer::timeout, this, [this] {
@@ -363,8 +406,15 @@ void SidebarWindow::loadStep(const startup::StartupContext &context)
     // 4. The game settings from the game INI.
     reloadGameSettings();
     // 5, 6. The two list pairs.
-    core::loadListFile(s.dataFile(u"servlist.txt"_s), s.servers());
-    core::loadListFile(s.dataFile(u"rsslist.txt"_s), s.feeds());
+    m_serverFile = std::make_unique<core::StoredListFile>(s.dataFile(u"servlist.txt"_s));
+    m_feedFile = std::make_unique<core::StoredListFile>(s.dataFile(u"rsslist.txt"_s));
+    m_serverFile->load(s.servers());
+    m_feedFile->load(s.feeds());
+    // Each change of a list is saved at once.
+    for (EntryList *list : {&s.servers(), &s.feeds()}) {
+        connect(list, &EntryList::appended, this, [this] { saveChangedFiles(true); });
+        connect(list, &EntryList::removed, this, [this] { saveChangedFiles(true); });
+    }
     // Their panels show them in the list controls and take the Add, Del and fold buttons.
     m_serverPanel = new ServerListPanel(this, s, *m_kit, {m_addServerButton, m_deleteServerButton});
     // Each favourite's status mark, asked for from now on.
@@ -382,7 +432,44 @@ void SidebarWindow::loadStep(const startup::StartupContext &context)
     news.refreshTimer = m_feedRefreshTimer;
     m_newsPanel = new RssPanel(this, s, *m_kit, news);
     // 7. Notes.
-    m_notesEdit->setPlainText(mainwindow::loadNotes(s.dataFile(u"notes.txt"_s)));
+    {
+        const QSignalBlocker quiet(m_notesEdit);
+        m_notesEdit->setPlainText(mainwindow::loadNotes(s.dataFile(u"notes.txt"_s)));
+    }
+    m_savedNotes = notesText();
+    // Tab goes down the sidebar as it reads; the lists, built by their panels, fall into their places.
+    const QList<QWidget *> tabOrder = {m_menuButton,
+                                       m_serverPanel->list(),
+                                       m_addServerButton,
+                                       m_deleteServerButton,
+                                       m_ipEdit,
+                                       m_portEdit,
+                                       m_passwordEdit,
+                                       m_spectatorBox,
+                                       m_serverInfoButton,
+                                       m_joinButton,
+                                       m_runGameButton,
+                                       m_nickEdit,
+                                       m_modEdit,
+                                       m_muteBox,
+                                       m_fullScreenBox,
+                                       m_autoScreenshotBox,
+                                       m_autoDemoBox,
+                                       m_fileLoggingBox,
+                                       m_saveSettingsButton,
+                                       m_tauntEditorButton,
+                                       m_demoPlayerButton,
+                                       m_skinEditorButton,
+                                       m_setupButton,
+                                       m_foldNewsButton,
+                                       m_newsPanel->feedList(),
+                                       m_addFeedButton,
+                                       m_deleteFeedButton,
+                                       m_newsPanel->headlineList(),
+                                       m_refreshMinutesEdit,
+                                       m_notesEdit};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
     // 8. Placement.
     place();
     // 9. Clock.
@@ -396,7 +483,7 @@ void SidebarWindow::loadStep(const startup::StartupContext &context)
     m_menu->load();
 
     m_feedRefreshTimer->start();
-    m_clockTimer->start();
+    m_newsPanel->loadAtStart();
 }
 
 void SidebarWindow::place()
@@ -409,6 +496,26 @@ void SidebarWindow::place()
     m_state->idle().setGeometry(screenWidthTwips, kWidthTwips);
     setGeometry(g.x() + platform::twipsToPixelsX(docked.x(), scr), g.y(),
                 platform::twipsToPixelsX(kWidthTwips, scr), g.height());
+}
+
+bool SidebarWindow::pointerOverOwnWindow() const
+{
+    const QPoint pointer = QCursor::pos();
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [&pointer](const QWidget *w) {
+        return w->isVisible() && w->frameGeometry().contains(pointer);
+    });
+}
+
+void SidebarWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // Everything is placed for the design height; on a taller screen the lists at the bottom take
+    // what is left instead of leaving it empty.
+    const int extra = std::max(0, height() - twipsRect(0, 0, 0, kHeightTwips).height());
+    if (m_newsPanel)
+        m_newsPanel->stretch(extra);
+    m_madeByLabel->move(m_madeByLabel->x(), twipsRect(0, 10650, 0, 0).y() + extra);
 }
 
 void SidebarWindow::applyIdle()
@@ -450,6 +557,10 @@ void SidebarWindow::updateClock()
     const int needed = std::max(m_dateLabel->fontMetrics().horizontalAdvance(m_dateLabel->text()) + 4,
                                 twipsRect(0, 0, 885, 0).width());
     m_dateLabel->setGeometry(m_dateLabelCentre - needed / 2, m_dateLabel->y(), needed, m_dateLabel->height());
+    m_clockLabel->setAccessibleName(m_clockLabel->text());
+    m_dateLabel->setAccessibleName(m_dateLabel->text());
+    // The next update falls on the turn of the minute, not a minute after start-up.
+    m_clockTimer->start(mainwindow::msecsToNextMinute(now.time()));
 }
 
 void SidebarWindow::reloadGameSettings()
@@ -493,19 +604,56 @@ bool SidebarWindow::unloadStep()
     if (m_unloaded)
         return true;
     m_unloaded = true;
-    KestrunState &s = *m_state;
+    return saveChangedFiles(true);
+}
+
+QString SidebarWindow::notesText() const
+{
+    QString text = m_notesEdit->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return text;
+}
+
+bool SidebarWindow::saveChangedFiles(bool tellPlayer)
+{
     QStringList failed;
-    const auto check = [&](bool ok, const QString &name) {
-        if (!ok)
-            failed << s.dataFile(name);
-    };
-    check(core::saveListFile(s.dataFile(u"servlist.txt"_s), s.servers()), u"servlist.txt"_s);
-    check(core::saveListFile(s.dataFile(u"rsslist.txt"_s), s.feeds()), u"rsslist.txt"_s);
-    check(mainwindow::saveNotes(s.dataFile(u"notes.txt"_s), m_notesEdit->toPlainText()), u"notes.txt"_s);
-    // The data files hold the player's own entries: a lost write is worth one message.
-    if (!failed.isEmpty())
-        s.showMessage(u"Cannot write "_s + failed.join(u", "_s));
-    return failed.isEmpty();
+    if (!m_serverFile->saveIfChanged(m_state->servers()))
+        failed << m_serverFile->path();
+    if (!m_feedFile->saveIfChanged(m_state->feeds()))
+        failed << m_feedFile->path();
+    m_notesSaveTimer->stop();
+    const QString notes = notesText();
+    if (notes != m_savedNotes) {
+        const QString path = m_state->dataFile(u"notes.txt"_s);
+        if (mainwindow::saveNotes(path, notes))
+            m_savedNotes = notes;
+        else
+            failed << path;
+    }
+    if (failed.isEmpty())
+        return true;
+    const QString message = u"Cannot write "_s + failed.join(u", "_s);
+    // The data files hold the player's own entries: a lost write is worth a message.
+    if (tellPlayer)
+        m_state->showMessage(message);
+    else
+        std::fprintf(stderr, "kestrun: %s\n", qUtf8Printable(message));
+    return false;
+}
+
+void SidebarWindow::saveSettingsClicked()
+{
+    KestrunState &s = *m_state;
+    if (s.saveGameSettings()) {
+        m_savedNotice->setText(u"Saved."_s);
+        m_savedNoticeTimer->start();
+        return;
+    }
+    m_savedNotice->clear();
+    // A UTF-16 file was explained already by the save itself.
+    const QString ini = s.gameIniFile();
+    if (platform::checkIniFile(ini) != platform::IniFileCheck::Utf16)
+        s.showMessage(u"Cannot write the game's settings to "_s + QDir::toNativeSeparators(ini));
 }
 
 void SidebarWindow::exitProgram()
@@ -571,6 +719,12 @@ void SidebarWindow::closeEvent(QCloseEvent *event)
 
 bool SidebarWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // A key typed into any field of any of the program's windows is activity (the application-wide
+    // filter sees them all).
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        m_state->resetIdle();
+        return false;
+    }
     if (watched == m_madeByLabel && event->type() == QEvent::MouseButtonRelease) {
         m_kit->showOrRaise<AboutWindow>([this] { return new AboutWindow(*m_kit); });
         return true;

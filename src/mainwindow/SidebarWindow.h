@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/KestrunState.h"
+#include "core/ListFile.h"
 #include "startup/Settings.h"
 
 #include <QPointer>
@@ -46,6 +47,13 @@ public:
     // The unload step: server list, feed list and notes back to the data folder. Runs once; false when
     // a file could not be written (the player is told which).
     bool unloadStep();
+    // Writes each of the three data files whose content changed since it was loaded or last saved; a
+    // file nobody changed is not touched. False when a write failed; `tellPlayer` names the file in a
+    // message (off at the end of the session, when nobody could answer it).
+    bool saveChangedFiles(bool tellPlayer);
+    // The notes as typed, every character kept (the editor's plain text would turn no-break spaces
+    // into spaces).
+    QString notesText() const;
     // Exit from the menu: unload step, then every window of the program closes.
     void exitProgram();
 
@@ -57,6 +65,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -69,6 +78,10 @@ private:
     void takeGameSettings();
     void applyIdle();
     void lowerSoon();
+    // Save Settings: "Saved." for a moment, or a message naming the file that could not be written.
+    void saveSettingsClicked();
+    // True while the pointer is over the sidebar or any other shown window of the program.
+    bool pointerOverOwnWindow() const;
 
     std::unique_ptr<KestrunState> m_state;
     widgets::WindowKit *m_kit = nullptr;
@@ -96,6 +109,8 @@ private:
     QCheckBox *m_autoDemoBox = nullptr;
     QCheckBox *m_fileLoggingBox = nullptr;
     XPButton *m_saveSettingsButton = nullptr;
+    QLabel *m_savedNotice = nullptr;
+    QTimer *m_savedNoticeTimer = nullptr;
     XPButton *m_tauntEditorButton = nullptr;
     XPButton *m_demoPlayerButton = nullptr;
     XPButton *m_skinEditorButton = nullptr;
@@ -124,6 +139,11 @@ private:
     QTimer *m_idleTimer = nullptr;
     QTimer *m_slideAwayTimer = nullptr;
     QTimer *m_slideBackTimer = nullptr;
+    QTimer *m_notesSaveTimer = nullptr;
+
+    std::unique_ptr<core::StoredListFile> m_serverFile;
+    std::unique_ptr<core::StoredListFile> m_feedFile;
+    QString m_savedNotes; // the notes as notes.txt holds them
 
     int m_dateLabelCentre = 0;
     bool m_updatingControls = false;

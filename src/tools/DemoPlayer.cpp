@@ -22,8 +22,7 @@ namespace {
 constexpr int kWidth = 3960;
 constexpr int kHeight = 5280;
 
-// The arrows point down at the list the player should pick from.
-const QString kSelectFirst = u"vv            Select a demo first."_s;
+const QString kSelectFirst = u"Select a demo first."_s;
 const QString kPleaseWait = u"Please Wait..."_s;
 
 } // namespace
@@ -79,7 +78,7 @@ DemoPlayer::DemoPlayer(KestrunState &state, widgets::WindowKit &kit, QWidget *pa
 
     m_pickedDemo = new QLineEdit(this);
     m_pickedDemo->setObjectName(u"Text2"_s);
-    m_pickedDemo->hide();
+    widgets::keepFromAssistiveTools(m_pickedDemo);
 
     QLabel *speedCaption = makeLabel(u"Label3"_s, u"Speed :"_s);
     placeTwips(speedCaption, 240, 3600, 780, 285);

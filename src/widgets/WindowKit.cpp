@@ -75,4 +75,10 @@ void WindowKit::centreOnScreen(QWidget *window)
         window->move(screen->availableGeometry().center() - window->rect().center());
 }
 
+void keepFromAssistiveTools(QWidget *hiddenField)
+{
+    hiddenField->setWindowFlag(Qt::Window);
+    hiddenField->hide();
+}
+
 } // namespace widgets

@@ -114,37 +114,50 @@ TEST_F(GameIniTest, OddValuesFallBackInsteadOfFailing)
     EXPECT_EQ(s.muted, 0);
 }
 
-TEST_F(GameIniTest, FirstWriteCreatesTheEightKeysInOrder)
+TEST_F(GameIniTest, FirstWriteCreatesTheSixKeysInOrderAndNoVolumes)
 {
     core::GameSettings s;
     ASSERT_TRUE(core::writeGameSettings(ini(), s));
     EXPECT_EQ(readFile(ini()),
-              QByteArray("[SOUND]\r\nVolume=100\r\nMusic_Volume=100\r\n"
-                         "[GAME]\r\nFullScreen=1\r\nEnd_Screenshot=0\r\nAuto_Record=0\r\n"
+              QByteArray("[GAME]\r\nFullScreen=1\r\nEnd_Screenshot=0\r\nAuto_Record=0\r\n"
                          "Logging=0\r\n[NETWORK]\r\nSpectator=0\r\n[PLAYER]\r\nName=Major\r\n"));
 }
 
-TEST_F(GameIniTest, MuteWritesBothVolumesAndLeavesEveryOtherByte)
+TEST_F(GameIniTest, OnlyAMuteChangeWritesTheVolumesAndEveryOtherByteStays)
 {
     // LF endings, comments, a blank line, the colour keys hueb writes and an unknown section.
     const QByteArray before =
         "; Varnok settings\n[Player]\nName=Zed\nSkin_Color=255\n\n[GAME]\nFullScreen=1\n"
         "End_Screenshot=0\nAuto_Record=0\nLogging=0\nGamma=1.2\n[NETWORK]\nSpectator=0\n"
-        "Rate=25000\n[SOUND]\nVolume=100\nMusic_Volume=40\nDriver=alsa\n";
+        "Rate=25000\n[SOUND]\nVolume=80\nMusic_Volume=40\nDriver=alsa\n";
     writeFile(ini(), before);
     core::GameSettings s = core::readGameSettings(ini());
     EXPECT_EQ(s.muted, 0);
+    // Saving with the box clear keeps the levels the player set in the game.
+    ASSERT_TRUE(core::writeGameSettings(ini(), s));
+    EXPECT_EQ(readFile(ini()), before);
+
     s.muted = 1;
     ASSERT_TRUE(core::writeGameSettings(ini(), s));
     QByteArray expected = before;
-    expected.replace("Volume=100\nMusic_Volume=40\n", "Volume=0\nMusic_Volume=0\n");
+    expected.replace("Volume=80\nMusic_Volume=40\n", "Volume=0\nMusic_Volume=0\n");
+    EXPECT_EQ(readFile(ini()), expected);
+    // Saving again while muted changes nothing.
+    ASSERT_TRUE(core::writeGameSettings(ini(), s));
     EXPECT_EQ(readFile(ini()), expected);
 
-    // Clearing the box restores 100 for both, whatever level the game had.
+    // Clearing the box brings the silent volumes back to 100.
     s.muted = 0;
     ASSERT_TRUE(core::writeGameSettings(ini(), s));
     expected.replace("Volume=0\nMusic_Volume=0\n", "Volume=100\nMusic_Volume=100\n");
     EXPECT_EQ(readFile(ini()), expected);
+
+    // One silent volume alone is a level, not mute: a save with the box clear leaves both.
+    const QByteArray halfSilent = "[SOUND]\nVolume=0\nMusic_Volume=70\n";
+    writeFile(ini(), halfSilent);
+    s = core::readGameSettings(ini());
+    ASSERT_TRUE(core::writeGameSettings(ini(), s));
+    EXPECT_TRUE(readFile(ini()).startsWith(halfSilent)) << readFile(ini()).constData();
 }
 
 TEST_F(GameIniTest, BlankNickRuleAndGrayedBoxes)

@@ -145,3 +145,54 @@ TEST_F(ListFileDisk, FailedWriteKeepsTheOldFileWhole)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DataText, EveryTextComesBackFromItsBytes)
+{
+    // Texts whose bytes were read back as something else: ANSI that starts like a byte-order mark,
+    // a leading U+FEFF of the player's own, a no-break space, and text the code page cannot hold.
+    const QString texts[] = {u"\u00ef\u00bb\u00bfabc|x\r\n"_s,
+                             u"\ufeffa|b\r\n"_s,
+                             u"\ufeff\ufeffa\r\n"_s,
+                             u"a\u00a0b\r\n"_s,
+                             u"\u4f60|b\r\n"_s,
+                             QString()};
+    for (const QString &text : texts) {
+        const QByteArray bytes = core::encodeDataText(text);
+        EXPECT_EQ(core::decodeDataText(bytes), text) << bytes.toHex().toStdString();
+        // Saved again, the same bytes.
+        EXPECT_EQ(core::encodeDataText(core::decodeDataText(bytes)), bytes) << bytes.toHex().toStdString();
+    }
+    // Bytes behind a mark that are no UTF-8: the mark was none, the file is ANSI throughout.
+    EXPECT_EQ(core::decodeDataText("\xEF\xBB\xBF"
+                                   "a\xff"),
+              u"\u00ef\u00bb\u00bf"
+              "a\u00ff"_s);
+    EXPECT_EQ(core::decodeDataText("\xEF\xBB\xBF"
+                                   "caf\xc3\xa9"),
+              u"café"_s);
+}
+
+TEST(ListFileStore, WritesOnlyWhatChanged)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"servlist.txt"_s);
+    const QByteArray odd = "10.0.0.5\n\n1.2.3.4:5|A\n";
+    writeFile(path, odd);
+    core::StoredListFile file(path);
+    EntryList list;
+    ASSERT_TRUE(file.load(list));
+    EXPECT_TRUE(file.saveIfChanged(list));
+    EXPECT_EQ(readFile(path), odd);
+    // Added and taken away again: the same entries, the same bytes.
+    list.append(u"B"_s, u"2.2.2.2:2"_s);
+    list.removeAt(2);
+    EXPECT_TRUE(file.saveIfChanged(list));
+    EXPECT_EQ(readFile(path), odd);
+    list.removeAt(0);
+    EXPECT_TRUE(file.saveIfChanged(list));
+    EXPECT_EQ(readFile(path), QByteArray("1.2.3.4:5|A\r\n"));
+}
+
+} // namespace

@@ -79,22 +79,64 @@ TEST_F(AddDialogs, AddServerTakesTheMainWindowAddressAndAppends)
     EXPECT_EQ(m_state->servers().values(), (QStringList{u"1.1.1.1:1"_s, u"10.0.0.5:23073"_s}));
 }
 
-TEST_F(AddDialogs, AddServerTakesInputAsTyped)
+TEST_F(AddDialogs, AddServerRefusesWhatTheFileCannotHoldOrTheGameCannotJoin)
 {
-    m_state->setIp(u"10.0.0.5"_s);
-    AddServerWindow *w = showAddServer();
-    EXPECT_EQ(child<QLineEdit>(w, "yeniport")->text(), QString());
-    w->addClicked();
-    EXPECT_EQ(m_state->servers().values().last(), u"10.0.0.5:"_s);
+    const struct
+    {
+        const char *why;
+        QString name, ip, port, message;
+    } refused[] = {
+        {"separator in name", u"My|Clan"_s, u"10.0.0.5"_s, u"23073"_s, u"The name cannot hold \"|\"."_s},
+        {"blank name", u"  "_s, u"10.0.0.5"_s, u"23073"_s, u"Enter a name"_s},
+        {"line break in name", u"A\nB"_s, u"10.0.0.5"_s, u"23073"_s, u"The name holds control characters."_s},
+        {"blank address", u"A"_s, u""_s, u"23073"_s, u"Enter an IP and Port"_s},
+        {"no port", u"A"_s, u"10.0.0.5"_s, u""_s, u"Enter an IP and Port"_s},
+        {"port not a number", u"A"_s, u"10.0.0.5"_s, u"abc"_s, u"Not a port number: abc"_s},
+        {"port too large", u"A"_s, u"10.0.0.5"_s, u"70000"_s, u"Not a port number: 70000"_s},
+        {"address with a space", u"A"_s, u"10.0.0.5 -x"_s, u"1"_s, u"Not a server address: 10.0.0.5 -x"_s},
+    };
+    for (const auto &c : refused) {
+        AddServerWindow *w = showAddServer();
+        child<QLineEdit>(w, "yeniisim")->setText(c.name);
+        child<QLineEdit>(w, "yeniip")->setText(c.ip);
+        child<QLineEdit>(w, "yeniport")->setText(c.port);
+        EXPECT_FALSE(w->addClicked()) << c.why;
+        EXPECT_EQ(child<QLabel>(w, "message")->text(), c.message) << c.why;
+        EXPECT_TRUE(w->isVisible()) << c.why;
+        EXPECT_EQ(m_state->servers().count(), 1) << c.why;
+    }
 
-    // Typed, with a duplicate name: no checks.
-    w = showAddServer();
-    QTest::keyClicks(child<QLineEdit>(w, "yeniisim"), u"x"_s);
-    child<QLineEdit>(w, "yeniip")->setText(u"example.org"_s);
-    child<QLineEdit>(w, "yeniport")->setText(u"abc"_s);
-    w->addClicked();
-    EXPECT_EQ(m_state->servers().names().last(), u"New Serverx"_s);
-    EXPECT_EQ(m_state->servers().values().last(), u"example.org:abc"_s);
+    // Host names are fine; Return in a field is OK.
+    AddServerWindow *w = showAddServer();
+    child<QLineEdit>(w, "yeniisim")->setText(u"Clan server"_s);
+    child<QLineEdit>(w, "yeniip")->setText(u"play.example.org"_s);
+    child<QLineEdit>(w, "yeniport")->setText(u"23073"_s);
+    QTest::keyClick(child<QLineEdit>(w, "yeniport"), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(m_kit->find<AddServerWindow>(), nullptr);
+    EXPECT_EQ(m_state->servers().names().last(), u"Clan server"_s);
+    EXPECT_EQ(m_state->servers().values().last(), u"play.example.org:23073"_s);
+}
+
+TEST_F(AddDialogs, AddFeedRefusesASeparatorInTheNameAndTakesReturn)
+{
+    AddFeedWindow *w = showAddFeed();
+    child<QLineEdit>(w, "rssismi")->setText(u"News|Daily"_s);
+    EXPECT_FALSE(w->addClicked());
+    EXPECT_EQ(child<QLabel>(w, "message")->text(), u"The name cannot hold \"|\"."_s);
+    EXPECT_EQ(m_state->feeds().count(), 1);
+    // The example is shown whole, inside the window.
+    const QLabel *example = child<QLabel>(w, "Label1");
+    EXPECT_GE(example->width(), example->sizeHint().width());
+    EXPECT_LE(example->geometry().right(), w->width());
+
+    child<QLineEdit>(w, "rssismi")->setText(u"Daily"_s);
+    child<QLineEdit>(w, "adres")->setText(u"http://127.0.0.1/a?x=1|2"_s);
+    QTest::keyClick(child<QLineEdit>(w, "adres"), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(m_kit->find<AddFeedWindow>(), nullptr);
+    EXPECT_EQ(m_state->feeds().names().last(), u"Daily"_s);
+    EXPECT_EQ(m_state->feeds().values().last(), u"http://127.0.0.1/a?x=1|2"_s);
 }
 
 TEST_F(AddDialogs, AddFeedDefaultsAppend)

@@ -228,6 +228,26 @@ TEST_F(ServerList, PickWithNothingPickedEmptiesBothFields)
     EXPECT_EQ(m_state->port(), QString());
 }
 
+TEST_F(ServerList, ArrowKeysPickAsAClickDoes)
+{
+    m_state->servers().append(u"A"_s, u"1.1.1.1:1"_s);
+    m_state->servers().append(u"B"_s, u"2.2.2.2:2"_s);
+    m_state->servers().append(u"C"_s, u"3.3.3.3:3"_s);
+    ServerListPanel panel(m_host.get(), *m_state, *m_kit, m_servers);
+    panel.list()->setListIndex(0);
+    emit panel.list()->Click();
+    ASSERT_EQ(m_state->ip(), u"1.1.1.1"_s);
+    panel.list()->setFocus();
+    QTest::keyClick(panel.list(), Qt::Key_Down);
+    QTest::keyClick(panel.list(), Qt::Key_Down);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_state->ip() == u"3.3.3.3"_s; }, 2000))
+        << m_state->ip().toStdString();
+    EXPECT_EQ(m_state->port(), u"3"_s);
+    QTest::keyClick(panel.list(), Qt::Key_Home);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_state->ip() == u"1.1.1.1"_s; }, 2000));
+    EXPECT_EQ(m_state->port(), u"1"_s);
+}
+
 TEST_F(ServerList, DelRemovesThePickedEntryWithoutAsking)
 {
     m_state->servers().append(u"A"_s, u"1.1.1.1:1"_s);
@@ -342,16 +362,62 @@ TEST_F(NewsReader, DoubleClickLoadsEveryItemAndHidesTheLabel)
     EXPECT_EQ(m_panel->items().size(), 5);
 }
 
-TEST_F(NewsReader, FailedOrMissingFeedEndsEmpty)
+TEST_F(NewsReader, AFailedFeedSaysSoAndNothingPickedLoadsTheFirst)
 {
     load(0);
     ASSERT_EQ(m_panel->headlineList()->ListCount(), 5);
     load(1); // 404
-    EXPECT_EQ(m_panel->headlineList()->ListCount(), 0);
+    EXPECT_EQ(rows(m_panel->headlineList()), QStringList{u"Could not load: no feed from 127.0.0.1"_s});
+    EXPECT_TRUE(m_panel->items().isEmpty());
     EXPECT_FALSE(m_yukleniyor->isVisible());
-    load(-1); // no feed picked
-    EXPECT_EQ(m_panel->headlineList()->ListCount(), 0);
-    EXPECT_FALSE(m_yukleniyor->isVisible());
+    // The failure row is no headline: a double click opens nothing.
+    m_panel->headlineList()->setListIndex(0);
+    emit m_panel->headlineList()->DblClick();
+    EXPECT_TRUE(m_opened.isEmpty());
+
+    // Nothing picked (the timer before any click): the first feed.
+    load(-1);
+    EXPECT_EQ(m_panel->feedList()->ListIndex(), 0);
+    EXPECT_EQ(m_panel->headlineList()->ListCount(), 5);
+
+    EXPECT_EQ(RssPanel::failureText(u"gopher://x"_s), u"Could not load: not a web address"_s);
+}
+
+TEST_F(NewsReader, StartLoadsTheFirstFeedAndLongTitlesEndInAnEllipsis)
+{
+    const QString longTitle = QString(u"Long headline "_s).repeated(20);
+    m_server.fixed("/long.php", 200,
+                   "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><item><title>" + longTitle.toUtf8() +
+                       "</title><link>http://127.0.0.1/l</link></item></channel></rss>");
+    m_state->feeds().removeAt(0);
+    m_state->feeds().removeAt(0);
+    m_state->feeds().removeAt(0);
+    m_state->feeds().append(u"Long"_s, m_server.url(u"/long.php"_s));
+    QSignalSpy loaded(m_panel.get(), &RssPanel::loaded);
+    m_panel->loadAtStart();
+    ASSERT_TRUE(loaded.wait(20000));
+    ASSERT_EQ(m_panel->headlineList()->ListCount(), 1);
+    const QString shown = m_panel->headlineList()->List(0);
+    EXPECT_TRUE(shown.endsWith(u"…"_s)) << shown.toStdString();
+    EXPECT_LT(shown.size(), longTitle.size());
+    m_panel->headlineList()->setListIndex(0);
+    emit m_panel->headlineList()->Click();
+    EXPECT_EQ(m_panel->headlineList()->toolTip(), longTitle.trimmed() + u" (Double Click)"_s);
+}
+
+TEST_F(NewsReader, AHeadlineThatCannotOpenTellsThePlayer)
+{
+    QStringList messages;
+    m_state->setMessageSink([&](const QString &text) { messages << text; });
+    m_panel->setUrlOpener([](const QUrl &) { return false; }); // no browser
+    load(0);
+    m_panel->headlineList()->setListIndex(0);
+    emit m_panel->headlineList()->DblClick();
+    EXPECT_EQ(messages, QStringList{u"No web browser could open http://127.0.0.1/first"_s});
+    m_panel->headlineList()->setListIndex(3); // file:///etc/passwd is refused
+    emit m_panel->headlineList()->DblClick();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[1].contains(u"not a web address"_s));
 }
 
 TEST_F(NewsReader, ANewDownloadReplacesARunningOne)

@@ -9,6 +9,7 @@
 
 #include "TestSupport.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -106,7 +107,7 @@ TEST_F(Sidebar, ControlsStandAtTheirPlacesWithTheirTexts)
         {"XPButton1", {1020, 5910, 1530, 285}, u"Save Settings"_s, u"Save Settings"_s},
         {"skinedit", {195, 6975, 1230, 270}, u"Skin Editor"_s, u"Skin Editor (Brawler Viewer)"_s},
         {"setupvarnok", {1515, 6975, 1230, 270}, u"Varnok Setup"_s, u"Config"_s},
-        {"Label9", {225, 10395, 0, 0}, u"Refresh every        minute."_s, QString()},
+        {"Label9", {225, 10395, 0, 0}, u"Refresh every        minutes."_s, QString()},
         {"refreshtime", {1470, 10395, 0, 0}, QString(), u"Minute"_s},
         {"notlar", {180, 7800, 2535, 2505}, QString(), QString()},
         {"madeby", {765, 10650, 1365, 180}, QString(), QString()},
@@ -304,12 +305,208 @@ TEST_F(Sidebar, UnloadWritesListsAndNotesBack)
     EXPECT_TRUE(w->unloadStep());
     EXPECT_EQ(readFile(data(u"servlist.txt"_s)),
               QByteArray("127.0.0.1:23073|My|Server\r\n127.0.0.1:1|Alpha, Beta\r\n"));
-    EXPECT_EQ(readFile(data(u"rsslist.txt"_s)), QByteArray());
+    EXPECT_FALSE(QFile::exists(data(u"rsslist.txt"_s))) << "an empty list nobody changed is not written";
     EXPECT_EQ(readFile(data(u"notes.txt"_s)), QByteArray("Hello, world\r\n\r\nbye\r\n\r\n"));
 
     // The notes come back as they were, the final empty line included.
     auto again = load();
     EXPECT_EQ(child<QPlainTextEdit>(again.get(), "notlar")->toPlainText(), u"Hello, world\n\nbye\n"_s);
+}
+
+TEST_F(Sidebar, FilesNobodyChangedKeepEveryByteAndEditsKeepEveryCharacter)
+{
+    // What an editor or another program may have left: LF endings, a line without "|", a no-break
+    // space (ANSI A0), a first entry whose ANSI text starts with the bytes of a byte-order mark,
+    // invalid UTF-8 behind a mark, a second U+FEFF behind the mark, empty lines before the notes.
+    const QByteArray servers = "\xEF\xBB\xBF"
+                               "abc|x\xff\xfe\n10.0.0.5\n\n1.2.3.4:5|A\xA0"
+                               "B\n";
+    const QByteArray feeds = "\xEF\xBB\xBF\xEF\xBB\xBFhttp://127.0.0.1:9/|Feed\r\n";
+    const QByteArray notes = "\r\n\r\nfirst\xA0line\r\nsecond";
+    writeFile(data(u"servlist.txt"_s), servers);
+    writeFile(data(u"rsslist.txt"_s), feeds);
+    writeFile(data(u"notes.txt"_s), notes);
+    {
+        auto w = load();
+        EXPECT_EQ(w->state().servers().name(0), u"x\u00ff\u00fe"_s) << "invalid UTF-8 reads as ANSI";
+        EXPECT_EQ(w->state().feeds().value(0), u"\ufeffhttp://127.0.0.1:9/"_s);
+        EXPECT_TRUE(w->unloadStep());
+    }
+    EXPECT_EQ(readFile(data(u"servlist.txt"_s)), servers);
+    EXPECT_EQ(readFile(data(u"rsslist.txt"_s)), feeds);
+    EXPECT_EQ(readFile(data(u"notes.txt"_s)), notes);
+
+    // Edited, the files are rewritten, and every character comes back at the next load.
+    QString serverName;
+    QString feedValue;
+    {
+        auto w = load();
+        serverName = w->state().servers().name(0);
+        feedValue = w->state().feeds().value(0);
+        w->state().servers().append(u"New"_s, u"9.9.9.9:9"_s);
+        w->state().feeds().append(u"Other"_s, u"http://127.0.0.1:9/b"_s);
+        QPlainTextEdit *edit = child<QPlainTextEdit>(w.get(), "notlar");
+        edit->moveCursor(QTextCursor::End);
+        edit->insertPlainText(u"!"_s);
+        EXPECT_TRUE(w->unloadStep());
+    }
+    EXPECT_TRUE(readFile(data(u"notes.txt"_s)).contains("first\xA0line")) << "no-break space kept";
+    auto again = load();
+    EXPECT_EQ(again->state().servers().name(0), serverName);
+    EXPECT_EQ(again->state().servers().names().last(), u"New"_s);
+    EXPECT_EQ(again->state().feeds().value(0), feedValue);
+    EXPECT_EQ(again->notesText(), u"first\u00a0line\nsecond!"_s);
+}
+
+TEST_F(Sidebar, ListsSaveOnEachChangeAndNotesSoonAfterTyping)
+{
+    auto w = load();
+    w->state().servers().append(u"Clan"_s, u"10.0.0.5:23073"_s);
+    EXPECT_EQ(readFile(data(u"servlist.txt"_s)), QByteArray("10.0.0.5:23073|Clan\r\n"));
+    w->state().feeds().append(u"News"_s, u"http://127.0.0.1:9/"_s);
+    EXPECT_EQ(readFile(data(u"rsslist.txt"_s)), QByteArray("http://127.0.0.1:9/|News\r\n"));
+    w->state().servers().removeAt(0);
+    EXPECT_EQ(readFile(data(u"servlist.txt"_s)), QByteArray());
+
+    QTest::keyClicks(child<QPlainTextEdit>(w.get(), "notlar"), u"typed"_s);
+    EXPECT_TRUE(child<QTimer>(w.get(), "notesSaveTimer")->isActive());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return QFile::exists(data(u"notes.txt"_s)) && readFile(data(u"notes.txt"_s)) == "typed\r\n"; },
+        5000));
+}
+
+TEST_F(Sidebar, NoSaveWhenNothingChangedAndAFailedSaveNamesTheFile)
+{
+    auto w = load();
+    // Nothing changed: nothing is written, so nothing can fail.
+    EXPECT_TRUE(w->saveChangedFiles(true));
+    EXPECT_FALSE(QFile::exists(data(u"notes.txt"_s)));
+    EXPECT_FALSE(QFile::exists(data(u"servlist.txt"_s)));
+    QDir(m_dir.filePath(u"data"_s)).removeRecursively();
+    child<QPlainTextEdit>(w.get(), "notlar")->setPlainText(u"x"_s);
+    EXPECT_FALSE(w->saveChangedFiles(true));
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_TRUE(m_messages[0].contains(u"notes.txt"_s));
+}
+
+TEST_F(Sidebar, PointerOnItOrTypingKeepsItDocked)
+{
+    auto w = load(u"1"_s);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    QTimer *idleTimer = child<QTimer>(w.get(), "Timer3");
+    ASSERT_TRUE(idleTimer->isActive());
+    IdleMachine &idle = w->state().idle();
+
+    // The pointer resting on the sidebar: the idle ticks never count up.
+    QCursor::setPos(w->mapToGlobal(QPoint(w->width() / 2, w->height() - 5)));
+    for (int i = 0; i < 8; ++i)
+        QMetaObject::invokeMethod(idleTimer, "timeout");
+    EXPECT_EQ(idle.idleCounter(), 0);
+    EXPECT_FALSE(idle.slidingAway());
+
+    // Outside, typing in Nick (a field no watch listed) counts too.
+    QCursor::setPos(w->geometry().left() - 50, 5);
+    for (int i = 0; i < 4; ++i)
+        QMetaObject::invokeMethod(idleTimer, "timeout");
+    EXPECT_EQ(idle.idleCounter(), 4);
+    QTest::keyClick(child<QLineEdit>(w.get(), "nick"), Qt::Key_A);
+    EXPECT_EQ(idle.idleCounter(), 0);
+    for (int i = 0; i < 6; ++i)
+        QMetaObject::invokeMethod(idleTimer, "timeout");
+    EXPECT_TRUE(idle.slidingAway()) << "six idle seconds with the pointer away";
+}
+
+TEST_F(Sidebar, RefreshCaptionCountsAndControlsHaveDistinctNames)
+{
+    auto w = load();
+    auto *caption = child<QLabel>(w.get(), "Label9");
+    child<QLineEdit>(w.get(), "refreshtime")->setText(u"1"_s);
+    EXPECT_EQ(caption->text(), u"Refresh every        minute."_s);
+    child<QLineEdit>(w.get(), "refreshtime")->setText(u"15"_s);
+    EXPECT_EQ(caption->text(), u"Refresh every        minutes."_s);
+
+    const struct
+    {
+        const char *name;
+        QString accessible;
+    } names[] = {{"ekle", u"Add server"_s},    {"sil", u"Delete server"_s}, {"addRss", u"Add feed"_s},
+                 {"delRss", u"Delete feed"_s}, {"kapat", u"Menu"_s},        {"rssAcKapa", u"Fold news"_s},
+                 {"List1", u"Servers"_s},      {"cboAddress", u"Feeds"_s},  {"lstHeadlines", u"Headlines"_s}};
+    for (const auto &n : names)
+        EXPECT_EQ(child<QWidget>(w.get(), n.name)->accessibleName(), n.accessible) << n.name;
+    EXPECT_EQ(child<XPButton>(w.get(), "ekle")->Caption(), u"Add"_s);
+    // The clock says the time it shows.
+    EXPECT_EQ(child<QLabel>(w.get(), "saat")->accessibleName(), child<QLabel>(w.get(), "saat")->text());
+    EXPECT_NE(child<QLabel>(w.get(), "saat")->text(), u"00:00"_s);
+}
+
+TEST_F(Sidebar, TabGoesDownTheSidebarThroughEveryControl)
+{
+    auto w = load();
+    const QStringList expected = {
+        u"kapat"_s,      u"List1"_s,  u"ekle"_s,      u"sil"_s,          u"ip"_s,          u"port"_s,
+        u"pass"_s,       u"spec"_s,   u"queryserv"_s, u"joinserver"_s,   u"runvarnok"_s,   u"nick"_s,
+        u"modadi"_s,     u"sesler"_s, u"tamekran"_s,  u"otoss"_s,        u"otodemo"_s,     u"filelogging"_s,
+        u"XPButton1"_s,  u"taedit"_s, u"demopla"_s,   u"skinedit"_s,     u"setupvarnok"_s, u"rssAcKapa"_s,
+        u"cboAddress"_s, u"addRss"_s, u"delRss"_s,    u"lstHeadlines"_s, u"refreshtime"_s, u"notlar"_s};
+    QStringList order;
+    QWidget *at = child<QWidget>(w.get(), "kapat");
+    for (int i = 0; i < expected.size() && at; ++i) {
+        order << at->objectName();
+        at = at->nextInFocusChain();
+        while (at && at != w.get() && at->focusPolicy() == Qt::NoFocus)
+            at = at->nextInFocusChain();
+    }
+    EXPECT_EQ(order, expected);
+}
+
+TEST_F(Sidebar, HiddenFieldsAreNoChildrenForAssistiveTools)
+{
+    auto w = load();
+    Menu *menu = w->menu();
+    ASSERT_NE(menu->findChild<QLineEdit *>(u"konum"_s), nullptr) << "the window still finds it";
+    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(menu);
+    ASSERT_NE(panel, nullptr);
+    QStringList children;
+    for (int i = 0; i < panel->childCount(); ++i)
+        children << panel->child(i)->object()->objectName();
+    EXPECT_FALSE(children.contains(u"konum"_s)) << children.join(u' ').toStdString();
+    EXPECT_TRUE(children.contains(u"cikis"_s)) << children.join(u' ').toStdString();
+}
+
+TEST_F(Sidebar, ATallScreenGoesToTheHeadlinesAndNotes)
+{
+    auto w = load();
+    const int designed = twips(0, 0, 0, SidebarWindow::kHeightTwips).height();
+    w->show();
+    w->resize(w->width(), designed + 300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->height() == designed + 300; }, 2000));
+    auto *headlines = child<QWidget>(w.get(), "lstHeadlines");
+    EXPECT_EQ(headlines->height(), twips(0, 0, 0, 2010).height() + 300);
+    EXPECT_EQ(child<QWidget>(w.get(), "notlar")->height(), twips(0, 0, 0, 2505).height() + 300);
+    EXPECT_EQ(child<QWidget>(w.get(), "Label9")->y(), twips(0, 10395, 0, 0).y() + 300);
+    EXPECT_LE(headlines->geometry().bottom(), child<QWidget>(w.get(), "Label9")->y());
+    EXPECT_LE(child<QWidget>(w.get(), "madeby")->geometry().bottom(), w->height());
+    // Folded, the fold button sits at the new bottom.
+    emit child<XPButton>(w.get(), "rssAcKapa")->Click();
+    EXPECT_EQ(child<QWidget>(w.get(), "rssAcKapa")->y(), twips(0, 10335, 0, 0).y() + 300);
+}
+
+TEST_F(Sidebar, SaveSettingsSaysItSavedOrWhichFileFailed)
+{
+    auto w = load();
+    emit child<XPButton>(w.get(), "XPButton1")->Click();
+    EXPECT_EQ(child<QLabel>(w.get(), "savedNotice")->text(), u"Saved."_s);
+    EXPECT_TRUE(m_messages.isEmpty());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return child<QLabel>(w.get(), "savedNotice")->text().isEmpty(); }, 6000));
+
+    QDir(m_dir.filePath(u"game"_s)).removeRecursively();
+    emit child<XPButton>(w.get(), "XPButton1")->Click();
+    EXPECT_TRUE(child<QLabel>(w.get(), "savedNotice")->text().isEmpty());
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_TRUE(m_messages[0].contains(u"Varnok.ini"_s)) << m_messages[0].toStdString();
 }
 
 TEST_F(Sidebar, MenuButtonAndExit)
@@ -334,6 +531,7 @@ TEST_F(Sidebar, UnloadThatCannotWriteTellsThePlayer)
 {
     auto w = load();
     QDir(m_dir.filePath(u"data"_s)).removeRecursively();
+    child<QPlainTextEdit>(w.get(), "notlar")->setPlainText(u"x"_s);
     EXPECT_FALSE(w->unloadStep());
     ASSERT_EQ(m_messages.size(), 1);
     EXPECT_TRUE(m_messages[0].contains(u"notes.txt"_s));
@@ -436,9 +634,14 @@ TEST(Notes, FileRulesAndClock)
     const QString wide = u"\u4f60\u597d"_s;
     EXPECT_EQ(mainwindow::notesFromFile(mainwindow::notesFileBytes(wide)), wide);
 
-    EXPECT_EQ(mainwindow::clockText(QTime(9, 5)), u"9:5"_s);
+    EXPECT_EQ(mainwindow::clockText(QTime(9, 5)), u"9:05"_s);
+    EXPECT_EQ(mainwindow::clockText(QTime(15, 0)), u"15:00"_s);
     EXPECT_EQ(mainwindow::clockText(QTime(14, 30)), u"14:30"_s);
-    EXPECT_EQ(mainwindow::clockText(QTime(0, 0)), u"0:0"_s);
+    EXPECT_EQ(mainwindow::clockText(QTime(0, 0)), u"0:00"_s);
+    // The update waits for the turn of the minute, never longer.
+    EXPECT_EQ(mainwindow::msecsToNextMinute(QTime(15, 0, 59, 900)), 100);
+    EXPECT_EQ(mainwindow::msecsToNextMinute(QTime(15, 0, 0, 0)), 60000);
+    EXPECT_EQ(mainwindow::msecsToNextMinute(QTime(15, 0, 30, 0)), 30000);
     EXPECT_EQ(mainwindow::dateText(QDate(2026, 3, 4), QLocale(QLocale::German)), u"04.03.26"_s);
 }
 

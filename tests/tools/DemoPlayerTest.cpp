@@ -22,7 +22,7 @@ using testsupport::writeFile;
 
 namespace {
 
-const QString kSelectFirst = u"vv            Select a demo first."_s;
+const QString kSelectFirst = u"Select a demo first."_s;
 
 class DemoPlayer : public ::testing::Test
 {
