@@ -13,4 +13,8 @@ name="$1"; seconds="${2:-300}"
 CXX=clang++ CC=clang cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRUN_FUZZ=ON \
     -DBUILD_TESTING=OFF
 cmake --build "$dir" --target "fuzz_$name" -j "${JOBS:-$(nproc)}"
-exec fuzz/run-fuzzer.sh "$dir/fuzz/fuzz_$name" "fuzz/corpus/$name" "$dir/fuzz/work/$name" "$seconds"
+# The same dictionary and flags as the ctest run.
+extra=()
+[ -f "fuzz/$name.dict" ] && extra+=("-dict=fuzz/$name.dict")
+[ -f "fuzz/$name.options" ] && mapfile -t -O "${#extra[@]}" extra < "fuzz/$name.options"
+exec fuzz/run-fuzzer.sh "$dir/fuzz/fuzz_$name" "fuzz/corpus/$name" "$dir/fuzz/work/$name" "$seconds" "${extra[@]}"

@@ -10,7 +10,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -185,6 +188,53 @@ TEST_F(FeedFetch, EndlessBodyIsCutAtTheSizeBound)
     // was full, so all the server got out is the size bound, the read buffer and what the sockets hold
     // in between; an unbounded reader takes hundreds of megabytes in the same time.
     EXPECT_LT(m_server.endlessBytesSent, 64 * 1024 * 1024);
+    RecordProperty("sent_bytes", std::to_string(m_server.endlessBytesSent));
+}
+
+// The same with the server on a thread of its own, sending as fast as it can while the window's thread
+// is busy elsewhere: the network layer must stop reading once the read buffer is full, instead of
+// holding all the server sends until the window gets round to the size bound.
+TEST(FeedFetchBusyWindow, ReadBufferBoundsWhatIsTakenWhileTheWindowIsBusy)
+{
+    QThread serverThread;
+    QObject serverSide;
+    serverSide.moveToThread(&serverThread);
+    serverThread.start();
+    LoopbackHttpServer *server = nullptr;
+    const auto onServer = [&](const std::function<void()> &work) {
+        QMetaObject::invokeMethod(&serverSide, work, Qt::BlockingQueuedConnection);
+    };
+    onServer([&] {
+        server = new LoopbackHttpServer;
+        server->endless("/endless");
+    });
+
+    FeedFetcher fetcher;
+    FeedFetcher::Limits limits;
+    limits.maxBytes = 1024 * 1024;
+    fetcher.setLimits(limits);
+    QSignalSpy spy(&fetcher, &FeedFetcher::finished);
+    fetcher.start(server->url(u"/endless"_s));
+    // The window's thread busy with something else for a moment; the network layer is not.
+    QThread::msleep(1500);
+    ASSERT_TRUE(spy.wait(60000));
+    EXPECT_FALSE(spy.at(0).at(1).toBool());
+    int hangUps = 0;
+    qint64 sent = 0;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            onServer([&] {
+                hangUps = server->endlessHangUps;
+                sent = server->endlessBytesSent;
+            });
+            return hangUps > 0;
+        },
+        60000));
+    onServer([&] { delete server; });
+    serverThread.quit();
+    serverThread.wait();
+    EXPECT_LT(sent, 64 * 1024 * 1024);
+    RecordProperty("sent_bytes", std::to_string(sent));
 }
 
 TEST_F(FeedFetch, SilentServerIsCutAtTheTimeBoundWhileTheLoopRuns)
