@@ -201,9 +201,15 @@ TEST_F(GameIniTest, SaveLeavesTheBytesOfEightSingleWrites)
             cini.SetValue(key, value);
         };
         const auto flag = [](int v) { return v == 0 ? u"0"_s : u"1"_s; };
-        const QString volume = s.muted == 1 ? u"0"_s : u"100"_s;
-        put(u"SOUND"_s, u"Volume"_s, volume);
-        put(u"SOUND"_s, u"Music_Volume"_s, volume);
+        // The volumes are written only when the mute box differs from what the file says.
+        cini.setApplicationKey(u"SOUND"_s);
+        const bool mutedInFile = core::muteFromVolumes(cini.GetValue(u"Music_Volume"_s, u"100"_s),
+                                                       cini.GetValue(u"Volume"_s, u"100"_s)) == 1;
+        if ((s.muted == 1) != mutedInFile) {
+            const QString volume = s.muted == 1 ? u"0"_s : u"100"_s;
+            put(u"SOUND"_s, u"Volume"_s, volume);
+            put(u"SOUND"_s, u"Music_Volume"_s, volume);
+        }
         put(u"GAME"_s, u"FullScreen"_s, flag(s.fullScreen));
         put(u"GAME"_s, u"End_Screenshot"_s, flag(s.autoScreenshot));
         put(u"GAME"_s, u"Auto_Record"_s, flag(s.autoDemo));
