@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -116,6 +117,13 @@ ServerInfoWindow::ServerInfoWindow(KestrunState &state, widgets::WindowKit &kit,
     m_playersLabel = label(u"oyuncusayisi"_s, u"Players: "_s, kPlayersPlace);
     m_aseHintLabel = label(u"Label1"_s, u"Server's ASE_Register option should be active"_s, kAseHintPlace);
     m_aseHintLabel->setWordWrap(true);
+    // The hint is the likely reason when a server stays silent; while servers answer it is no news.
+    m_aseHintLabel->hide();
+    m_noAnswerTimer = new QTimer(this);
+    m_noAnswerTimer->setObjectName(u"noAnswerTimer"_s);
+    m_noAnswerTimer->setSingleShot(true);
+    m_noAnswerTimer->setInterval(3000);
+    connect(m_noAnswerTimer, &QTimer::timeout, m_aseHintLabel, &QWidget::show);
 
     m_refreshButton = button(u"yenile"_s, u"Refresh"_s, QString(), kRefreshPlace);
     m_joinButton = button(u"joinserver"_s, u"Join Server"_s, QString(), kJoinPlace);
@@ -163,11 +171,15 @@ void ServerInfoWindow::queryCycle()
     const QString port = m_state->port();
     m_addressLabel->setText(ip + u':' + port);
     m_client->query(ip, port);
+    if (!m_noAnswerTimer->isActive())
+        m_noAnswerTimer->start();
     emit queryButtonCaptionChanged(u"Server Info"_s);
 }
 
 void ServerInfoWindow::showReply(const ServerInfo &info)
 {
+    m_noAnswerTimer->stop();
+    m_aseHintLabel->hide();
     m_serverNameLabel->setText(info.serverName);
     m_gameModeLabel->setText(u"GameMode: "_s + info.gameType);
     m_mapLabel->setText(u"Map: "_s + info.map);

@@ -6,6 +6,7 @@
 
 class KestrunState;
 class QLabel;
+class QTimer;
 class XPButton;
 
 namespace widgets {
@@ -71,7 +72,8 @@ private:
     QLabel *m_gameModeLabel;
     QLabel *m_mapLabel;
     QLabel *m_playersLabel;
-    QLabel *m_aseHintLabel;
+    QLabel *m_aseHintLabel; // shown only after a query went unanswered for a while
+    QTimer *m_noAnswerTimer;
     XPButton *m_refreshButton;
     XPButton *m_joinButton;
     XPButton *m_autoJoinButton;
