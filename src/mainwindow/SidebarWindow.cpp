@@ -611,6 +611,8 @@ QString SidebarWindow::notesText() const
 {
     QString text = m_notesEdit->document()->toRawText();
     text.replace(QChar::ParagraphSeparator, u'\n');
+    // Shift+Return breaks the line inside a paragraph: in the file it is a line break all the same.
+    text.replace(QChar::LineSeparator, u'\n');
     return text;
 }
 

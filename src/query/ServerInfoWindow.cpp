@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -124,6 +125,8 @@ ServerInfoWindow::ServerInfoWindow(KestrunState &state, widgets::WindowKit &kit,
     m_aseHintLabel = label(u"Label1"_s, u"Server's ASE_Register option should be active"_s, kAseHintPlace);
     m_aseHintLabel->setWordWrap(true);
     m_pingLabel = label(u"ping"_s, QString(), kPingPlace);
+    // The hint is the likely reason when a server stays silent; while servers answer it is no news.
+    m_aseHintLabel->hide();
 
     m_refreshButton = button(u"yenile"_s, u"Refresh"_s, QString(), kRefreshPlace);
     m_joinButton = button(u"joinserver"_s, u"Join Server"_s, QString(), kJoinPlace);
@@ -189,6 +192,7 @@ void ServerInfoWindow::queryCycle()
 
 void ServerInfoWindow::showReply(const ServerInfo &info)
 {
+    m_aseHintLabel->hide();
     m_serverNameLabel->setText(info.serverName);
     m_pingLabel->setText(u"Ping: %1 ms"_s.arg((m_client->lastRoundTripUs() + 500) / 1000));
     showPlayers();
@@ -212,6 +216,7 @@ void ServerInfoWindow::showReply(const ServerInfo &info)
 void ServerInfoWindow::showNoResponse()
 {
     m_serverNameLabel->setText(u"No response"_s);
+    m_aseHintLabel->show();
     m_gameModeLabel->clear();
     m_mapLabel->clear();
     m_playersLabel->clear();

@@ -6,6 +6,7 @@
 
 class KestrunState;
 class QLabel;
+class QTimer;
 class XPButton;
 
 namespace widgets {
@@ -80,7 +81,7 @@ private:
     QLabel *m_mapLabel;
     QLabel *m_playersLabel;
     QLabel *m_pingLabel;
-    QLabel *m_aseHintLabel;
+    QLabel *m_aseHintLabel; // shown only once a query went unanswered
     XPButton *m_refreshButton;
     XPButton *m_joinButton;
     XPButton *m_autoJoinButton;

@@ -90,9 +90,10 @@ strip_at() { local l; l="$(left)"; [ "$l" -eq $((screen_w - strip)) ] || [ "$l" 
 wait_for 12 strip_at || fail "did not slide away: left edge $(left), expected $((screen_w - strip))"
 sleep 0.5
 strip_at || fail "the strip did not stay: left edge $(left)"
-# The pointer over the strip's background brings it back, exactly to the docked place.
-xdotool mousemove $((screen_w - 5)) $((screen_h - 60))
+# The pointer over the strip's background brings it back, exactly to the docked place. On this tall
+# screen the headlines reach down to the refresh line; below it, at the bottom edge, is background.
+xdotool mousemove $((screen_w - 5)) $((screen_h - 4))
 sleep 0.1
-xdotool mousemove $((screen_w - 4)) $((screen_h - 61))
+xdotool mousemove $((screen_w - 4)) $((screen_h - 5))
 wait_for 5 docked_at || fail "did not come back: $(geometry)"
 echo "PASS"

@@ -368,11 +368,17 @@ TEST_F(Sidebar, ListsSaveOnEachChangeAndNotesSoonAfterTyping)
     w->state().servers().removeAt(0);
     EXPECT_EQ(readFile(data(u"servlist.txt"_s)), QByteArray());
 
-    QTest::keyClicks(child<QPlainTextEdit>(w.get(), "notlar"), u"typed"_s);
+    auto *notes = child<QPlainTextEdit>(w.get(), "notlar");
+    QTest::keyClicks(notes, u"typed"_s);
+    QTest::keyClick(notes, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(notes, u"on"_s);
     EXPECT_TRUE(child<QTimer>(w.get(), "notesSaveTimer")->isActive());
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return QFile::exists(data(u"notes.txt"_s)) && readFile(data(u"notes.txt"_s)) == "typed\r\n"; },
-        5000));
+        [&] {
+            return QFile::exists(data(u"notes.txt"_s)) && readFile(data(u"notes.txt"_s)) == "typed\r\non\r\n";
+        },
+        5000))
+        << (QFile::exists(data(u"notes.txt"_s)) ? readFile(data(u"notes.txt"_s)).toHex().toStdString() : "");
 }
 
 TEST_F(Sidebar, NoSaveWhenNothingChangedAndAFailedSaveNamesTheFile)

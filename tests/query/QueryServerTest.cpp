@@ -173,6 +173,8 @@ TEST_F(QueryServerTest, OpeningSendsOneByteToGamePortPlus123AndPlacesTheWindow)
     EXPECT_EQ(text(window, "harita"), u"Map: "_s);
     EXPECT_EQ(text(window, "oyuncusayisi"), u"Players: "_s);
     EXPECT_EQ(text(window, "Label1"), u"Server's ASE_Register option should be active"_s);
+    EXPECT_FALSE(window->findChild<QLabel *>(u"Label1"_s)->isVisible())
+        << "no server has failed to answer yet";
     // Server names are whatever a stranger's server says: never rich text.
     for (QLabel *label : window->findChildren<QLabel *>())
         EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
@@ -204,6 +206,7 @@ TEST_F(QueryServerTest, OpeningSendsOneByteToGamePortPlus123AndPlacesTheWindow)
     // The same garbage from the server itself counts: "Server Closed" alone.
     server.writeDatagram(QByteArray("hello"), request.senderAddress(), request.senderPort());
     ASSERT_TRUE(waitFor([&] { return text(window, "serveradi") == u"Server Closed"_s; }));
+    EXPECT_FALSE(window->findChild<QLabel *>(u"Label1"_s)->isVisible()) << "the server answered";
     EXPECT_EQ(text(window, "oyunmodu"), QString());
     EXPECT_EQ(text(window, "harita"), QString());
     EXPECT_EQ(text(window, "oyuncusayisi"), QString());
@@ -235,6 +238,19 @@ TEST_F(QueryServerTest, EmptyFieldsAskForThemAndABadPortSendsNothing)
     EXPECT_EQ(text(window, "serveradi"), u"Please Wait..."_s);
     EXPECT_EQ(text(window, "ipveport"), u"127.0.0.1:abc"_s);
     EXPECT_FALSE(window->findChild<QUdpSocket *>(u"Winsock1"_s)->isOpen());
+}
+
+TEST_F(QueryServerTest, ASilentServerShowsTheAseHint)
+{
+    QUdpSocket silent; // bound, never answers
+    ASSERT_TRUE(silent.bind(QHostAddress::LocalHost, 0));
+    m_state->setIp(u"127.0.0.1"_s);
+    m_state->setPort(QString::number(silent.localPort() - 123));
+    QPointer<ServerInfoWindow> window = open();
+    ASSERT_TRUE(window);
+    QLabel *hint = window->findChild<QLabel *>(u"Label1"_s);
+    EXPECT_FALSE(hint->isVisible());
+    EXPECT_TRUE(waitFor([&] { return hint->isVisible(); }));
 }
 
 TEST_F(QueryServerTest, MouseMovesOverTheWindowResetTheIdleCounter)
