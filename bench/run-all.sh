@@ -26,13 +26,15 @@ gbench() { # gbench <program> <filter> -> JSON file path
         --benchmark_report_aggregates_only=true --benchmark_out="$out" --benchmark_out_format=json >&2
     echo "$out"
 }
-median_of() { # median_of <json> <benchmark name> -> real time in the benchmark's unit
-    python3 - "$1" "$2" <<'PY'
+# Median real time (the settings saves wait for the disk) or, with BENCH_TIME=cpu_time, the CPU time of the
+# process, which a loaded machine disturbs far less than the wall clock.
+median_of() { # median_of <json> <benchmark name> -> time in the benchmark's unit
+    python3 - "$1" "$2" "${BENCH_TIME:-real_time}" <<'PY'
 import json, sys
 data = json.load(open(sys.argv[1]))
 for b in data["benchmarks"]:
     if b.get("run_name") == sys.argv[2] and b.get("aggregate_name") == "median":
-        print(round(b["real_time"], 3)); break
+        print(round(b[sys.argv[3]], 3)); break
 else:
     sys.exit("no median for " + sys.argv[2])
 PY
@@ -43,32 +45,33 @@ row "settings save, all 8 keys changed (ms)" "$(median_of "$j" BM_SettingsSave)"
 row "settings save: batched vs 8 single writes (ms)" "$(median_of "$j" BM_SettingsSave)" \
     "$(median_of "$j" BM_SettingsSave_EightSingleWrites)" 1
 
+export BENCH_TIME=cpu_time
 j=$(gbench listmodel_bench 'Shown/(1000|10000)$|BM_AddItem_Sorted/(1000|10000)$|BM_QListWidget_Sorted/(1000|10000)$')
 for n in 1000 10000; do
-    row "sorted fill + one paint, shown widget, $n items (ms)" "$(median_of "$j" BM_MorphListBox_SortedShown/$n)" \
+    row "sorted fill + one paint, shown widget, $n items (CPU ms)" "$(median_of "$j" BM_MorphListBox_SortedShown/$n)" \
         "$(median_of "$j" BM_QListWidget_SortedShown/$n)" 1
-    row "sorted insertion, model vs QListWidget, $n items (ms)" "$(median_of "$j" BM_AddItem_Sorted/$n)" \
+    row "sorted insertion, model vs QListWidget, $n items (CPU ms)" "$(median_of "$j" BM_AddItem_Sorted/$n)" \
         "$(median_of "$j" BM_QListWidget_Sorted/$n)" 1
 done
 
 j=$(gbench drawlist_bench 'BM_DrawList')
-row "full redraw, 1,000,000 items vs 100 (us)" "$(median_of "$j" BM_DrawList/1000000)" "$(median_of "$j" BM_DrawList/100)" 1.1
+row "full redraw, 1,000,000 items vs 100 (CPU us)" "$(median_of "$j" BM_DrawList/1000000)" "$(median_of "$j" BM_DrawList/100)" 1.1
 
 # Gradients: instructions of whole runs under callgrind, every thread counted: (run of n) - (run of 0).
 instr() {
     valgrind --tool=callgrind --callgrind-out-file=/dev/null "$build/bench/gradient_bench" --count "$@" 2>&1 |
         sed -n 's/.*Collected : *\([0-9]*\).*/\1/p' | tail -1
 }
-per_fill() { # per_fill <op> <w> <h>
-    local n=20 a b
+per_fill() { # per_fill <op> <w> <h> <n>
+    local n="$4" a b
     a=$(instr "$1" "$2" "$3" "$n"); b=$(instr "$1" "$2" "$3" 0)
     echo $(((a - b) / n))
 }
-for size in "192 724" "1920 1080"; do
+for size in "192 724 20" "1920 1080 4"; do
     set -- $size
-    row "linear gradient ${1}x$2 vs Qt (instructions/fill)" "$(per_fill linear "$1" "$2")" "$(per_fill qtlinear "$1" "$2")" 1
-    row "circular gradient ${1}x$2 vs Qt radial (instructions/fill)" "$(per_fill circular "$1" "$2")" \
-        "$(per_fill qtradial "$1" "$2")" 1
+    row "linear gradient ${1}x$2 vs Qt (instructions/fill)" "$(per_fill linear "$@")" "$(per_fill qtlinear "$@")" 1
+    row "circular gradient ${1}x$2 vs Qt radial (instructions/fill)" "$(per_fill circular "$@")" \
+        "$(per_fill qtradial "$@")" 1
 done
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
 
