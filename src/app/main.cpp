@@ -1,5 +1,6 @@
 // kestrun: the sidebar. Starts through the start-up sequence, then shows the main window.
 #include "platform/InstanceLock.h"
+#include "platform/Screen.h"
 #include "startup/DesktopServices.h"
 #include "startup/Settings.h"
 #include "startup/StartupSequence.h"
@@ -121,9 +122,6 @@ int main(int argc, char **argv)
 
     startup::StartupContext context;
     context.paths = startup::appPaths(options.dataDir);
-    // A data folder named on the command line may be new; the shipped one is there already.
-    if (!options.dataDir.isEmpty())
-        QDir().mkpath(context.paths.dataDir);
     context.wine = startup::readWineSettings(context.paths.settingsFile);
 
     platform::InstanceLock lock(u"kestrun"_s);
@@ -140,6 +138,7 @@ int main(int argc, char **argv)
             return 1;
         }
         context.fields = sequence.fields();
+        platform::setLayoutScale(sequence.layoutScale());
         mainWindow = createMainWindow(context);
     }
 

@@ -244,8 +244,14 @@ bool KestrunState::startSetupTool()
 
 bool KestrunState::startSkinEditor()
 {
-    // The bare name is looked up beside this program first, where hueb ships.
-    if (m_starter(u"hueb.exe"_s, QString(), platform::WindowStyle::Normal))
+    // hueb edits the game this program knows; without one (or before the game wrote its INI) it
+    // opens the file it used last. The bare name is looked up beside this program first, where hueb
+    // ships.
+    const QString ini = gameIniFile();
+    const QString arguments = !m_gameLocation.isEmpty() && QFileInfo(ini).isFile()
+                                  ? platform::joinWindowsArguments({u"--ini"_s, ini})
+                                  : QString();
+    if (m_starter(u"hueb.exe"_s, arguments, platform::WindowStyle::Normal))
         return true;
     showMessage(u"Cannot find hueb.exe"_s);
     return false;

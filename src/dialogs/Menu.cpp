@@ -4,11 +4,13 @@
 #include "dialogs/AboutWindow.h"
 #include "platform/Autostart.h"
 #include "platform/WinePaths.h"
+#include "startup/Settings.h"
 #include "widgets/SidebarStyle.h"
 #include "widgets/WindowKit.h"
 #include "widgets/XPButton.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -54,7 +56,11 @@ Menu::Menu(KestrunState &state, widgets::WindowKit &kit, QWidget *parent)
     m_hideWhenInactiveBox->setObjectName(u"hideinac"_s);
     placeTwips(m_hideWhenInactiveBox, 150, 540, 1875, 240);
 
+#ifdef Q_OS_WIN
     m_startWithWindowsBox = new QCheckBox(u"Start with Windows"_s, this);
+#else
+    m_startWithWindowsBox = new QCheckBox(u"Start at login"_s, this);
+#endif
     m_startWithWindowsBox->setObjectName(u"startup"_s);
     placeTwips(m_startWithWindowsBox, 150, 810, 1875, 240);
 
@@ -101,6 +107,21 @@ void Menu::load()
     m_gameLocationField->setText(m_state.gameLocation());
     // Checking the box is a change of its value: its handler writes the same setting back.
     m_hideWhenInactiveBox->setChecked(m_state.hidingEnabled());
+    // The box shows whether the entry is there, whatever the setting says; showing it changes nothing.
+    const QSignalBlocker block(m_startWithWindowsBox);
+    m_startWithWindowsBox->setChecked(autostart().isEnabled());
+}
+
+platform::Autostart &Menu::autostart()
+{
+    if (!m_autostart) {
+        platform::AutostartOptions options;
+        // At login the program must find the same data folder it runs with now.
+        if (QDir::cleanPath(m_state.dataDir()) != startup::appPaths().dataDir)
+            options.arguments = {u"--data-dir"_s, QDir::cleanPath(m_state.dataDir())};
+        m_autostart = platform::makeAutostart(options);
+    }
+    return *m_autostart;
 }
 
 void Menu::toggle()
@@ -142,9 +163,7 @@ void Menu::hideWhenInactiveChanged(bool checked)
 
 void Menu::startWithWindowsChanged(bool checked)
 {
-    if (!m_autostart)
-        m_autostart = platform::makeAutostart();
-    const bool done = checked ? m_autostart->enable() : m_autostart->disable();
+    const bool done = checked ? autostart().enable() : autostart().disable();
     if (!done) {
         // The entry could not be changed: the box shows what is in force, and the setting stays.
         const QSignalBlocker block(m_startWithWindowsBox);

@@ -190,6 +190,8 @@ bool isWindowsExecutable(const QString &path)
 
 } // namespace
 
+// The game and its tools look for their data beside themselves, and a program started at login would
+// otherwise inherit the home folder: each program starts in its own folder.
 bool Launcher::start(const QString &program, const QString &argumentText, WindowStyle style) const
 {
     if (program.isEmpty())
@@ -199,6 +201,7 @@ bool Launcher::start(const QString &program, const QString &argumentText, Window
 #ifdef Q_OS_WIN
     // The game parses its own command line, so it gets the text exactly as it was built.
     process.setProgram(resolveProgram(program));
+    process.setWorkingDirectory(QFileInfo(process.program()).absolutePath());
     process.setNativeArguments(argumentText);
     process.setCreateProcessArgumentsModifier([style](QProcess::CreateProcessArguments *args) {
         args->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
@@ -231,8 +234,9 @@ bool Launcher::start(const QString &program, const QString &argumentText, Window
         process.setProgram(QFileInfo(path).absoluteFilePath());
     }
     process.setArguments(arguments);
+    // Under Wine too: the folder of the game, not of wine.
+    process.setWorkingDirectory(QFileInfo(path).absolutePath());
 #endif
-    // No working folder: the started program inherits ours.
     return process.startDetached();
 }
 

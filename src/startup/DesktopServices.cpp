@@ -24,6 +24,10 @@ StartupServices desktopServices(platform::InstanceLock &lock, const platform::Wi
         const QScreen *screen = QGuiApplication::primaryScreen();
         return screen ? platform::pixelsToTwipsY(screen->geometry().height(), screen) : 0.0;
     };
+    s.devicePixelRatio = [] {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        return screen ? screen->devicePixelRatio() : 1.0;
+    };
     s.showMessage = [](const QString &text) {
         // Also on stderr, so a refusal is visible when the program was started from a script.
         std::fprintf(stderr, "kestrun: %s\n", qUtf8Printable(text));

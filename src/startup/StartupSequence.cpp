@@ -41,6 +41,21 @@ QString qtFileFilter(const QString &filter)
     return description + u" ("_s + pattern + u')';
 }
 
+ScreenFit fitScreen(double logicalHeight, double devicePixelRatio)
+{
+    constexpr double kLayoutHeight = 768;
+    ScreenFit fit;
+    const double ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    fit.height = logicalHeight * ratio;
+    if (logicalHeight >= kLayoutHeight)
+        return fit;
+    // A screen tall enough in device pixels but scaled up by the desktop gets a smaller layout.
+    fit.fits = fit.height >= kLayoutHeight;
+    if (fit.fits)
+        fit.scale = logicalHeight / kLayoutHeight;
+    return fit;
+}
+
 StartupSequence::StartupSequence(AppPaths paths, StartupServices services)
     : m_paths(std::move(paths)), m_services(std::move(services))
 {
@@ -53,11 +68,17 @@ StartupSequence::Outcome StartupSequence::run()
         return Outcome::AlreadyRunning;
     }
 
-    const double height = m_services.screenHeightTwips() / 15.0;
-    if (height < 768) {
-        m_services.showMessage(screenTooSmallMessage(height));
+    const double ratio = m_services.devicePixelRatio ? m_services.devicePixelRatio() : 1.0;
+    const ScreenFit fit = fitScreen(m_services.screenHeightTwips() / 15.0, ratio);
+    if (!fit.fits) {
+        m_services.showMessage(screenTooSmallMessage(fit.height));
         return Outcome::ScreenTooSmall;
     }
+    m_layoutScale = fit.scale;
+
+    // Said before the player does any work: a folder that cannot be written loses every change.
+    if (const QString problem = prepareDataFolder(m_paths); !problem.isEmpty())
+        m_services.showMessage(problem);
 
     {
         Cini ini;
@@ -67,7 +88,8 @@ StartupSequence::Outcome StartupSequence::run()
         m_fields.gameLocation = ini.GetValue(key::gameLocation.toString(), u"0"_s);
         m_fields.refreshMinutes = ini.GetValue(key::refreshMinutes.toString(), u"60"_s);
         m_fields.modName = ini.GetValue(key::modName.toString(), u"---"_s);
-        m_fields.hideWhenIdle = ini.GetValue(key::hideWhenIdle.toString(), u"1"_s) == u"1"_s ? u"1"_s : u"0"_s;
+        m_fields.hideWhenIdle =
+            ini.GetValue(key::hideWhenIdle.toString(), u"1"_s) == u"1"_s ? u"1"_s : u"0"_s;
     }
 
     if (m_fields.firstRun == u"1"_s) {

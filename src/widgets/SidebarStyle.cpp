@@ -13,7 +13,8 @@ QFont font()
 {
     QFont font(u"Verdana"_s);
     font.setFamilies({u"Verdana"_s, u"DejaVu Sans"_s});
-    font.setPointSizeF(8.25);
+    // Text shrinks with a layout scaled down to fit the screen.
+    font.setPointSizeF(8.25 * platform::layoutScale());
     return font;
 }
 

@@ -291,3 +291,28 @@ TEST(Launching, SaveGameSettingsShowsTheReplacedNick)
 }
 
 } // namespace
+
+// The Skin Editor edits the game this program knows: hueb gets its INI, quoted so a folder with
+// blanks stays one argument; before the game has an INI, hueb starts without one.
+TEST(Launching, SkinEditorIsGivenTheGamesIni)
+{
+    GameFolder folder;
+    KestrunState state(folder.data());
+    QList<Recorded> started;
+    state.setProcessStarter([&](const QString &program, const QString &args, platform::WindowStyle style) {
+        started.append({program, args, style});
+        return true;
+    });
+    const QString spaced = folder.game(u"My Games"_s);
+    QDir().mkpath(spaced);
+    state.setGameLocation(spaced + u"/Varnok.exe"_s);
+
+    ASSERT_TRUE(state.startSkinEditor()); // no INI yet
+    writeFile(spaced + u"/Varnok.ini"_s, "[PLAYER]\r\n");
+    ASSERT_TRUE(state.startSkinEditor());
+    ASSERT_EQ(started.size(), 2);
+    EXPECT_EQ(started[0].program, u"hueb.exe"_s);
+    EXPECT_EQ(started[0].arguments, QString());
+    EXPECT_EQ(platform::splitWindowsArguments(started[1].arguments),
+              QStringList({u"--ini"_s, spaced + u"/Varnok.ini"_s}));
+}
