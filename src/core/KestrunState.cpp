@@ -207,7 +207,7 @@ bool KestrunState::joinServer()
     closeQueryWindow();
     const LaunchResult result = join();
     if (result == LaunchResult::NotStarted)
-        showMessage(u"Cannot find Varnok.exe"_s);
+        showMessage(cannotStartMessage(m_gameLocation));
     return result == LaunchResult::Started;
 }
 
@@ -222,7 +222,7 @@ bool KestrunState::runGame()
     saveGameSettings();
     if (startGame(aloneArguments(m_modName)))
         return true;
-    showMessage(u"Cannot find Varnok.exe"_s);
+    showMessage(cannotStartMessage(m_gameLocation));
     return false;
 }
 
@@ -238,7 +238,7 @@ bool KestrunState::startSetupTool()
     const QString program = gameFile(u"Config.exe"_s);
     if (!m_gameLocation.isEmpty() && m_starter(program, QString(), platform::WindowStyle::MinimizedFocus))
         return true;
-    showMessage(u"Cannot find "_s + QFileInfo(program).fileName());
+    showMessage(cannotStartMessage(program));
     return false;
 }
 
@@ -255,6 +255,21 @@ bool KestrunState::startSkinEditor()
         return true;
     showMessage(u"Cannot find hueb.exe"_s);
     return false;
+}
+
+QString KestrunState::cannotStartMessage(const QString &program) const
+{
+    // The name the player knows: "Varnok.exe" also when no location is stored yet.
+    QString name = QFileInfo(QString(program).replace(u'\\', u'/')).fileName();
+    if (name.isEmpty() || program == m_gameLocation)
+        name = u"Varnok.exe"_s;
+    if (!program.isEmpty() &&
+        platform::Launcher(m_wine).problem(program) == platform::StartProblem::NeedsWine)
+        return name +
+               u" is a Windows program and needs Wine, which was not found. Install wine, or set "
+               u"wine= in "_s +
+               QDir::toNativeSeparators(dataFile(u"khub.txt"_s)) + u" to the wine program."_s;
+    return u"Cannot find "_s + name;
 }
 
 void KestrunState::showMessage(const QString &text) const

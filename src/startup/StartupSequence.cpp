@@ -2,6 +2,7 @@
 
 #include "startup/Cini.h"
 
+#include <QDir>
 #include <QLocale>
 
 using namespace Qt::Literals::StringLiterals;
@@ -54,6 +55,26 @@ ScreenFit fitScreen(double logicalHeight, double devicePixelRatio)
     if (fit.fits)
         fit.scale = logicalHeight / kLayoutHeight;
     return fit;
+}
+
+QString anyCasePattern(const QString &pattern)
+{
+    QString any;
+    for (const QChar c : pattern) {
+        if (c.toLower() != c.toUpper())
+            any += u'[' + c.toUpper() + c.toLower() + u']';
+        else
+            any += c;
+    }
+    return any;
+}
+
+QString firstRunHint(bool startsInWinePrefix, const QString &startFolder)
+{
+    QString hint = u"Choose the game's Varnok.exe, so that Kestrun can start it and edit its settings."_s;
+    if (!startsInWinePrefix)
+        hint += u" No Wine prefix was found; starting in "_s + QDir::toNativeSeparators(startFolder) + u'.';
+    return hint;
 }
 
 StartupSequence::StartupSequence(AppPaths paths, StartupServices services)

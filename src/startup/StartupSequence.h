@@ -78,4 +78,12 @@ private:
 // Converts "description | pattern" into the form a Qt file dialog takes: "description (pattern)".
 QString qtFileFilter(const QString &filter);
 
+// A file-name pattern that matches without regard to case on a file system that cares about it, the
+// way the Windows dialog matched: "Varnok.exe" -> "[Vv][Aa][Rr][Nn][Oo][Kk].[Ee][Xx][Ee]".
+QString anyCasePattern(const QString &pattern);
+
+// The line the first-run dialog shows under its list: what it asks for, and, when the dialog could
+// not start in the Wine prefix's drive C:, that it starts in `startFolder` instead.
+QString firstRunHint(bool startsInWinePrefix, const QString &startFolder);
+
 } // namespace startup

@@ -316,3 +316,28 @@ TEST(Launching, SkinEditorIsGivenTheGamesIni)
     EXPECT_EQ(platform::splitWindowsArguments(started[1].arguments),
               QStringList({u"--ini"_s, spaced + u"/Varnok.ini"_s}));
 }
+
+// A Windows game with no Wine to run it: the message says Wine is missing and where to name it,
+// not that the game cannot be found.
+TEST(Launching, MissingWineIsNamedInsteadOfTheGame)
+{
+    GameFolder folder;
+    const QString game = folder.game(u"Varnok.exe"_s);
+    writeFile(game, QByteArray("MZ\x90\x00", 4) + QByteArray(60, '\0')); // a Windows program
+    KestrunState state(folder.data(), platform::WineSettings{folder.game(u"no-wine-here"_s), {}});
+    state.setGameLocation(game);
+    QStringList messages;
+    state.setMessageSink([&](const QString &text) { messages << text; });
+
+    EXPECT_FALSE(state.runGame());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(u"Varnok.exe is a Windows program and needs Wine"_s))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(u"wine= in "_s + QDir(folder.data()).filePath(u"khub.txt"_s)));
+
+    // No game at all is still "Cannot find".
+    messages.clear();
+    state.setGameLocation(folder.game(u"Gone/Varnok.exe"_s));
+    EXPECT_FALSE(state.runGame());
+    EXPECT_EQ(messages, QStringList{u"Cannot find Varnok.exe"_s});
+}

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -283,25 +284,62 @@ TEST(StartupDesktop, FileDialogStartsInThePrefixDriveWithThePresetName)
     QString title;
     QStringList filters;
     QString folder;
+    QString hint;
     QTimer::singleShot(0, [&] {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         title = dialog->windowTitle();
         filters = dialog->nameFilters();
         folder = dialog->directory().absolutePath();
+        if (auto *label = dialog->findChild<QLabel *>(u"firstRunHint"_s))
+            hint = label->text();
         static_cast<QDialog *>(dialog)->accept(); // the preset name, as the player pressing Open
     });
     const std::optional<QString> chosen = s.openFile(startup::findVarnokRequest());
     EXPECT_EQ(title, u"Find Varnok.exe"_s);
-    EXPECT_EQ(filters, QStringList{u"Varnok.exe (Varnok.exe)"_s});
+#ifndef Q_OS_WIN
+    EXPECT_EQ(filters, QStringList{u"Varnok.exe ([Vv][Aa][Rr][Nn][Oo][Kk].[Ee][Xx][Ee])"_s});
+#endif
     EXPECT_EQ(folder, prefix.path() + u"/drive_c"_s);
     EXPECT_EQ(chosen, std::optional<QString>(game));
+    EXPECT_EQ(hint, startup::firstRunHint(true, folder));
+    EXPECT_FALSE(hint.contains(u"Wine prefix"_s));
+
+    // The pattern finds the game whatever the letter case of its name.
+    testsupport::writeFile(prefix.filePath(u"drive_c/VARNOK.EXE"_s), "MZ");
+    testsupport::writeFile(prefix.filePath(u"drive_c/Varnok.exe.bak"_s), "MZ");
+    EXPECT_EQ(QDir(prefix.filePath(u"drive_c"_s))
+                  .entryList({startup::anyCasePattern(u"Varnok.exe"_s)}, QDir::Files),
+              QStringList({u"VARNOK.EXE"_s, u"Varnok.exe"_s}));
 
     QTimer::singleShot(0, [] {
         if (QWidget *w = QApplication::activeModalWidget())
             qobject_cast<QDialog *>(w)->reject();
     });
     EXPECT_EQ(s.openFile(startup::findVarnokRequest()), std::nullopt);
+}
+
+// Without a Wine prefix the dialog starts in the home folder and its line says so.
+TEST(StartupDesktop, FileDialogWithoutAPrefixSaysItStartsAtHome)
+{
+    QTemporaryDir dir;
+    platform::InstanceLock lock(u"kestrun-test"_s, QDir::tempPath());
+    const startup::StartupServices s = startup::desktopServices(lock, {{}, dir.filePath(u"no-prefix"_s)});
+    QString folder;
+    QString hint;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        folder = dialog->directory().absolutePath();
+        if (auto *label = dialog->findChild<QLabel *>(u"firstRunHint"_s))
+            hint = label->text();
+        dialog->reject();
+    });
+    EXPECT_EQ(s.openFile(startup::findVarnokRequest()), std::nullopt);
+    EXPECT_EQ(folder, QDir::homePath());
+    EXPECT_TRUE(hint.startsWith(u"Choose the game's Varnok.exe"_s)) << hint.toStdString();
+    EXPECT_TRUE(hint.endsWith(u"No Wine prefix was found; starting in "_s + QDir::homePath() + u'.'))
+        << hint.toStdString();
 }
 
 // Which folder holds the settings: --data-dir, a writable data/ beside the program, or the per-user
