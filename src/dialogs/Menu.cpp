@@ -5,6 +5,7 @@
 #include "platform/Autostart.h"
 #include "platform/WinePaths.h"
 #include "startup/Settings.h"
+#include "startup/StartupSequence.h"
 #include "widgets/SidebarStyle.h"
 #include "widgets/WindowKit.h"
 #include "widgets/XPButton.h"
@@ -27,8 +28,14 @@ constexpr int kTop = 400;
 
 std::optional<QString> askForVarnok(QWidget *parent, const platform::WineSettings &wine)
 {
-    QFileDialog dialog(parent, u"Find Varnok.exe"_s, platform::dialogStartFolder(u"C:\\"_s, wine),
-                       u"Varnok.exe (Varnok.exe)"_s);
+#ifdef Q_OS_WIN
+    const QString filter = u"Varnok.exe (Varnok.exe)"_s;
+#else
+    // "varnok.exe" and "VARNOK.EXE" are the same game file; the list shows the plain name.
+    const QString filter = u"Varnok.exe ("_s + startup::anyCasePattern(u"Varnok.exe"_s) + u')';
+#endif
+    QFileDialog dialog(parent, u"Find Varnok.exe"_s, platform::dialogStartFolder(u"C:\\"_s, wine), filter);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.selectFile(u"Varnok.exe"_s);
