@@ -11,6 +11,8 @@ packages=(
     at-spi2-core python3-pyatspi dbus-x11
     fonts-dejavu-core fonts-liberation2
     qstat python3 x11-utils
+    xdg-utils
+    dpkg-dev fakeroot lintian desktop-file-utils appstream man-db
 )
 
 missing=()

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The demo: installs what is missing, builds into build/, prepares demo-sandbox/ (a stand-in game
-# folder and a data folder already pointing at its Varnok.exe) and starts kestrun on it.
+# The demo: installs what is missing, builds what it needs into build-demo/, prepares demo-sandbox/
+# (a stand-in game folder and a data folder already pointing at its Varnok.exe) and starts kestrun on it.
 #   scripts/run-demo.sh            extra arguments are passed to kestrun
 # Starting the game from the sidebar appends the command line to demo-sandbox/game/varnok-log.txt.
 set -euo pipefail
@@ -8,14 +8,16 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 
 scripts/install-deps.sh
-scripts/build.sh build
-cmake --build build --target make-standin-game varnok-standin standin-ase standin-feed >/dev/null
+# Only what the demo runs, in a build folder of its own (no tests, no benchmarks).
+demo_build="$root/build-demo"
+KESTRUN_TARGET="kestrun hueb make-standin-game varnok-standin standin-ase standin-feed" \
+    scripts/build.sh "$demo_build" -DBUILD_TESTING=OFF -DKESTRUN_BUILD_BENCH=OFF
 
 sandbox="$root/demo-sandbox"
 game="$sandbox/game"
 data="$sandbox/data"
 mkdir -p "$data"
-build/bin/make-standin-game "$game" >/dev/null
+"$demo_build"/bin/make-standin-game "$game" >/dev/null
 
 # The player's own data survives a second demo run; only what is missing is put in place.
 for f in servlist.txt rsslist.txt notes.txt; do
@@ -35,12 +37,12 @@ fi
 # Join can be tried: free a slot with   echo players=15 > demo-sandbox/ase-control.txt
 control="$sandbox/ase-control.txt"
 : >"$control"
-build/bin/standin-ase --game-port 23073 --control "$control" \
+"$demo_build"/bin/standin-ase --game-port 23073 --control "$control" \
     --set "name=Kestrun Demo Server" --set players=16 --set max=16 >/dev/null 2>&1 &
 ase_pid=$!
-build/bin/standin-feed --feed tools/standin/feed/news.xml --port 8077 >/dev/null 2>&1 &
+"$demo_build"/bin/standin-feed --feed tools/standin/feed/news.xml --port 8077 >/dev/null 2>&1 &
 feed_pid=$!
 trap 'kill "$ase_pid" "$feed_pid" 2>/dev/null || true' EXIT
 
 echo "Game folder: $game (command lines land in varnok-log.txt)"
-build/bin/kestrun --data-dir "$data" "$@"
+"$demo_build"/bin/kestrun --data-dir "$data" "$@"

@@ -1,5 +1,6 @@
 // kestrun: the sidebar. Starts through the start-up sequence, then shows the main window.
 #include "platform/InstanceLock.h"
+#include "platform/Screen.h"
 #include "platform/TerminationWatch.h"
 #include "startup/DesktopServices.h"
 #include "startup/Settings.h"
@@ -123,9 +124,6 @@ int main(int argc, char **argv)
 
     startup::StartupContext context;
     context.paths = startup::appPaths(options.dataDir);
-    // A data folder named on the command line may be new; the shipped one is there already.
-    if (!options.dataDir.isEmpty())
-        QDir().mkpath(context.paths.dataDir);
     context.wine = startup::readWineSettings(context.paths.settingsFile);
 
     platform::InstanceLock lock(u"kestrun"_s);
@@ -142,6 +140,7 @@ int main(int argc, char **argv)
             return 1;
         }
         context.fields = sequence.fields();
+        platform::setLayoutScale(sequence.layoutScale());
         mainWindow = createMainWindow(context);
     }
 

@@ -207,7 +207,7 @@ bool KestrunState::joinServer()
     closeQueryWindow();
     const LaunchResult result = join();
     if (result == LaunchResult::NotStarted)
-        showMessage(u"Cannot find Varnok.exe"_s);
+        showMessage(cannotStartMessage(m_gameLocation));
     return result == LaunchResult::Started;
 }
 
@@ -222,7 +222,7 @@ bool KestrunState::runGame()
     saveGameSettings();
     if (startGame(aloneArguments(m_modName)))
         return true;
-    showMessage(u"Cannot find Varnok.exe"_s);
+    showMessage(cannotStartMessage(m_gameLocation));
     return false;
 }
 
@@ -238,17 +238,38 @@ bool KestrunState::startSetupTool()
     const QString program = gameFile(u"Config.exe"_s);
     if (!m_gameLocation.isEmpty() && m_starter(program, QString(), platform::WindowStyle::MinimizedFocus))
         return true;
-    showMessage(u"Cannot find "_s + QFileInfo(program).fileName());
+    showMessage(cannotStartMessage(program));
     return false;
 }
 
 bool KestrunState::startSkinEditor()
 {
-    // The bare name is looked up beside this program first, where hueb ships.
-    if (m_starter(u"hueb.exe"_s, QString(), platform::WindowStyle::Normal))
+    // hueb edits the game this program knows; without one (or before the game wrote its INI) it
+    // opens the file it used last. The bare name is looked up beside this program first, where hueb
+    // ships.
+    const QString ini = gameIniFile();
+    const QString arguments = !m_gameLocation.isEmpty() && QFileInfo(ini).isFile()
+                                  ? platform::joinWindowsArguments({u"--ini"_s, ini})
+                                  : QString();
+    if (m_starter(u"hueb.exe"_s, arguments, platform::WindowStyle::Normal))
         return true;
     showMessage(u"Cannot find hueb.exe"_s);
     return false;
+}
+
+QString KestrunState::cannotStartMessage(const QString &program) const
+{
+    // The name the player knows: "Varnok.exe" also when no location is stored yet.
+    QString name = QFileInfo(QString(program).replace(u'\\', u'/')).fileName();
+    if (name.isEmpty() || program == m_gameLocation)
+        name = u"Varnok.exe"_s;
+    if (!program.isEmpty() &&
+        platform::Launcher(m_wine).problem(program) == platform::StartProblem::NeedsWine)
+        return name +
+               u" is a Windows program and needs Wine, which was not found. Install wine, or set "
+               u"wine= in "_s +
+               QDir::toNativeSeparators(dataFile(u"khub.txt"_s)) + u" to the wine program."_s;
+    return u"Cannot find "_s + name;
 }
 
 void KestrunState::showMessage(const QString &text) const

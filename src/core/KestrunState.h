@@ -117,6 +117,9 @@ public:
     void setProcessStarter(ProcessStarter starter) { m_starter = std::move(starter); }
     void setMessageSink(MessageSink sink) { m_messageSink = std::move(sink); }
     void showMessage(const QString &text) const;
+    // What to tell the player when `program` (a Windows or native path) did not start: that Wine
+    // is missing, or "Cannot find <file name>".
+    QString cannotStartMessage(const QString &program) const;
 
 signals:
     void gameLocationChanged(const QString &location);

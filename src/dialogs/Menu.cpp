@@ -4,11 +4,14 @@
 #include "dialogs/AboutWindow.h"
 #include "platform/Autostart.h"
 #include "platform/WinePaths.h"
+#include "startup/Settings.h"
+#include "startup/StartupSequence.h"
 #include "widgets/SidebarStyle.h"
 #include "widgets/WindowKit.h"
 #include "widgets/XPButton.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -25,8 +28,14 @@ constexpr int kTop = 400;
 
 std::optional<QString> askForVarnok(QWidget *parent, const platform::WineSettings &wine)
 {
-    QFileDialog dialog(parent, u"Find Varnok.exe"_s, platform::dialogStartFolder(u"C:\\"_s, wine),
-                       u"Varnok.exe (Varnok.exe)"_s);
+#ifdef Q_OS_WIN
+    const QString filter = u"Varnok.exe (Varnok.exe)"_s;
+#else
+    // "varnok.exe" and "VARNOK.EXE" are the same game file; the list shows the plain name.
+    const QString filter = u"Varnok.exe ("_s + startup::anyCasePattern(u"Varnok.exe"_s) + u')';
+#endif
+    QFileDialog dialog(parent, u"Find Varnok.exe"_s, platform::dialogStartFolder(u"C:\\"_s, wine), filter);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.selectFile(u"Varnok.exe"_s);
@@ -54,7 +63,11 @@ Menu::Menu(KestrunState &state, widgets::WindowKit &kit, QWidget *parent)
     m_hideWhenInactiveBox->setObjectName(u"hideinac"_s);
     placeTwips(m_hideWhenInactiveBox, 150, 540, 1875, 240);
 
+#ifdef Q_OS_WIN
     m_startWithWindowsBox = new QCheckBox(u"Start with Windows"_s, this);
+#else
+    m_startWithWindowsBox = new QCheckBox(u"Start at login"_s, this);
+#endif
     m_startWithWindowsBox->setObjectName(u"startup"_s);
     placeTwips(m_startWithWindowsBox, 150, 810, 1875, 240);
 
@@ -101,6 +114,21 @@ void Menu::load()
     m_gameLocationField->setText(m_state.gameLocation());
     // Checking the box is a change of its value: its handler writes the same setting back.
     m_hideWhenInactiveBox->setChecked(m_state.hidingEnabled());
+    // The box shows whether the entry is there, whatever the setting says; showing it changes nothing.
+    const QSignalBlocker block(m_startWithWindowsBox);
+    m_startWithWindowsBox->setChecked(autostart().isEnabled());
+}
+
+platform::Autostart &Menu::autostart()
+{
+    if (!m_autostart) {
+        platform::AutostartOptions options;
+        // At login the program must find the same data folder it runs with now.
+        if (QDir::cleanPath(m_state.dataDir()) != startup::appPaths().dataDir)
+            options.arguments = {u"--data-dir"_s, QDir::cleanPath(m_state.dataDir())};
+        m_autostart = platform::makeAutostart(options);
+    }
+    return *m_autostart;
 }
 
 void Menu::toggle()
@@ -142,9 +170,7 @@ void Menu::hideWhenInactiveChanged(bool checked)
 
 void Menu::startWithWindowsChanged(bool checked)
 {
-    if (!m_autostart)
-        m_autostart = platform::makeAutostart();
-    const bool done = checked ? m_autostart->enable() : m_autostart->disable();
+    const bool done = checked ? autostart().enable() : autostart().disable();
     if (!done) {
         // The entry could not be changed: the box shows what is in force, and the setting stays.
         const QSignalBlocker block(m_startWithWindowsBox);

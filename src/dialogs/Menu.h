@@ -33,7 +33,8 @@ public:
     Menu(KestrunState &state, widgets::WindowKit &kit, QWidget *parent = nullptr);
     ~Menu() override;
 
-    // The load step: `konum` from the game location, `hideinac` from the hiding timer.
+    // The load step: `konum` from the game location, `hideinac` from the hiding timer, `startup`
+    // from the autostart entry.
     void load();
     // The main window's menu button: show beside the sidebar or hide, keeping the menu-open flag in step.
     void toggle();
@@ -50,6 +51,8 @@ private:
     void findVarnok();
     void hideWhenInactiveChanged(bool checked);
     void startWithWindowsChanged(bool checked);
+    // The entry for this program and its data folder, made on first use unless a test set one.
+    platform::Autostart &autostart();
 
     KestrunState &m_state;
     widgets::WindowKit &m_kit;

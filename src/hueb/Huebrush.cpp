@@ -6,10 +6,10 @@
 
 namespace hueb {
 
-int runHuebrush(const platform::RememberedPath &store, HuebServices &services)
+int runHuebrush(const platform::RememberedPath &store, HuebServices &services, const QString &givenPath)
 {
     HuebState state;
-    state.path = store.pathOrDefault();
+    state.path = givenPath.isEmpty() ? store.pathOrDefault() : givenPath;
     HuebServices::resetCustomColours();
     {
         HuebDialog dialog(state, services);

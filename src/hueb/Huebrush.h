@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace platform {
 class RememberedPath;
 }
@@ -8,8 +10,10 @@ namespace hueb {
 
 class HuebServices;
 
-// The whole program: the path from the store, the dialog until the player leaves, the path back to
-// the store. Returns the process exit code (always 0, as the dialog ends with 0).
-int runHuebrush(const platform::RememberedPath &store, HuebServices &services);
+// The whole program: the path from the command line or else from the store, the dialog until the
+// player leaves, the path back to the store. Returns the process exit code (always 0, as the dialog
+// ends with 0).
+int runHuebrush(const platform::RememberedPath &store, HuebServices &services,
+                const QString &givenPath = QString());
 
 } // namespace hueb

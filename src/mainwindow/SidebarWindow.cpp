@@ -144,13 +144,13 @@ void SidebarWindow::buildControls()
     m_titleLabel->setGeometry(twipsRect(450, -150, 2430, 585));
     m_titleLabel->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     QFont title = font();
-    title.setPointSizeF(10);
+    title.setPointSizeF(10 * platform::layoutScale());
     title.setBold(true);
     m_titleLabel->setFont(title);
 
     m_versionLabel = label(u"version"_s, u"v?.?"_s, 2145, 255);
     QFont small = font();
-    small.setPointSizeF(6);
+    small.setPointSizeF(6 * platform::layoutScale());
     m_versionLabel->setFont(small);
 
     m_clockLabel = new QLabel(u"00:00"_s, this);
@@ -158,7 +158,7 @@ void SidebarWindow::buildControls()
     m_clockLabel->setGeometry(twipsRect(1110, 510, 735, 270));
     m_clockLabel->setAlignment(Qt::AlignCenter);
     QFont clock = font();
-    clock.setPointSizeF(11);
+    clock.setPointSizeF(11 * platform::layoutScale());
     clock.setBold(true);
     m_clockLabel->setFont(clock);
     m_dateLabel = new QLabel(u"dd.mm.yy"_s, this);

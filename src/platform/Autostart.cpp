@@ -61,6 +61,12 @@ private:
 
 #else
 
+// A value of a desktop entry ends at the line break.
+QString oneLine(QString value)
+{
+    return value.replace(u'\n', u' ').replace(u'\r', u' ');
+}
+
 class XdgAutostart final : public Autostart
 {
 public:
@@ -81,7 +87,8 @@ public:
         const QString entry = u"[Desktop Entry]\n"
                               u"Type=Application\n"
                               u"Name="_s +
-                              m_options.name + u"\nExec="_s +
+                              oneLine(m_options.name) + u"\nComment="_s + oneLine(m_options.comment) +
+                              u"\nIcon="_s + oneLine(m_options.icon) + u"\nExec="_s +
                               desktopExecLine(programOrSelf(m_options), m_options.arguments) +
                               u"\nTerminal=false\n"
                               u"X-GNOME-Autostart-enabled=true\n"_s;

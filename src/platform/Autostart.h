@@ -24,7 +24,9 @@ struct AutostartOptions
     QString name = QStringLiteral("Kestrun"); // the Run value name / the entry's name
     QString program;                          // empty: the running program
     QStringList arguments;                    // passed to the program at log-on (for example --data-dir DIR)
-    QString configHome;                       // Linux only; empty: $XDG_CONFIG_HOME, else ~/.config
+    QString icon = QStringLiteral("kestrun"); // Linux: the icon name the session shows
+    QString comment = QStringLiteral("Varnok companion sidebar");
+    QString configHome; // Linux only; empty: $XDG_CONFIG_HOME, else ~/.config
 };
 
 std::unique_ptr<Autostart> makeAutostart(const AutostartOptions &options = {});

@@ -186,10 +186,37 @@ bool isWindowsExecutable(const QString &path)
     return f.read(2) == "MZ";
 }
 
+// The wine program of the settings (a bare name is looked up on PATH); empty when there is none.
+QString findWine(const WineSettings &wine)
+{
+    const QString name = wine.program.isEmpty() ? u"wine"_s : wine.program;
+    const QString found =
+        isBareName(name) ? QStandardPaths::findExecutable(name) : QFileInfo(name).absoluteFilePath();
+    return !found.isEmpty() && QFileInfo(found).isExecutable() ? found : QString();
+}
+
 #endif
 
 } // namespace
 
+StartProblem Launcher::problem(const QString &program) const
+{
+    if (program.isEmpty())
+        return StartProblem::NotFound;
+#ifdef Q_OS_WIN
+    return QFileInfo(resolveProgram(program)).isFile() ? StartProblem::None : StartProblem::NotFound;
+#else
+    const QString path = resolveProgram(program, m_wine);
+    if (path.isEmpty())
+        return StartProblem::NotFound;
+    if (isWindowsExecutable(path))
+        return findWine(m_wine).isEmpty() ? StartProblem::NeedsWine : StartProblem::None;
+    return QFileInfo(path).isExecutable() ? StartProblem::None : StartProblem::NotFound;
+#endif
+}
+
+// The game and its tools look for their data beside themselves, and a program started at login would
+// otherwise inherit the home folder: each program starts in its own folder.
 bool Launcher::start(const QString &program, const QString &argumentText, WindowStyle style) const
 {
     if (program.isEmpty())
@@ -199,6 +226,7 @@ bool Launcher::start(const QString &program, const QString &argumentText, Window
 #ifdef Q_OS_WIN
     // The game parses its own command line, so it gets the text exactly as it was built.
     process.setProgram(resolveProgram(program));
+    process.setWorkingDirectory(QFileInfo(process.program()).absolutePath());
     process.setNativeArguments(argumentText);
     process.setCreateProcessArgumentsModifier([style](QProcess::CreateProcessArguments *args) {
         args->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
@@ -213,10 +241,8 @@ bool Launcher::start(const QString &program, const QString &argumentText, Window
         return false;
     QStringList arguments = splitWindowsArguments(argumentText);
     if (isWindowsExecutable(path)) {
-        const QString wineName = m_wine.program.isEmpty() ? u"wine"_s : m_wine.program;
-        const QString wineProgram = isBareName(wineName) ? QStandardPaths::findExecutable(wineName)
-                                                         : QFileInfo(wineName).absoluteFilePath();
-        if (wineProgram.isEmpty() || !QFileInfo(wineProgram).isExecutable())
+        const QString wineProgram = findWine(m_wine);
+        if (wineProgram.isEmpty())
             return false;
         arguments.prepend(QFileInfo(path).absoluteFilePath());
         if (!m_wine.prefix.isEmpty()) {
@@ -231,8 +257,9 @@ bool Launcher::start(const QString &program, const QString &argumentText, Window
         process.setProgram(QFileInfo(path).absoluteFilePath());
     }
     process.setArguments(arguments);
+    // Under Wine too: the folder of the game, not of wine.
+    process.setWorkingDirectory(QFileInfo(path).absolutePath());
 #endif
-    // No working folder: the started program inherits ours.
     return process.startDetached();
 }
 

@@ -24,10 +24,20 @@ QString quoteWindowsArgument(const QString &argument);
 // Each argument quoted and preceded by a blank: " -mod ctf -join 1.2.3.4 23073".
 QString joinWindowsArguments(const QStringList &arguments);
 
+// Why a program would not start.
+enum class StartProblem {
+    None,
+    NotFound,  // no such file, or not a program
+    NeedsWine, // a Windows program, and the wine program cannot be found
+};
+
 class Launcher final
 {
 public:
     explicit Launcher(WineSettings wine = {});
+
+    // What stands in the way of start(`program`), found the same way start() finds it.
+    StartProblem problem(const QString &program) const;
 
     // Starts `program` with `argumentText` (for example " -mod --- -join 1.2.3.4 23073 pw") and
     // does not wait. A bare name such as "hueb.exe" is looked up beside the running program first.

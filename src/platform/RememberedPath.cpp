@@ -43,11 +43,16 @@ bool writeTo(QSettings &settings, const QString &path)
 RememberedPath::RememberedPath()
 {
 #ifndef Q_OS_WIN
-    m_file = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u"/Brindle/hueb.ini"_s;
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    m_file = config + u"/kestrun/hueb.ini"_s;
+    m_formerFile = config + u"/Brindle/hueb.ini"_s;
 #endif
 }
 
-RememberedPath::RememberedPath(QString settingsFile) : m_file(std::move(settingsFile)) {}
+RememberedPath::RememberedPath(QString settingsFile, QString formerFile)
+    : m_file(std::move(settingsFile)), m_formerFile(std::move(formerFile))
+{
+}
 
 std::optional<QString> RememberedPath::read() const
 {
@@ -55,9 +60,13 @@ std::optional<QString> RememberedPath::read() const
     if (m_file.isEmpty())
         return readFrom(QSettings(kRegistryKey, QSettings::Registry32Format));
 #endif
-    if (m_file.isEmpty() || !QFileInfo(m_file).isFile())
+    if (m_file.isEmpty())
         return std::nullopt;
-    return readFrom(QSettings(m_file, QSettings::IniFormat));
+    // The next write creates the new file, so the former one is read at most until then.
+    const QString file = QFileInfo(m_file).isFile() ? m_file : m_formerFile;
+    if (file.isEmpty() || !QFileInfo(file).isFile())
+        return std::nullopt;
+    return readFrom(QSettings(file, QSettings::IniFormat));
 }
 
 bool RememberedPath::write(const QString &path) const

@@ -21,9 +21,11 @@ const QScreen *resolve(const QScreen *screen)
                                                                          : nullptr;
 }
 
+double g_layoutScale = 1.0;
+
 double twipsPerPixel(double dpi)
 {
-    return dpi > 0 ? kTwipsPerInch / dpi : kDefaultTwipsPerPixel;
+    return (dpi > 0 ? kTwipsPerInch / dpi : kDefaultTwipsPerPixel) / g_layoutScale;
 }
 
 } // namespace
@@ -31,13 +33,23 @@ double twipsPerPixel(double dpi)
 double twipsPerPixelX(const QScreen *screen)
 {
     const QScreen *s = resolve(screen);
-    return s ? twipsPerPixel(s->logicalDotsPerInchX()) : kDefaultTwipsPerPixel;
+    return twipsPerPixel(s ? s->logicalDotsPerInchX() : 0.0);
 }
 
 double twipsPerPixelY(const QScreen *screen)
 {
     const QScreen *s = resolve(screen);
-    return s ? twipsPerPixel(s->logicalDotsPerInchY()) : kDefaultTwipsPerPixel;
+    return twipsPerPixel(s ? s->logicalDotsPerInchY() : 0.0);
+}
+
+void setLayoutScale(double scale)
+{
+    g_layoutScale = scale > 0 && scale <= 1 ? scale : 1.0;
+}
+
+double layoutScale()
+{
+    return g_layoutScale;
 }
 
 int twipsToPixelsX(int twips, const QScreen *screen)

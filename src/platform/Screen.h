@@ -12,4 +12,9 @@ int twipsToPixelsY(int twips, const QScreen *screen = nullptr);
 double pixelsToTwipsX(int pixels, const QScreen *screen = nullptr);
 double pixelsToTwipsY(int pixels, const QScreen *screen = nullptr);
 
+// Shrinks every twips layout by `scale` (0 < scale <= 1): a window laid out for 768 pixels of height
+// fits a screen that is shorter in logical pixels because the desktop scales it up. 1 by default.
+void setLayoutScale(double scale);
+double layoutScale();
+
 } // namespace platform

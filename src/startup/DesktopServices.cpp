@@ -6,7 +6,9 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -24,6 +26,10 @@ StartupServices desktopServices(platform::InstanceLock &lock, const platform::Wi
         const QScreen *screen = QGuiApplication::primaryScreen();
         return screen ? platform::pixelsToTwipsY(screen->geometry().height(), screen) : 0.0;
     };
+    s.devicePixelRatio = [] {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        return screen ? screen->devicePixelRatio() : 1.0;
+    };
     s.showMessage = [](const QString &text) {
         // Also on stderr, so a refusal is visible when the program was started from a script.
         std::fprintf(stderr, "kestrun: %s\n", qUtf8Printable(text));
@@ -31,8 +37,23 @@ StartupServices desktopServices(platform::InstanceLock &lock, const platform::Wi
         box.exec();
     };
     s.openFile = [wine](const OpenFileRequest &request) -> std::optional<QString> {
-        QFileDialog dialog(nullptr, request.title, platform::dialogStartFolder(request.initialFolder, wine),
-                           qtFileFilter(request.filter));
+        const QString start = platform::dialogStartFolder(request.initialFolder, wine);
+        QString filter = qtFileFilter(request.filter);
+#ifndef Q_OS_WIN
+        // "varnok.exe" and "VARNOK.EXE" are the same game file; the list shows the plain name.
+        filter =
+            filter.replace(u'(' + request.fileName + u')', u'(' + anyCasePattern(request.fileName) + u')');
+#endif
+        QFileDialog dialog(nullptr, request.title, start, filter);
+        // Qt's own dialog, which has room for the line that says what is asked for.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setOption(QFileDialog::HideNameFilterDetails);
+        if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout())) {
+            auto *hint = new QLabel(firstRunHint(start != QDir::homePath(), start), &dialog);
+            hint->setObjectName(u"firstRunHint"_s);
+            hint->setWordWrap(true);
+            grid->addWidget(hint, grid->rowCount(), 0, 1, grid->columnCount());
+        }
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.selectFile(request.fileName);

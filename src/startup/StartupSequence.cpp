@@ -3,6 +3,7 @@
 #include "platform/Profile.h"
 #include "startup/Cini.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 
@@ -95,6 +96,41 @@ QString unreadableSettingsMessage(const QString &path, const QString &problem, c
     return u"The settings file "_s + path + u" could not be read: "_s + problem + u". "_s + kept;
 }
 
+ScreenFit fitScreen(double logicalHeight, double devicePixelRatio)
+{
+    constexpr double kLayoutHeight = 768;
+    ScreenFit fit;
+    const double ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    fit.height = logicalHeight * ratio;
+    if (logicalHeight >= kLayoutHeight)
+        return fit;
+    // A screen tall enough in device pixels but scaled up by the desktop gets a smaller layout.
+    fit.fits = fit.height >= kLayoutHeight;
+    if (fit.fits)
+        fit.scale = logicalHeight / kLayoutHeight;
+    return fit;
+}
+
+QString anyCasePattern(const QString &pattern)
+{
+    QString any;
+    for (const QChar c : pattern) {
+        if (c.toLower() != c.toUpper())
+            any += u'[' + c.toUpper() + c.toLower() + u']';
+        else
+            any += c;
+    }
+    return any;
+}
+
+QString firstRunHint(bool startsInWinePrefix, const QString &startFolder)
+{
+    QString hint = u"Choose the game's Varnok.exe, so that Kestrun can start it and edit its settings."_s;
+    if (!startsInWinePrefix)
+        hint += u" No Wine prefix was found; starting in "_s + QDir::toNativeSeparators(startFolder) + u'.';
+    return hint;
+}
+
 StartupSequence::StartupSequence(AppPaths paths, StartupServices services)
     : m_paths(std::move(paths)), m_services(std::move(services))
 {
@@ -107,11 +143,17 @@ StartupSequence::Outcome StartupSequence::run()
         return Outcome::AlreadyRunning;
     }
 
-    const double height = m_services.screenHeightTwips() / 15.0;
-    if (height < 768) {
-        m_services.showMessage(screenTooSmallMessage(height));
+    const double ratio = m_services.devicePixelRatio ? m_services.devicePixelRatio() : 1.0;
+    const ScreenFit fit = fitScreen(m_services.screenHeightTwips() / 15.0, ratio);
+    if (!fit.fits) {
+        m_services.showMessage(screenTooSmallMessage(fit.height));
         return Outcome::ScreenTooSmall;
     }
+    m_layoutScale = fit.scale;
+
+    // Said before the player does any work: a folder that cannot be written loses every change.
+    if (const QString problem = prepareDataFolder(m_paths); !problem.isEmpty())
+        m_services.showMessage(problem);
 
     // A settings file the program cannot read would send the player to the first run without a word,
     // and the first run's writes would then fail on it or bury what it held: it is set aside first.

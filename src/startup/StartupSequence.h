@@ -26,7 +26,8 @@ struct StartupServices
 {
     std::function<bool()> previousInstanceRunning;
     std::function<double()> screenHeightTwips;
-    std::function<void(const QString &text)> showMessage;                    // OK only, the program's title
+    std::function<double()> devicePixelRatio;             // the desktop's scaling; unset: 1
+    std::function<void(const QString &text)> showMessage; // OK only, the program's title
     std::function<std::optional<QString>(const OpenFileRequest &)> openFile; // nullopt: cancelled
 };
 
@@ -43,6 +44,15 @@ QString settingsFileProblem(const QString &path);
 // are there, never over one of them; the name it now has, or empty when it could not be moved.
 QString keepDamagedCopy(const QString &path);
 QString unreadableSettingsMessage(const QString &path, const QString &problem, const QString &copy);
+// How the sidebar, laid out for 768 pixels of height, meets a screen `logicalHeight` pixels high that
+// the desktop scales by `devicePixelRatio`.
+struct ScreenFit
+{
+    bool fits = true;    // false: the screen is really too small
+    double scale = 1.0;  // below 1: the layout shrinks to the logical height
+    double height = 0.0; // the screen's height in device pixels, for the refusal message
+};
+ScreenFit fitScreen(double logicalHeight, double devicePixelRatio);
 
 // The start-up sequence, before any window: refuses a second copy and a screen too small, reads the
 // settings file and locates the game on the first run. The caller shows the main window when the
@@ -62,14 +72,25 @@ public:
     Outcome run();
     // What was read from the settings file; the game location is the chosen one after a first run.
     const StartupFields &fields() const { return m_fields; }
+    // The scale the windows' layout takes to fit the screen (1 on a screen tall enough).
+    double layoutScale() const { return m_layoutScale; }
 
 private:
     AppPaths m_paths;
     StartupServices m_services;
     StartupFields m_fields;
+    double m_layoutScale = 1.0;
 };
 
 // Converts "description | pattern" into the form a Qt file dialog takes: "description (pattern)".
 QString qtFileFilter(const QString &filter);
+
+// A file-name pattern that matches without regard to case on a file system that cares about it, the
+// way the Windows dialog matched: "Varnok.exe" -> "[Vv][Aa][Rr][Nn][Oo][Kk].[Ee][Xx][Ee]".
+QString anyCasePattern(const QString &pattern);
+
+// The line the first-run dialog shows under its list: what it asks for, and, when the dialog could
+// not start in the Wine prefix's drive C:, that it starts in `startFolder` instead.
+QString firstRunHint(bool startsInWinePrefix, const QString &startFolder);
 
 } // namespace startup

@@ -187,7 +187,7 @@ void DemoPlayer::playClicked()
     if (!m_state.startGame(arguments)) {
         m_warningTimer.stop();
         m_warning->hide();
-        m_state.showMessage(u"Cannot find Varnok.exe"_s);
+        m_state.showMessage(m_state.cannotStartMessage(m_state.gameLocation()));
     }
 }
 

@@ -13,7 +13,8 @@ namespace widgets::style {
 QFont font()
 {
     QFont f(platform::installedFontFamily(u"Verdana"_s));
-    f.setPointSizeF(8.25);
+    // Text shrinks with a layout scaled down to fit the screen.
+    f.setPointSizeF(8.25 * platform::layoutScale());
     return f;
 }
 

@@ -291,3 +291,53 @@ TEST(Launching, SaveGameSettingsShowsTheReplacedNick)
 }
 
 } // namespace
+
+// The Skin Editor edits the game this program knows: hueb gets its INI, quoted so a folder with
+// blanks stays one argument; before the game has an INI, hueb starts without one.
+TEST(Launching, SkinEditorIsGivenTheGamesIni)
+{
+    GameFolder folder;
+    KestrunState state(folder.data());
+    QList<Recorded> started;
+    state.setProcessStarter([&](const QString &program, const QString &args, platform::WindowStyle style) {
+        started.append({program, args, style});
+        return true;
+    });
+    const QString spaced = folder.game(u"My Games"_s);
+    QDir().mkpath(spaced);
+    state.setGameLocation(spaced + u"/Varnok.exe"_s);
+
+    ASSERT_TRUE(state.startSkinEditor()); // no INI yet
+    writeFile(spaced + u"/Varnok.ini"_s, "[PLAYER]\r\n");
+    ASSERT_TRUE(state.startSkinEditor());
+    ASSERT_EQ(started.size(), 2);
+    EXPECT_EQ(started[0].program, u"hueb.exe"_s);
+    EXPECT_EQ(started[0].arguments, QString());
+    EXPECT_EQ(platform::splitWindowsArguments(started[1].arguments),
+              QStringList({u"--ini"_s, spaced + u"/Varnok.ini"_s}));
+}
+
+// A Windows game with no Wine to run it: the message says Wine is missing and where to name it,
+// not that the game cannot be found.
+TEST(Launching, MissingWineIsNamedInsteadOfTheGame)
+{
+    GameFolder folder;
+    const QString game = folder.game(u"Varnok.exe"_s);
+    writeFile(game, QByteArray("MZ\x90\x00", 4) + QByteArray(60, '\0')); // a Windows program
+    KestrunState state(folder.data(), platform::WineSettings{folder.game(u"no-wine-here"_s), {}});
+    state.setGameLocation(game);
+    QStringList messages;
+    state.setMessageSink([&](const QString &text) { messages << text; });
+
+    EXPECT_FALSE(state.runGame());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(u"Varnok.exe is a Windows program and needs Wine"_s))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(u"wine= in "_s + QDir(folder.data()).filePath(u"khub.txt"_s)));
+
+    // No game at all is still "Cannot find".
+    messages.clear();
+    state.setGameLocation(folder.game(u"Gone/Varnok.exe"_s));
+    EXPECT_FALSE(state.runGame());
+    EXPECT_EQ(messages, QStringList{u"Cannot find Varnok.exe"_s});
+}

@@ -212,3 +212,42 @@ TEST(AboutWindow, CaptionAndCredits)
 }
 
 } // namespace
+
+// The box shows the entry that is there (it was clear after every restart); showing it neither
+// rewrites the entry nor the setting. The real entry names the data folder this copy runs with.
+TEST_F(MenuTest, StartAtLoginBoxShowsTheEntryThatExists)
+{
+    m_autostartOn = true;
+    Menu menu(*m_state, *m_kit);
+    int changes = 0;
+    auto *box = menu.findChild<QCheckBox *>(u"startup"_s);
+    ASSERT_NE(box, nullptr);
+#ifndef Q_OS_WIN
+    EXPECT_EQ(box->text(), u"Start at login"_s);
+#endif
+    menu.setAutostart(std::make_unique<FakeAutostart>(&m_autostartOn));
+    QObject::connect(box, &QCheckBox::toggled, [&] { ++changes; });
+    menu.load();
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(settings().contains(u"baslangic"_s));
+
+#ifndef Q_OS_WIN
+    // The real entry, in a config folder of our own.
+    QTemporaryDir config;
+    const QByteArray old = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    {
+        Menu real(*m_state, *m_kit);
+        real.load();
+        auto *realBox = real.findChild<QCheckBox *>(u"startup"_s);
+        EXPECT_FALSE(realBox->isChecked());
+        realBox->setChecked(true);
+    }
+    old.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", old);
+    const QByteArray entry = readFile(config.filePath(u"autostart/kestrun.desktop"_s));
+    const QByteArray exec = "\nExec=\"" + QCoreApplication::applicationFilePath().toUtf8() +
+                            "\" \"--data-dir\" \"" + m_dir.filePath(u"data"_s).toUtf8() + "\"\n";
+    EXPECT_TRUE(entry.contains(exec)) << entry.toStdString();
+#endif
+}

@@ -82,7 +82,7 @@ if ! cmp -s "$ini" "$expected"; then
     fail "the INI file is not as expected"
 fi
 
-remembered="$XDG_CONFIG_HOME/Brindle/hueb.ini"
+remembered="$XDG_CONFIG_HOME/kestrun/hueb.ini"
 [ -f "$remembered" ] || fail "no remembered path at $remembered"
 grep -qF "$ini" "$remembered" || { cat "$remembered" >&2; fail "the remembered path is not the applied one"; }
 echo "hueb-apply: ok"

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -67,9 +68,30 @@ TEST(RememberedPathTest, ThePlayersStoreIsInTheUsersConfigFolder)
     const platform::RememberedPath store;
     if (store.settingsFile().isEmpty())
         GTEST_SKIP() << "the registry holds the path here";
-    EXPECT_TRUE(store.settingsFile().endsWith(u"/Brindle/hueb.ini"_s)) << qPrintable(store.settingsFile());
+    EXPECT_TRUE(store.settingsFile().endsWith(u"/kestrun/hueb.ini"_s)) << qPrintable(store.settingsFile());
     EXPECT_TRUE(store.settingsFile().startsWith(
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)));
 }
 
 } // namespace
+
+// Earlier versions kept the path under Brindle/: it is read while the new file is missing, and the
+// first write moves it to the new place for good.
+TEST(RememberedPathTest, FormerPlaceIsReadUntilTheNewFileExists)
+{
+    QTemporaryDir dir;
+    const QString former = dir.filePath(u"Brindle/hueb.ini"_s);
+    const QString current = dir.filePath(u"kestrun/hueb.ini"_s);
+    QDir().mkpath(dir.filePath(u"Brindle"_s));
+    testsupport::writeFile(former, "[ConfigPath]\nDefault=/games/old/varnok.ini\n");
+
+    const platform::RememberedPath store(current, former);
+    EXPECT_EQ(store.read(), std::optional<QString>(u"/games/old/varnok.ini"_s));
+    ASSERT_TRUE(store.write(u"/games/new/varnok.ini"_s));
+    EXPECT_TRUE(QFileInfo::exists(current));
+    testsupport::writeFile(former, "[ConfigPath]\nDefault=/games/changed/varnok.ini\n");
+    EXPECT_EQ(store.read(), std::optional<QString>(u"/games/new/varnok.ini"_s));
+
+    // Neither place: nothing.
+    EXPECT_FALSE(platform::RememberedPath(dir.filePath(u"a.ini"_s), dir.filePath(u"b.ini"_s)).read());
+}

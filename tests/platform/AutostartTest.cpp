@@ -29,6 +29,8 @@ TEST(Autostart, DesktopEntryIsWrittenAndRemoved)
     EXPECT_TRUE(text.contains("\nType=Application\n"));
     EXPECT_TRUE(text.contains("\nExec=\"/opt/kestrun/bin/kestrun\" \"--data-dir\" \"/home/p/my data\"\n"))
         << text.toStdString();
+    EXPECT_TRUE(text.contains("\nIcon=kestrun\n"));
+    EXPECT_TRUE(text.contains("\nComment=Varnok companion sidebar\n"));
 
     ASSERT_TRUE(autostart->enable()); // enabling twice rewrites the same entry
     EXPECT_EQ(testsupport::readFile(entry), text);

@@ -130,15 +130,15 @@ protected:
     QString path(const QString &name) const { return dir.filePath(name); }
 };
 
-TEST_F(LauncherStart, NativeProgramGetsTheSplitArgumentsAndOurWorkingFolder)
+TEST_F(LauncherStart, NativeProgramGetsTheSplitArgumentsAndItsOwnFolder)
 {
     const QString prog = makeRecorder(path(u"Varnok.exe"_s)); // a native program, whatever its name
     const platform::Launcher launcher;
     ASSERT_TRUE(launcher.start(prog, u" -mod --- -join 1.2.3.4 23073 x\" & del * & \""_s,
                                platform::WindowStyle::MinimizedFocus));
-    EXPECT_EQ(waitForLog(prog), (QStringList{u"-mod"_s, u"---"_s, u"-join"_s, u"1.2.3.4"_s, u"23073"_s,
-                                             u"x & del * & "_s, u"cwd="_s + QDir::currentPath(),
-                                             u"prefix="_s + qEnvironmentVariable("WINEPREFIX")}));
+    EXPECT_EQ(waitForLog(prog),
+              (QStringList{u"-mod"_s, u"---"_s, u"-join"_s, u"1.2.3.4"_s, u"23073"_s, u"x & del * & "_s,
+                           u"cwd="_s + dir.path(), u"prefix="_s + qEnvironmentVariable("WINEPREFIX")}));
 }
 
 TEST_F(LauncherStart, ShellSyntaxInArgumentsIsNeverRun)
@@ -170,15 +170,17 @@ TEST_F(LauncherStart, MissingOrUnrunnableProgramsReturnFalse)
 TEST_F(LauncherStart, WindowsExecutableStartsThroughWineWithThePrefix)
 {
     const QString wine = makeRecorder(path(u"fake-wine"_s));
-    // Known as a Windows program by its "MZ" header; the name says nothing.
-    const QString pe = path(u"game.bin"_s);
+    // Known as a Windows program by its "MZ" header; the name says nothing. It starts in its own
+    // folder, not in wine's.
+    QDir().mkpath(path(u"Games"_s));
+    const QString pe = path(u"Games/game.bin"_s);
     testsupport::writeFile(pe, QByteArray("MZ\x90\x00", 4) + QByteArray(60, '\0'));
     const QString prefix = path(u"prefix"_s);
 
     const platform::Launcher launcher(platform::WineSettings{wine, prefix});
     ASSERT_TRUE(launcher.start(pe, u" -mod ctf"_s, platform::WindowStyle::MinimizedFocus));
     EXPECT_EQ(waitForLog(wine),
-              (QStringList{pe, u"-mod"_s, u"ctf"_s, u"cwd="_s + QDir::currentPath(), u"prefix="_s + prefix}));
+              (QStringList{pe, u"-mod"_s, u"ctf"_s, u"cwd="_s + path(u"Games"_s), u"prefix="_s + prefix}));
 }
 
 TEST_F(LauncherStart, WindowsExecutableWithoutWineReturnsFalse)
@@ -201,5 +203,5 @@ TEST(LauncherLookup, BareNameIsFoundBesideTheRunningProgramWithoutExe)
     QFile::remove(beside);
     QFile::remove(beside + u".log"_s);
     ASSERT_TRUE(started);
-    EXPECT_EQ(log.value(0), u"cwd="_s + QDir::currentPath());
+    EXPECT_EQ(log.value(0), u"cwd="_s + QCoreApplication::applicationDirPath());
 }

@@ -16,3 +16,18 @@ TEST(Screen, TwipsFollowTheLogicalDpi)
     for (int px : {0, 1, 192, 724, 1080})
         EXPECT_EQ(platform::twipsToPixelsX(static_cast<int>(platform::pixelsToTwipsX(px))), px) << px;
 }
+
+// A layout scaled to fit the screen: twips map to fewer pixels, and back.
+TEST(ScreenLayoutScale, ShrinksTwipsLayouts)
+{
+    EXPECT_DOUBLE_EQ(platform::layoutScale(), 1.0);
+    platform::setLayoutScale(0.5);
+    const double perPixel = platform::twipsPerPixelY();
+    EXPECT_EQ(platform::twipsToPixelsY(static_cast<int>(perPixel * 100)), 100);
+    platform::setLayoutScale(1.0);
+    EXPECT_DOUBLE_EQ(platform::twipsPerPixelY() * 2, perPixel);
+    for (const double nonsense : {0.0, -1.0, 1.5}) {
+        platform::setLayoutScale(nonsense);
+        EXPECT_DOUBLE_EQ(platform::layoutScale(), 1.0) << nonsense;
+    }
+}

@@ -80,7 +80,7 @@ TEST_F(StandinGame, FolderHasTheGameFiles)
     EXPECT_GE(QDir(game + u"/Mods"_s).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
 }
 
-TEST_F(StandinGame, RecordsEachStartWithArgumentsAndWorkingFolder)
+TEST_F(StandinGame, RecordsEachStartWithArgumentsInTheGamesFolder)
 {
     const platform::Launcher launcher;
     // The join line with an empty password: it ends in a space after the port, which adds nothing.
@@ -89,7 +89,9 @@ TEST_F(StandinGame, RecordsEachStartWithArgumentsAndWorkingFolder)
     ASSERT_EQ(waitForRuns(game + u"/varnok-log.txt"_s, 1).size(), 7);
     ASSERT_TRUE(
         launcher.start(game + u"/Varnok.exe"_s, u" -mod \"my mod\""_s, platform::WindowStyle::Normal));
-    const QString cwd = u"cwd="_s + QDir::currentPath();
+    // Each starts in the game's folder, whatever folder this program was started in.
+    ASSERT_NE(QDir::currentPath(), game);
+    const QString cwd = u"cwd="_s + game;
     EXPECT_EQ(
         waitForRuns(game + u"/varnok-log.txt"_s, 2),
         (QStringList{u"--- run ---"_s, cwd, u"arg=-mod"_s, u"arg=---"_s, u"arg=-join"_s, u"arg=12.34.56.78"_s,

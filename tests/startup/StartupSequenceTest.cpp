@@ -10,8 +10,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -287,7 +289,6 @@ TEST(StartupSettings, PathsAndWineKeys)
     EXPECT_EQ(given.dataDir, dir.path() + u"/data"_s);
     EXPECT_EQ(given.settingsFile, dir.path() + u"/data/khub.txt"_s);
     EXPECT_EQ(given.dataFile(u"servlist.txt"_s), dir.path() + u"/data/servlist.txt"_s);
-    EXPECT_EQ(startup::appPaths().dataDir, QCoreApplication::applicationDirPath() + u"/data"_s);
 
     const QString ini = dir.filePath(u"khub.txt"_s);
     EXPECT_EQ(startup::readWineSettings(ini).program, QString()); // no file: the defaults
@@ -339,23 +340,191 @@ TEST(StartupDesktop, FileDialogStartsInThePrefixDriveWithThePresetName)
     QString title;
     QStringList filters;
     QString folder;
+    QString hint;
     QTimer::singleShot(0, [&] {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         title = dialog->windowTitle();
         filters = dialog->nameFilters();
         folder = dialog->directory().absolutePath();
+        if (auto *label = dialog->findChild<QLabel *>(u"firstRunHint"_s))
+            hint = label->text();
         static_cast<QDialog *>(dialog)->accept(); // the preset name, as the player pressing Open
     });
     const std::optional<QString> chosen = s.openFile(startup::findVarnokRequest());
     EXPECT_EQ(title, u"Find Varnok.exe"_s);
-    EXPECT_EQ(filters, QStringList{u"Varnok.exe (Varnok.exe)"_s});
+#ifndef Q_OS_WIN
+    EXPECT_EQ(filters, QStringList{u"Varnok.exe ([Vv][Aa][Rr][Nn][Oo][Kk].[Ee][Xx][Ee])"_s});
+#endif
     EXPECT_EQ(folder, prefix.path() + u"/drive_c"_s);
     EXPECT_EQ(chosen, std::optional<QString>(game));
+    EXPECT_EQ(hint, startup::firstRunHint(true, folder));
+    EXPECT_FALSE(hint.contains(u"Wine prefix"_s));
+
+    // The pattern finds the game whatever the letter case of its name.
+    testsupport::writeFile(prefix.filePath(u"drive_c/VARNOK.EXE"_s), "MZ");
+    testsupport::writeFile(prefix.filePath(u"drive_c/Varnok.exe.bak"_s), "MZ");
+    EXPECT_EQ(QDir(prefix.filePath(u"drive_c"_s))
+                  .entryList({startup::anyCasePattern(u"Varnok.exe"_s)}, QDir::Files),
+              QStringList({u"VARNOK.EXE"_s, u"Varnok.exe"_s}));
 
     QTimer::singleShot(0, [] {
         if (QWidget *w = QApplication::activeModalWidget())
             qobject_cast<QDialog *>(w)->reject();
     });
     EXPECT_EQ(s.openFile(startup::findVarnokRequest()), std::nullopt);
+}
+
+// Without a Wine prefix the dialog starts in the home folder and its line says so.
+TEST(StartupDesktop, FileDialogWithoutAPrefixSaysItStartsAtHome)
+{
+    QTemporaryDir dir;
+    platform::InstanceLock lock(u"kestrun-test"_s, QDir::tempPath());
+    const startup::StartupServices s = startup::desktopServices(lock, {{}, dir.filePath(u"no-prefix"_s)});
+    QString folder;
+    QString hint;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        folder = dialog->directory().absolutePath();
+        if (auto *label = dialog->findChild<QLabel *>(u"firstRunHint"_s))
+            hint = label->text();
+        dialog->reject();
+    });
+    EXPECT_EQ(s.openFile(startup::findVarnokRequest()), std::nullopt);
+    EXPECT_EQ(folder, QDir::homePath());
+    EXPECT_TRUE(hint.startsWith(u"Choose the game's Varnok.exe"_s)) << hint.toStdString();
+    EXPECT_TRUE(hint.endsWith(u"No Wine prefix was found; starting in "_s + QDir::homePath() + u'.'))
+        << hint.toStdString();
+}
+
+// Which folder holds the settings: --data-dir, a writable data/ beside the program, or the per-user
+// folder (filled from the shipped lists on its first start).
+TEST(StartupDataFolder, ChoiceBetweenGivenPortableAndPerUser)
+{
+    QTemporaryDir root;
+    const QString program = root.filePath(u"bin"_s);
+    const QString user = root.filePath(u"home/.config/kestrun"_s);
+    const QString shipped = root.filePath(u"share/kestrun"_s);
+    QDir().mkpath(program);
+    QDir().mkpath(shipped);
+    const QStringList templates{root.filePath(u"missing"_s), shipped};
+
+    // No data/ beside the program (installed): the per-user folder, templates from share/.
+    startup::AppPaths p = startup::choosePaths(QString(), program, user, templates);
+    EXPECT_EQ(p.kind, startup::AppPaths::Kind::PerUser);
+    EXPECT_EQ(p.dataDir, user);
+    EXPECT_EQ(p.settingsFile, user + u"/khub.txt"_s);
+    EXPECT_EQ(p.templateDir, shipped);
+
+    // A writable data/ beside the program keeps the portable behaviour.
+    QDir().mkpath(program + u"/data"_s);
+    p = startup::choosePaths(QString(), program, user, templates);
+    EXPECT_EQ(p.kind, startup::AppPaths::Kind::Portable);
+    EXPECT_EQ(p.dataDir, program + u"/data"_s);
+
+    // --data-dir wins over both.
+    p = startup::choosePaths(root.filePath(u"mine/../given"_s), program, user, templates);
+    EXPECT_EQ(p.kind, startup::AppPaths::Kind::Given);
+    EXPECT_EQ(p.dataDir, root.filePath(u"given"_s));
+
+    // A data/ that cannot be written (here a file stands where the folder should be) is not used.
+    QDir(program + u"/data"_s).removeRecursively();
+    testsupport::writeFile(program + u"/data"_s, "not a folder");
+    EXPECT_EQ(startup::choosePaths(QString(), program, user, templates).kind,
+              startup::AppPaths::Kind::PerUser);
+}
+
+TEST(StartupDataFolder, PerUserFolderStartsFromTheShippedListsAndKeepsThePlayersOwn)
+{
+    QTemporaryDir root;
+    const QString shipped = root.filePath(u"share/kestrun"_s);
+    QDir().mkpath(shipped);
+    testsupport::writeFile(shipped + u"/servlist.txt"_s, "Shipped\r\n1.2.3.4:23073\r\n");
+    testsupport::writeFile(shipped + u"/rsslist.txt"_s, "News\r\nhttp://127.0.0.1/feed\r\n");
+    QFile::setPermissions(shipped + u"/servlist.txt"_s, QFileDevice::ReadOwner | QFileDevice::ReadOther);
+
+    const startup::AppPaths p =
+        startup::choosePaths(QString(), root.filePath(u"bin"_s), root.filePath(u"cfg/kestrun"_s), {shipped});
+    QDir().mkpath(root.filePath(u"cfg/kestrun"_s));
+    testsupport::writeFile(root.filePath(u"cfg/kestrun/rsslist.txt"_s), "Mine\r\nhttp://127.0.0.1/mine\r\n");
+
+    EXPECT_EQ(startup::prepareDataFolder(p), QString());
+    EXPECT_EQ(testsupport::readFile(p.dataFile(u"servlist.txt"_s)),
+              QByteArray("Shipped\r\n1.2.3.4:23073\r\n"));
+    EXPECT_TRUE(QFileInfo(p.dataFile(u"servlist.txt"_s)).permissions() & QFileDevice::WriteOwner);
+    EXPECT_EQ(testsupport::readFile(p.dataFile(u"rsslist.txt"_s)),
+              QByteArray("Mine\r\nhttp://127.0.0.1/mine\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(p.dataFile(u"notes.txt"_s))); // nothing shipped, nothing made up
+}
+
+// A folder that cannot be written is reported at start with its path, before the first-run dialog,
+// and the sequence still runs.
+TEST_F(StartupSequence, UnwritableDataFolderIsReportedBeforeTheFirstRun)
+{
+    testsupport::writeFile(dir.filePath(u"blocker"_s), "a file, not a folder");
+    paths = startup::appPaths(dir.filePath(u"blocker/data"_s));
+    desktop.dialogAnswer = u"/games/Varnok.exe"_s;
+    EXPECT_EQ(run(), Outcome::ShowMainWindow);
+    ASSERT_EQ(desktop.messages.size(), 1);
+    EXPECT_TRUE(
+        desktop.messages[0].startsWith(u"Kestrun cannot write to "_s + dir.filePath(u"blocker/data"_s)))
+        << desktop.messages[0].toStdString();
+    ASSERT_EQ(desktop.dialogs.size(), 1);
+
+    // A writable folder says nothing.
+    desktop.messages.clear();
+    paths = startup::appPaths(dir.filePath(u"fine"_s));
+    EXPECT_EQ(run(), Outcome::ShowMainWindow);
+    EXPECT_TRUE(desktop.messages.isEmpty()) << desktop.messages.join(u'|').toStdString();
+    EXPECT_TRUE(QFileInfo(paths.settingsFile).isFile());
+}
+
+// Desktop scaling: a screen shorter than the layout in logical pixels but tall enough in device
+// pixels gets a smaller layout; a screen really too small is still refused with its device height.
+TEST(StartupScreenFit, ScaledDesktopsFitAndSmallScreensAreRefused)
+{
+    struct Case
+    {
+        double logical, ratio;
+        bool fits;
+        double scale, height;
+    };
+    const Case cases[] = {
+        {1080, 1.0, true, 1.0, 1080},        // 1920x1080 at 100 %
+        {864, 1.25, true, 1.0, 1080},        // at 125 %: still 768 logical pixels or more
+        {720, 1.5, true, 720.0 / 768, 1080}, // at 150 %: shrinks to fit
+        {540, 2.0, true, 540.0 / 768, 1080}, // at 200 %
+        {768, 1.0, true, 1.0, 768},          // exactly enough
+        {720, 1.0, false, 1.0, 720},         // 1280x720: really too small
+        {480, 1.5, false, 1.0, 720},         // 1280x720 at 150 %: too small, says 720
+        {614.4, 1.0, false, 1.0, 614.4},     // 120 dpi on a 768 screen
+        {600, 0.0, false, 1.0, 600},         // no ratio known: taken as 1
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.logical << " at " << c.ratio);
+        const startup::ScreenFit fit = startup::fitScreen(c.logical, c.ratio);
+        EXPECT_EQ(fit.fits, c.fits);
+        EXPECT_DOUBLE_EQ(fit.scale, c.scale);
+        EXPECT_DOUBLE_EQ(fit.height, c.height);
+    }
+}
+
+TEST_F(StartupSequence, ScaledScreenStartsWithASmallerLayout)
+{
+    desktop.heightTwips = 720 * 15.0;
+    writeSettings("[kHub]\r\nilk=0\r\n");
+    double ratio = 1.5;
+    startup::StartupSequence form(paths, [&] {
+        startup::StartupServices s = desktop.services();
+        s.devicePixelRatio = [&] { return ratio; };
+        return s;
+    }());
+    EXPECT_EQ(form.run(), Outcome::ShowMainWindow);
+    EXPECT_DOUBLE_EQ(form.layoutScale(), 720.0 / 768);
+    EXPECT_TRUE(desktop.messages.isEmpty());
+
+    ratio = 1.0;
+    EXPECT_EQ(form.run(), Outcome::ScreenTooSmall);
+    EXPECT_EQ(desktop.messages.value(0), startup::screenTooSmallMessage(720));
 }
