@@ -33,16 +33,20 @@ void parseReplies(benchmark::State &state, standin::ReplyMode mode)
     server.mode = mode;
     const QByteArray reply = standin::buildReply(server);
     query::ServerInfo info;
-    qsizetype bytesRead = 0;
+    qsizetype bytesExamined = 0;
+    query::ReplyDetails details;
     for (auto _ : state) {
-        const query::ReplyDetails details = query::parseFullReply(reply, info);
-        bytesRead += details.bytesRead;
+        details = query::parseFullReply(reply, info);
+        bytesExamined += details.bytesExamined;
         benchmark::DoNotOptimize(info);
         benchmark::DoNotOptimize(details);
     }
     state.SetItemsProcessed(state.iterations());
-    // Only what the parse really read counts, not the datagram's size.
-    state.SetBytesProcessed(bytesRead);
+    // Only what the parse really looked at counts, not the datagram's size.
+    state.SetBytesProcessed(bytesExamined);
+    state.counters["datagram_bytes"] = double(reply.size());
+    state.counters["bytes_walked"] = double(details.bytesRead);
+    state.counters["bytes_examined"] = double(details.bytesExamined);
 }
 
 void BM_ParseReply(benchmark::State &state)

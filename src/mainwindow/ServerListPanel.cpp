@@ -6,11 +6,13 @@
 #include "dialogs/AddServerWindow.h"
 #include "mainwindow/ListControls.h"
 #include "morphlistbox/MorphListBox.h"
+#include "query/DesktopNotifier.h"
 #include "query/ServerInfoWindow.h"
 #include "widgets/WindowKit.h"
 #include "widgets/XPButton.h"
 
 #include <QHelpEvent>
+#include <QMenu>
 #include <QTimer>
 #include <QToolTip>
 
@@ -80,6 +82,14 @@ void ServerListPanel::setUpStatusMarks()
     m_list->installEventFilter(this);
 
     connect(m_sweep, &query::ServerStatusSweep::statusKnown, this, &ServerListPanel::showStatus);
+
+    m_favouritesAutoJoin = new query::FavouritesAutoJoin(this);
+    connect(m_favouritesAutoJoin, &query::FavouritesAutoJoin::joinDue, this, &ServerListPanel::joinFavourite);
+    // What the waiting learns about a server shows in its mark as well.
+    connect(m_favouritesAutoJoin->sweep(), &query::ServerStatusSweep::statusKnown, this,
+            &ServerListPanel::showStatus);
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_list, &QWidget::customContextMenuRequested, this, &ServerListPanel::showListMenu);
     connect(m_statusTimer, &QTimer::timeout, this, &ServerListPanel::refreshStatus);
     connect(m_listChanged, &QTimer::timeout, this, [this] {
         applyMarks();
@@ -226,4 +236,50 @@ void ServerListPanel::deletePickedServer()
 void ServerListPanel::openAddServer()
 {
     m_kit.showOrRaise<AddServerWindow>([this] { return new AddServerWindow(m_state); });
+}
+
+void ServerListPanel::showListMenu(const QPoint &at)
+{
+    auto *menu = new QMenu(m_list);
+    menu->setObjectName(u"serverListMenu"_s);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (m_favouritesAutoJoin->active()) {
+        menu->addAction(u"Stop Auto Join"_s, this, &ServerListPanel::stopFavouritesAutoJoin);
+    } else {
+        QAction *start = menu->addAction(u"Auto Join the first free server"_s, this,
+                                         &ServerListPanel::startFavouritesAutoJoin);
+        start->setEnabled(m_state.servers().count() > 0);
+    }
+    menu->popup(m_list->mapToGlobal(at));
+}
+
+void ServerListPanel::startFavouritesAutoJoin()
+{
+    QList<query::ServerStatusSweep::Target> targets;
+    for (int row = 0; row < m_state.servers().count(); ++row)
+        targets.append(targetOf(row));
+    m_favouritesAutoJoin->start(targets);
+}
+
+void ServerListPanel::stopFavouritesAutoJoin()
+{
+    m_favouritesAutoJoin->stop();
+}
+
+// As the server information window's Auto Join does it: the address goes into the IP and port fields,
+// the query window closes, the game starts; the player hears of it wherever they are.
+void ServerListPanel::joinFavourite(const query::ServerStatusSweep::Target &target,
+                                    const query::ServerStatus &status)
+{
+    const QString address = target.host + u':' + target.gamePort;
+    query::DesktopNotifier &notifier = query::DesktopNotifier::shared();
+    notifier.notify(u"Joining %1"_s.arg(status.info.serverName),
+                    u"Auto Join found a free slot on %1."_s.arg(address));
+    if (auto *window = m_kit.find<query::ServerInfoWindow>())
+        window->close();
+    m_state.setIp(target.host);
+    m_state.setPort(target.gamePort);
+    if (!m_state.joinSequence())
+        notifier.notify(u"Cannot start Varnok for %1"_s.arg(status.info.serverName),
+                        u"Auto Join found a free slot on %1, but the game did not start."_s.arg(address));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "query/FavouritesAutoJoin.h"
 #include "query/ServerStatusSweep.h"
 
 #include <QHash>
@@ -68,6 +69,11 @@ public slots:
     void startStatusMarks();
     // Picks the highlighted row when a key moved the highlight off the picked one.
     void followKeyboardPick();
+    // Auto join across the list (its menu): waits for the first listed server with a free slot and
+    // joins it once, with the same notices as the server information window's Auto Join.
+    void startFavouritesAutoJoin();
+    void stopFavouritesAutoJoin();
+    query::FavouritesAutoJoin *favouritesAutoJoin() const { return m_favouritesAutoJoin; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -78,6 +84,8 @@ private:
     void showStatus(const query::ServerStatusSweep::Target &target, const query::ServerStatus &status);
     void applyMarks();
     query::ServerStatusSweep::Target targetOf(int row) const;
+    void showListMenu(const QPoint &at);
+    void joinFavourite(const query::ServerStatusSweep::Target &target, const query::ServerStatus &status);
 
     QWidget *m_host;
     KestrunState &m_state;
@@ -88,6 +96,7 @@ private:
     QTimer *m_statusTimer;
     // Coalesces a burst of list changes (a whole list loaded, several deletes) into one sweep.
     QTimer *m_listChanged;
+    query::FavouritesAutoJoin *m_favouritesAutoJoin;
     // By the address text as the list stores it: rows move, servers keep their address.
     QHash<QString, query::ServerStatus> m_statuses;
     int m_pickedRow = -1; // the row whose address the IP and Port fields hold

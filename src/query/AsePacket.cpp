@@ -26,6 +26,7 @@ public:
             return false;
         tag = m_bytes.sliced(m_pos, 4).toByteArray();
         m_pos += 4;
+        m_examined += 4;
         return true;
     }
 
@@ -37,6 +38,7 @@ public:
         if (!readRaw(raw, stepOverZero))
             return false;
         text = decodeAseText(raw);
+        m_examined += raw.size();
         return true;
     }
 
@@ -53,6 +55,9 @@ public:
         if (!has(textStart, textLength))
             return false;
         raw = m_bytes.sliced(textStart, textLength);
+        // A length byte of 0 read again and again is still one byte looked at.
+        if (length > 0 || stepOverZero || !m_sawZeroLength)
+            ++m_examined;
         if (length == 0 && stepOverZero) {
             m_pos = textStart;
             return true;
@@ -69,10 +74,13 @@ public:
             return false;
         value = static_cast<quint8>(m_bytes[m_pos]);
         ++m_pos;
+        ++m_examined;
         return true;
     }
 
     bool sawZeroLength() const { return m_sawZeroLength; }
+    // Bytes looked at: tags, length bytes, flags and decoded texts; skipped rule texts are not.
+    qsizetype examined() const { return m_examined; }
     // Bytes read so far, from the start of the datagram.
     qsizetype position() const { return std::clamp<qsizetype>(m_pos, 0, m_bytes.size()); }
 
@@ -85,6 +93,7 @@ private:
     QByteArrayView m_bytes;
     int m_pos;
     bool m_sawZeroLength = false;
+    qsizetype m_examined = 0;
 };
 
 HeaderStatus readHeader(Reader &reader, ServerInfo &record)
@@ -169,7 +178,9 @@ ReplyDetails parseFullReply(QByteArrayView packet, ServerInfo &record)
     details.status = readHeader(reader, record);
     if (details.status == HeaderStatus::Complete && skipRules(reader))
         details.players = readPlayers(reader);
-    details.bytesRead = reader.position();
+    // Stuck on a length byte of 0, the parse has still read that byte.
+    details.bytesRead = std::min(reader.position() + (reader.sawZeroLength() ? 1 : 0), packet.size());
+    details.bytesExamined = reader.examined();
     return details;
 }
 

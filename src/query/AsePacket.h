@@ -55,8 +55,10 @@ struct ReplyDetails
     HeaderStatus status = HeaderStatus::NotAse;
     // The players section as far as it could be read; a cut entry is dropped.
     QList<PlayerEntry> players;
-    // How many bytes of the datagram were read (what a parse costs is proportional to this).
+    // How far into the datagram the parse got.
     qsizetype bytesRead = 0;
+    // How many of those bytes it looked at: rule texts are stepped over by their length bytes.
+    qsizetype bytesExamined = 0;
 };
 
 // The request datagram: the single byte "s".

@@ -5,6 +5,7 @@
 #include "morphlistbox/PropertyBag.h"
 #include "platform/Screen.h"
 #include "query/AseClient.h"
+#include "query/DesktopNotifier.h"
 #include "widgets/SidebarStyle.h"
 #include "widgets/WindowKit.h"
 #include "widgets/XPButton.h"
@@ -152,7 +153,7 @@ ServerInfoWindow::ServerInfoWindow(KestrunState &state, widgets::WindowKit &kit,
     connect(m_client, &AseClient::noResponse, this, &ServerInfoWindow::showNoResponse);
     connect(m_playersButton, &XPButton::Click, this, &ServerInfoWindow::togglePlayers);
     connect(m_client, &AseClient::pollDue, this, &ServerInfoWindow::queryCycle);
-    connect(m_client, &AseClient::joinDue, this, &ServerInfoWindow::join);
+    connect(m_client, &AseClient::joinDue, this, &ServerInfoWindow::autoJoin);
     connect(m_refreshButton, &XPButton::Click, this, &ServerInfoWindow::queryCycle);
     connect(m_joinButton, &XPButton::Click, this, &ServerInfoWindow::join);
     connect(m_autoJoinButton, &XPButton::Click, this, &ServerInfoWindow::startAutoJoin);
@@ -271,6 +272,21 @@ void ServerInfoWindow::join()
     close();
     if (state)
         state->joinSequence();
+}
+
+// The player armed Auto Join and usually left the desk or went to another window: tell them which
+// server is being joined, and if the game does not start, that too.
+void ServerInfoWindow::autoJoin()
+{
+    const QPointer<KestrunState> state = m_state;
+    const QString server = m_client->lastReply().serverName;
+    const QString address = m_addressLabel->text();
+    DesktopNotifier &notifier = DesktopNotifier::shared();
+    notifier.notify(u"Joining %1"_s.arg(server), u"Auto Join found a free slot on %1."_s.arg(address));
+    close();
+    if (state && !state->joinSequence())
+        notifier.notify(u"Cannot start Varnok for %1"_s.arg(server),
+                        u"Auto Join found a free slot on %1, but the game did not start."_s.arg(address));
 }
 
 void ServerInfoWindow::startAutoJoin()

@@ -71,6 +71,7 @@ private:
     void showPlayers();
     void setAutoJoinOffered(bool offered);
     void showAutoJoinHelp();
+    void autoJoin();
 
     QPointer<KestrunState> m_state;
     AseClient *m_client;

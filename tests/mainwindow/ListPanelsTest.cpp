@@ -4,9 +4,11 @@
 #include "mainwindow/RssPanel.h"
 #include "mainwindow/ServerListPanel.h"
 #include "morphlistbox/MorphListBox.h"
+#include "query/DesktopNotifier.h"
 #include "query/ServerInfoWindow.h"
 #include "widgets/XPButton.h"
 
+#include "FakeNotificationService.h"
 #include "LoopbackAseServer.h"
 #include "LoopbackHttpServer.h"
 #include "TestKit.h"
@@ -178,6 +180,63 @@ TEST_F(ServerList, StatusMarksShowFreeFullAndSilentServers)
     // Removing a row moves the marks with their servers.
     m_state->servers().removeAt(0);
     EXPECT_EQ(list->ImageIndex(2), ServerListPanel::kMarkFull);
+}
+
+// Auto join across the list: waits while every server is full or silent, then joins the one that frees
+// first, once, and says so on the desktop.
+TEST_F(ServerList, FavouritesAutoJoinJoinsTheFirstServerToFree)
+{
+    testsupport::PrivateBus bus;
+    ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
+    testsupport::FakeNotificationService service;
+    ASSERT_TRUE(service.registerOn(bus.connect(u"service"_s)));
+    query::DesktopNotifier notifier(bus.connect(u"kestrun"_s));
+    query::DesktopNotifier::setShared(&notifier);
+
+    testsupport::LoopbackAseServer first, second, silent;
+    first.state.players = 16;
+    second.state.players = 16;
+    second.state.serverName = u"Second"_s;
+    silent.answer = false;
+    for (auto *server : {&first, &second, &silent})
+        m_state->servers().append(u"Server"_s, u"127.0.0.1:"_s + server->gamePort());
+    QStringList started;
+    m_state->setGameLocation(m_dir.filePath(u"Varnok.exe"_s));
+    m_state->setProcessStarter([&](const QString &program, const QString &args, platform::WindowStyle) {
+        started << program + args;
+        return true;
+    });
+
+    ServerListPanel panel(m_host.get(), *m_state, *m_kit, m_servers);
+    query::FavouritesAutoJoin *autoJoin = panel.favouritesAutoJoin();
+    autoJoin->sweep()->setReplyTimeoutMs(200);
+    auto *poll = autoJoin->findChild<QTimer *>(u"favouritesPoll"_s);
+    ASSERT_TRUE(poll);
+    EXPECT_EQ(poll->interval(), 5000);
+    poll->setInterval(100); // the 5-second rhythm, sped up
+    panel.startFavouritesAutoJoin();
+    EXPECT_TRUE(autoJoin->active());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.requests >= 3 && silent.requests >= 2; }));
+    EXPECT_TRUE(started.isEmpty());
+    // The marks learn from the waiting too.
+    EXPECT_EQ(panel.list()->ImageIndex(0), ServerListPanel::kMarkFull);
+
+    second.state.players = 15;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !started.isEmpty(); }));
+    EXPECT_FALSE(autoJoin->active());
+    EXPECT_EQ(m_state->ip(), u"127.0.0.1"_s);
+    EXPECT_EQ(m_state->port(), second.gamePort());
+    EXPECT_TRUE(started[0].endsWith(u"-join 127.0.0.1 "_s + second.gamePort())) << started[0].toStdString();
+
+    // Once: the others freeing later start nothing more.
+    first.state.players = 3;
+    const int asked = first.requests;
+    QTest::qWait(400);
+    EXPECT_EQ(started.size(), 1);
+    EXPECT_EQ(first.requests, asked);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !service.received.isEmpty(); }));
+    EXPECT_EQ(service.received[0].summary, u"Joining Second"_s);
+    query::DesktopNotifier::setShared(nullptr);
 }
 
 struct PickCase

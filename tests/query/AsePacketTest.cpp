@@ -301,12 +301,16 @@ TEST(AsePacket, FullReplyReadsStatusRulesAndPlayers)
         EXPECT_EQ(details.status, c.status) << c.name;
         EXPECT_EQ(details.players, c.players) << c.name;
         EXPECT_LE(details.bytesRead, c.packet.size()) << c.name;
+        EXPECT_LE(details.bytesExamined, details.bytesRead) << c.name;
     }
 
     // The rules and players are really walked: a whole reply is read to its last byte.
     ServerInfo record;
     const QByteArray whole = kFull + rules + alice + bob;
-    EXPECT_EQ(query::parseFullReply(whole, record).bytesRead, whole.size());
+    const query::ReplyDetails details = query::parseFullReply(whole, record);
+    EXPECT_EQ(details.bytesRead, whole.size());
+    // Everything but the rule texts ("ASE_Register", "1", "timelimit", "20") is looked at.
+    EXPECT_EQ(details.bytesExamined, whole.size() - (12 + 1 + 9 + 2));
     EXPECT_EQ(record, kFullInfo);
 }
 

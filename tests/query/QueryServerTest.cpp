@@ -3,9 +3,11 @@
 #include "core/KestrunState.h"
 #include "morphlistbox/MorphListBox.h"
 #include "platform/Screen.h"
+#include "query/DesktopNotifier.h"
 #include "query/ServerInfoWindow.h"
 #include "widgets/XPButton.h"
 
+#include "FakeNotificationService.h"
 #include "TestKit.h"
 #include "TestSupport.h"
 
@@ -451,7 +453,16 @@ TEST_F(StandinReplies, AutoJoinWaitsForAFreeSlotThenStartsTheGame)
     m_state->setGameLocation(game);
     m_state->setPass(QString());
 
-    s_server->set({u"players=16"_s, u"max=16"_s});
+    // The player is away: the join is announced on the desktop's notification service.
+    testsupport::PrivateBus bus;
+    ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
+    testsupport::FakeNotificationService service;
+    ASSERT_TRUE(service.registerOn(bus.connect(u"service"_s)));
+    query::DesktopNotifier notifier(bus.connect(u"kestrun"_s));
+    query::DesktopNotifier::setShared(&notifier);
+    EXPECT_EQ(notifier.channel(), query::DesktopNotifier::Channel::NotificationService);
+
+    s_server->set({u"players=16"_s, u"max=16"_s, u"name=Fish & <Chips>"_s});
     QPointer<ServerInfoWindow> window = open();
     ASSERT_TRUE(window);
     ASSERT_TRUE(waitFor([&] { return button(window, "auto")->isVisible(); }));
@@ -479,7 +490,7 @@ TEST_F(StandinReplies, AutoJoinWaitsForAFreeSlotThenStartsTheGame)
 
     // A slot frees up. The poll is far off now, so only the reply that shows the slot can join.
     timer->setInterval(60 * 60 * 1000);
-    s_server->set({u"players=15"_s, u"max=16"_s});
+    s_server->set({u"players=15"_s, u"max=16"_s, u"name=Fish & <Chips>"_s});
     button(window, "yenile")->click();
     ASSERT_TRUE(waitFor([&] { return window.isNull(); }));
     EXPECT_EQ(m_state->queryWindowFlag(), u"0"_s);
@@ -491,6 +502,46 @@ TEST_F(StandinReplies, AutoJoinWaitsForAFreeSlotThenStartsTheGame)
         "arg=-mod\narg=---\narg=-join\narg=127.0.0.1\narg=" + s_server->gamePort().toLatin1() + "\n";
     EXPECT_TRUE(args.endsWith(expected)) << args.toStdString();
     EXPECT_TRUE(m_messages.isEmpty());
+
+    // One notice, naming the server as plain text.
+    ASSERT_TRUE(waitFor([&] { return !service.received.isEmpty(); }));
+    settle(100);
+    ASSERT_EQ(service.received.size(), 1);
+    EXPECT_EQ(service.received[0].summary, u"Joining Fish & <Chips>"_s);
+    EXPECT_EQ(service.received[0].body,
+              u"Auto Join found a free slot on 127.0.0.1:"_s + s_server->gamePort() + u"."_s);
+    query::DesktopNotifier::setShared(nullptr);
+}
+
+// Auto join with a game that cannot start: a second notice says so. Without a notification service
+// and without a tray, nothing is shown and nothing fails.
+TEST_F(StandinReplies, AutoJoinSaysWhenTheGameDoesNotStart)
+{
+    testsupport::PrivateBus bus;
+    ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
+    query::DesktopNotifier notifier(bus.connect(u"kestrun"_s));
+    // The offscreen platform has no tray either.
+    EXPECT_EQ(notifier.channel(), query::DesktopNotifier::Channel::None);
+    notifier.notify(u"Nobody"_s, u"listens"_s);
+
+    testsupport::FakeNotificationService service;
+    ASSERT_TRUE(service.registerOn(bus.connect(u"service"_s)));
+    query::DesktopNotifier::setShared(&notifier);
+    m_state->setGameLocation(m_dir.path() + u"/missing/Varnok.exe"_s);
+    s_server->set({u"players=16"_s, u"max=16"_s});
+    QPointer<ServerInfoWindow> window = open();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(waitFor([&] { return button(window, "auto")->isVisible(); }));
+    button(window, "auto")->click();
+    s_server->set({u"players=3"_s, u"max=16"_s});
+    button(window, "yenile")->click();
+    ASSERT_TRUE(waitFor([&] { return service.received.size() == 2; }));
+    EXPECT_EQ(service.received[0].summary, u"Joining Stand-in Server"_s);
+    EXPECT_EQ(service.received[1].summary, u"Cannot start Varnok for Stand-in Server"_s);
+    EXPECT_TRUE(service.received[1].body.contains(u"but the game did not start"_s));
+    EXPECT_TRUE(window.isNull() || !window->isVisible());
+    EXPECT_TRUE(m_messages.isEmpty());
+    query::DesktopNotifier::setShared(nullptr);
 }
 
 // After a reply, a server that falls silent must not go on looking as it did: the labels clear and the

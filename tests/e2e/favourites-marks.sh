@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Favourites at a glance on a real X server: with one full, one free and one silent stand-in ASE server
+# in the server list, the sidebar's list shows three different status marks (green, orange, grey).
+# Runs under with-x.sh. Needs KESTRUN_BIN_DIR.
+source "$(dirname "$0")/common.sh"
+"$bin/make-standin-game" "$work/game" >/dev/null
+mkdir "$work/data"
+printf '[kHub]\r\nilk=0\r\nkonum=%s\r\nyenile=60\r\nmod=---\r\ngizle=0\r\n' "$work/game/Varnok.exe" \
+    >"$work/data/khub.txt"
+printf 'http://127.0.0.1:9/rss.php|Varnok News\r\n' >"$work/data/rsslist.txt"
+: >"$work/data/notes.txt"
+
+# Three servers on free ports: full, free, silent.
+ports=()
+for settings in "players=16 max=16" "players=3 max=16" "mode=silent"; do
+    ctl="$work/ase-${#ports[@]}.ctl"
+    tr ' ' '\n' <<<"$settings" >"$ctl"
+    "$bin/standin-ase" --port 0 --port-file "$work/ase-${#ports[@]}.port" --control "$ctl" --lifetime 120 \
+        >/dev/null 2>&1 &
+    pids+=("$!")
+    wait_for 10 test -s "$work/ase-${#ports[@]}.port" || fail "stand-in ASE server did not start"
+    ports+=("$(cat "$work/ase-${#ports[@]}.port")")
+done
+: >"$work/data/servlist.txt"
+for p in "${ports[@]}"; do printf '127.0.0.1:%s|Server %s\r\n' "$((p - 123))" "$p" >>"$work/data/servlist.txt"; done
+
+read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
+width=192
+xdotool mousemove 10 10
+(cd "$work" && exec "$bin/kestrun" --data-dir "$work/data" 2>"$work/kestrun.err") &
+pids+=("$!")
+kestrun_pid="${pids[-1]}"
+window_of() { xdotool search --onlyvisible --pid "$kestrun_pid" | head -n1; }
+wait_for 20 window_of || fail "no sidebar window: $(cat "$work/kestrun.err")"
+
+# The server list: List1 at (105, 1200) twips, 2220 x 750.
+list_x=$((screen_w - width + $(px 105)))
+list_y=$(px 1200)
+list_w=$(px 2220)
+list_h=$(px 750)
+count_colour() {
+    import -window root -crop "${list_w}x${list_h}+${list_x}+${list_y}" +repage "$work/list.png" 2>/dev/null
+    convert "$work/list.png" -fuzz 4% -fill black +opaque "$1" -fill white -opaque "$1" -format '%[fx:int(mean*w*h)]' info:
+}
+marks_shown() {
+    [ "$(count_colour '#2EA83A')" -ge 4 ] && [ "$(count_colour '#D9480F')" -ge 4 ] && [ "$(count_colour '#808080')" -ge 4 ]
+}
+# The silent server counts as not answering after its wait (3 s).
+wait_for 15 marks_shown || fail "marks: green $(count_colour '#2EA83A') orange $(count_colour '#D9480F') grey $(count_colour '#808080')"
+echo "ok: full, free and silent servers show three marks"
