@@ -1,8 +1,8 @@
 // kestrun: the sidebar. Starts through the start-up sequence, then shows the main window.
+#include "dialogs/StartupDialogs.h"
 #include "platform/InstanceLock.h"
 #include "platform/Screen.h"
 #include "platform/TerminationWatch.h"
-#include "startup/DesktopServices.h"
 #include "startup/Settings.h"
 #include "startup/StartupSequence.h"
 

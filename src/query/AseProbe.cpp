@@ -94,6 +94,11 @@ void AseProbe::stop()
     m_peerPort = 0;
 }
 
+void AseProbe::setReplyTimeoutMs(int ms)
+{
+    m_timeout->setInterval(ms);
+}
+
 bool AseProbe::waiting() const
 {
     return m_timeout->isActive();

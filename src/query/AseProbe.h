@@ -38,6 +38,8 @@ public:
     // True from ask() until the first answer or the time-out.
     bool waiting() const;
     QUdpSocket *socket() const { return m_socket; }
+    // Tests shorten the wait; the program keeps kReplyTimeoutMs.
+    void setReplyTimeoutMs(int ms);
 
 signals:
     // A datagram from the asked server; `roundTripUs` since the request went out (the first answer

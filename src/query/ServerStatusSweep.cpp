@@ -44,10 +44,8 @@ ServerStatusSweep::~ServerStatusSweep() = default;
 
 void ServerStatusSweep::setReplyTimeoutMs(int ms)
 {
-    for (AseProbe *probe : m_probes) {
-        if (auto *timer = probe->findChild<QTimer *>(QStringLiteral("replyTimeout")))
-            timer->setInterval(ms);
-    }
+    for (AseProbe *probe : m_probes)
+        probe->setReplyTimeoutMs(ms);
 }
 
 void ServerStatusSweep::sweep(const QList<Target> &targets)

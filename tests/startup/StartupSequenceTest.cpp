@@ -1,8 +1,8 @@
 // The start-up sequence with the desktop's answers injected: screen height, previous copy, the
 // first-run dialog and the message boxes.
 #include "startup/StartupSequence.h"
+#include "dialogs/StartupDialogs.h"
 #include "platform/InstanceLock.h"
-#include "startup/DesktopServices.h"
 #include "startup/Settings.h"
 
 #include "TestSupport.h"

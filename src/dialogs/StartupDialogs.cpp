@@ -1,4 +1,4 @@
-#include "startup/DesktopServices.h"
+#include "dialogs/StartupDialogs.h"
 
 #include "platform/InstanceLock.h"
 #include "platform/Screen.h"
