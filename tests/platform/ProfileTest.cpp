@@ -470,12 +470,14 @@ TEST_F(ProfileWrite, StructureChangingWritesAreRefused)
 // left alone and the write says it failed.
 TEST_F(ProfileWrite, UnicodeFilesAreNotWritten)
 {
-    const QByteArray littleEndian = QByteArray("\xFF\xFE[\0S\0]\0\r\0\n\0k\0=\0"
-                                               "1\0\r\0\n\0",
-                                               24);
-    const QByteArray bigEndian = QByteArray("\xFE\xFF\0[\0S\0]\0\r\0\n\0k\0=\0"
-                                            "1\0\r\0\n",
-                                            24);
+    static constexpr char kLittleEndian[] = "\xFF\xFE[\0S\0]\0\r\0\n\0k\0=\0"
+                                            "1\0\r\0\n\0";
+    static constexpr char kBigEndian[] = "\xFE\xFF\0[\0S\0]\0\r\0\n\0k\0=\0"
+                                         "1\0\r\0\n";
+    const QByteArray littleEndian(kLittleEndian, sizeof kLittleEndian - 1);
+    const QByteArray bigEndian(kBigEndian, sizeof kBigEndian - 1);
+    ASSERT_EQ(littleEndian.size(), 22);
+    ASSERT_EQ(bigEndian.size(), 22);
     for (const QByteArray &before : {littleEndian, bigEndian}) {
         writeFile(m_path, before);
         EXPECT_TRUE(platform::isUtf16Text(before));
