@@ -2,6 +2,7 @@
 
 #include "query/AseProbe.h"
 
+#include <QSet>
 #include <QTimer>
 
 namespace query {
@@ -51,9 +52,15 @@ void ServerStatusSweep::setReplyTimeoutMs(int ms)
 void ServerStatusSweep::sweep(const QList<Target> &targets)
 {
     stop();
+    // Each distinct server once, in list order; a set keeps a long list linear.
+    QSet<QString> seen;
+    seen.reserve(targets.size());
     for (const Target &t : targets) {
-        if (!m_queue.contains(t))
+        const QString key = t.host + QChar(u'\0') + t.gamePort;
+        if (!seen.contains(key)) {
+            seen.insert(key);
             m_queue.append(t);
+        }
     }
     if (m_queue.isEmpty()) {
         emit finished();
