@@ -22,12 +22,11 @@ void checkList(const QByteArray &bytes)
         FUZZ_REQUIRE(again.name(i) == list.name(i) && again.value(i) == list.value(i));
     FUZZ_REQUIRE(core::listFileBytes(again) == saved);
     // Saved form: "value|name" lines with CR LF, nothing else; ANSI text only.
+    // A blank line is not in that form (the reader skips it); only the split after the last CR LF is empty.
     bool savedForm = bytes.endsWith("\r\n") && !bytes.startsWith("\xEF\xBB\xBF");
-    for (const QByteArray &line : bytes.split('\n')) {
-        if (!savedForm)
-            break;
-        if (line.isEmpty())
-            continue;
+    const QList<QByteArray> lines = bytes.split('\n');
+    for (qsizetype i = 0; savedForm && i + 1 < lines.size(); ++i) {
+        const QByteArray &line = lines[i];
         savedForm = line.endsWith('\r') && line.count('\r') == 1 && line.contains('|') && line.size() > 1;
     }
     if (savedForm && core::decodeDataText(bytes) == QString::fromLatin1(bytes) && !bytes.contains('\0'))
