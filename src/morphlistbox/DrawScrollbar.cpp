@@ -59,13 +59,7 @@ void MorphListBox::DrawButton(int Which)
     const QRgb colour = rgbFromColorRef(held ? m_CurArrowDownColor : m_CurArrowUpColor);
     for (int k = 0; k <= 4; ++k) {
         const int y = up ? BW + 9 - k : SH - BW - 9 + k;
-        if (y < 0 || y >= m_Surface.height())
-            continue;
-        QRgb *line = reinterpret_cast<QRgb *>(m_Surface.scanLine(y));
-        for (int x = x0 + 3 + k; x < x0 + 3 + k + (9 - 2 * k); ++x) {
-            if (x >= 0 && x < m_Surface.width())
-                line[x] = colour;
-        }
+        draw::fillRect(m_Surface, QRect(x0 + 3 + k, y, 9 - 2 * k, 1), colour);
     }
 }
 

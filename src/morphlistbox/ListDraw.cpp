@@ -1,25 +1,62 @@
 #include "morphlistbox/ListDraw.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 namespace morphlistbox::draw {
 
 namespace {
 
-inline void setPixel(QImage &img, int x, int y, QRgb c)
+// Logical coordinates onto the image's own pixels. A logical edge at v lands on pixel round(v * ratio),
+// so rectangles that meet in logical units meet on the pixel grid too, at any scaling; at ratio 1 every
+// coordinate is its own pixel.
+class PixelGrid
 {
-    if (x >= 0 && y >= 0 && x < img.width() && y < img.height())
-        reinterpret_cast<QRgb *>(img.scanLine(y))[x] = c;
-}
+public:
+    explicit PixelGrid(const QImage &img) : m_ratio(img.devicePixelRatio()) {}
+    bool unscaled() const { return m_ratio == 1.0; }
+    int edge(int v) const { return unscaled() ? v : int(std::lround(v * m_ratio)); }
+    QRect rect(const QRect &r) const
+    {
+        if (unscaled() || r.isEmpty())
+            return r;
+        const int l = edge(r.left()), t = edge(r.top());
+        return QRect(l, t, edge(r.left() + r.width()) - l, edge(r.top() + r.height()) - t);
+    }
+    QRegion region(const QRegion &rgn) const
+    {
+        if (unscaled())
+            return rgn;
+        QRegion out;
+        for (const QRect &r : rgn)
+            out += rect(r);
+        return out;
+    }
 
-void fillRect(QImage &img, QRect r, QRgb c)
+private:
+    qreal m_ratio;
+};
+
+// Fills a rectangle given in the image's own pixels.
+void fillPixels(QImage &img, QRect r, QRgb c)
 {
     r = r.intersected(img.rect());
     for (int y = r.top(); y <= r.bottom(); ++y) {
         QRgb *line = reinterpret_cast<QRgb *>(img.scanLine(y));
         std::fill(line + r.left(), line + r.right() + 1, c);
     }
+}
+
+inline void setPixel(QImage &img, int x, int y, QRgb c)
+{
+    const PixelGrid grid(img);
+    if (!grid.unscaled()) {
+        fillPixels(img, grid.rect(QRect(x, y, 1, 1)), c);
+        return;
+    }
+    if (x >= 0 && y >= 0 && x < img.width() && y < img.height())
+        reinterpret_cast<QRgb *>(img.scanLine(y))[x] = c;
 }
 
 // Rectangle from exclusive right/bottom edges; empty when inverted.
@@ -30,6 +67,7 @@ QRect edges(int l, int t, int r, int b)
     return QRect(l, t, r - l, b - t);
 }
 
+// `piece` and the destination rectangle (dx, dy, dw, dh) are in the destination's own pixels.
 void stretchPiece(QImage &dst, const QRect &piece, int dx, int dy, int dw, int dh, const GradientDib &src,
                   int sx, int picTop, int sw, int sh)
 {
@@ -65,17 +103,25 @@ void stretchDib(QImage &dst, int dx, int dy, int dw, int dh, const GradientDib &
         src.pixels.size() < size_t(src.width()) * size_t(src.height()))
         return;
     const int picTop = src.height() - sy - sh;
-    const QRect area = QRect(dx, dy, dw, dh).intersected(dst.rect());
+    // The stretch runs over the destination's own pixels: on a scaled image every one of them takes its
+    // nearest gradient pixel, so the gradient fills the rectangle without gaps.
+    const PixelGrid grid(dst);
+    const QRect target = grid.rect(QRect(dx, dy, dw, dh));
+    const QRect area = target.intersected(dst.rect());
     if (area.isEmpty())
         return;
+    const auto stretch = [&](const QRect &piece) {
+        stretchPiece(dst, piece, target.x(), target.y(), target.width(), target.height(), src, sx, picTop, sw,
+                     sh);
+    };
     if (!clip) {
-        stretchPiece(dst, area, dx, dy, dw, dh, src, sx, picTop, sw, sh);
+        stretch(area);
         return;
     }
-    for (const QRect &r : *clip) {
+    for (const QRect &r : grid.region(*clip)) {
         const QRect piece = r.intersected(area);
         if (!piece.isEmpty())
-            stretchPiece(dst, piece, dx, dy, dw, dh, src, sx, picTop, sw, sh);
+            stretch(piece);
     }
 }
 
@@ -84,15 +130,19 @@ void copyImage(QImage &dst, int dx, int dy, int w, int h, const QImage &src, int
 {
     if (w <= 0 || h <= 0 || src.isNull() || dst.isNull())
         return;
+    const PixelGrid dstGrid(dst), srcGrid(src);
+    const QRect target = dstGrid.rect(QRect(dx, dy, w, h));
+    const QPoint from(srcGrid.edge(sx), srcGrid.edge(sy));
+    const QPoint shift = target.topLeft() - from; // destination pixel minus source pixel
     // Keep only destination pixels whose source lies inside the source image.
-    QRect area = QRect(dx, dy, w, h).intersected(dst.rect());
-    area = area.intersected(src.rect().translated(dx - sx, dy - sy));
+    QRect area = target.intersected(dst.rect());
+    area = area.intersected(src.rect().translated(shift));
     if (area.isEmpty())
         return;
     auto copyPiece = [&](const QRect &piece) {
         for (int y = piece.top(); y <= piece.bottom(); ++y) {
             const QRgb *s =
-                reinterpret_cast<const QRgb *>(src.constScanLine(y - dy + sy)) + (piece.left() - dx + sx);
+                reinterpret_cast<const QRgb *>(src.constScanLine(y - shift.y())) + (piece.left() - shift.x());
             QRgb *d = reinterpret_cast<QRgb *>(dst.scanLine(y)) + piece.left();
             std::copy(s, s + piece.width(), d);
         }
@@ -101,11 +151,29 @@ void copyImage(QImage &dst, int dx, int dy, int w, int h, const QImage &src, int
         copyPiece(area);
         return;
     }
-    for (const QRect &r : *clip) {
+    for (const QRect &r : dstGrid.region(*clip)) {
         const QRect piece = r.intersected(area);
         if (!piece.isEmpty())
             copyPiece(piece);
     }
+}
+
+QSize pixelSize(int w, int h, qreal ratio)
+{
+    return {std::max(1, int(std::lround(w * ratio))), std::max(1, int(std::lround(h * ratio)))};
+}
+
+QImage blankImage(int w, int h, qreal ratio)
+{
+    QImage img(pixelSize(w, h, ratio), QImage::Format_RGB32);
+    img.setDevicePixelRatio(ratio);
+    img.fill(Qt::black);
+    return img;
+}
+
+void fillRect(QImage &img, const QRect &r, QRgb colour)
+{
+    fillPixels(img, PixelGrid(img).rect(r), colour);
 }
 
 void drawOutline(QImage &img, int l, int t, int r, int b, QRgb colour)
@@ -139,8 +207,9 @@ QRegion roundedShape(int x1, int y1, int x2, int y2, int topLeft, int topRight, 
 
 void fillRegion(QImage &img, const QRegion &region, QRgb colour)
 {
+    const PixelGrid grid(img);
     for (const QRect &r : region)
-        fillRect(img, r, colour);
+        fillPixels(img, grid.rect(r), colour);
 }
 
 void drawCheckBox(QImage &img, bool rightToLeft, int BW, int SW, int K, QRgb colour)

@@ -3,7 +3,9 @@
 // Pixel-level drawing primitives of the list control, as plain functions on a QImage so every element
 // can be probed in tests without a window. Coordinates follow the platform's rectangles: left, top,
 // right, bottom with right and bottom exclusive. Everything clips to the image; nothing reads or writes
-// outside it.
+// outside it. Coordinates are logical: on an image with a device pixel ratio above 1 (a scaled desktop)
+// each logical pixel covers its share of the image's pixels, so shapes keep their place and size while
+// text drawn by a painter on the same image stays sharp.
 
 #include "morphlistbox/GradientEngine.h"
 
@@ -25,7 +27,7 @@ inline QRgb rgbFromColorRef(quint32 c)
 void stretchDib(QImage &dst, int dx, int dy, int dw, int dh, const GradientDib &src, int sx, int sy, int sw,
                 int sh, const QRegion *clip = nullptr);
 
-// Plain block copy between images at 1:1, limited to `clip` when given.
+// Plain block copy between images of the same scale, limited to `clip` when given.
 void copyImage(QImage &dst, int dx, int dy, int w, int h, const QImage &src, int sx, int sy,
                const QRegion *clip = nullptr);
 
@@ -36,6 +38,14 @@ void drawOutline(QImage &img, int l, int t, int r, int b, QRgb colour);
 // below) cuts nothing.
 QRegion roundedShape(int x1, int y1, int x2, int y2, int topLeft, int topRight, int bottomLeft,
                      int bottomRight);
+
+// The size in pixels of `w` x `h` logical pixels at the given device pixel ratio, on the same pixel grid
+// the functions below draw on, and a black image of that size.
+QSize pixelSize(int w, int h, qreal ratio);
+QImage blankImage(int w, int h, qreal ratio);
+
+// Solid fill of a rectangle.
+void fillRect(QImage &img, const QRect &r, QRgb colour);
 
 // Solid fill of a region.
 void fillRegion(QImage &img, const QRegion &region, QRgb colour);

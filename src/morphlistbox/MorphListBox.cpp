@@ -203,15 +203,18 @@ void MorphListBox::applyFont()
 
 void MorphListBox::ensureSurfaceSize()
 {
-    const QSize size(std::max(width(), 1), std::max(height(), 1));
     m_ScaleWidth = width();
     m_ScaleHeight = height();
-    if (m_Surface.size() == size)
+    // The surface holds the screen's own pixels, so text stays sharp on a scaled desktop; everything
+    // else keeps drawing in the control's logical units.
+    const qreal ratio = devicePixelRatioF();
+    const int w = std::max(width(), 1), h = std::max(height(), 1);
+    const bool sameScale = !m_Surface.isNull() && m_Surface.devicePixelRatio() == ratio;
+    if (sameScale && m_Surface.size() == draw::pixelSize(w, h, ratio))
         return;
-    QImage grown(size, QImage::Format_RGB32);
-    grown.fill(Qt::black);
-    if (!m_Surface.isNull())
-        draw::copyImage(grown, 0, 0, m_Surface.width(), m_Surface.height(), m_Surface, 0, 0);
+    QImage grown = draw::blankImage(w, h, ratio);
+    if (sameScale)
+        draw::copyImage(grown, 0, 0, m_ScaleWidth, m_ScaleHeight, m_Surface, 0, 0);
     m_Surface = grown;
 }
 
@@ -278,10 +281,9 @@ void MorphListBox::rebuildGradients(Effects which)
 void MorphListBox::BuildBorderGradients()
 {
     const int SW = m_ScaleWidth, SH = m_ScaleHeight, BW = m_BorderWidth;
-    m_HStripDC = QImage(std::max(SW + 1, 1), std::max(int(BW), 1), QImage::Format_RGB32);
-    m_HStripDC.fill(Qt::black);
-    m_VStripDC = QImage(std::max(int(BW), 1), std::max(SH, 1), QImage::Format_RGB32);
-    m_VStripDC.fill(Qt::black);
+    const qreal ratio = m_Surface.devicePixelRatio();
+    m_HStripDC = draw::blankImage(std::max(SW + 1, 1), std::max(int(BW), 1), ratio);
+    m_VStripDC = draw::blankImage(std::max(int(BW), 1), std::max(SH, 1), ratio);
 
     buildGradient(m_BorderHDib, SW, BW + 1, m_CurBorderColor1, m_CurBorderColor2, 90, m_BorderMiddleOut,
                   false);
@@ -312,8 +314,7 @@ void MorphListBox::RebuildAll()
     m_SelBarInset = (m_Style == 1 ? 21 : 1) + (m_ShowItemImages ? imageSize() : 0);
     ComputeRowLayout();
     const int SW = m_ScaleWidth, SH = m_ScaleHeight;
-    m_BackCopyDC = QImage(std::max(SW, 1), std::max(SH, 1), QImage::Format_RGB32);
-    m_BackCopyDC.fill(Qt::black);
+    m_BackCopyDC = draw::blankImage(std::max(SW, 1), std::max(SH, 1), m_Surface.devicePixelRatio());
     BuildBorderGradients();
     rebuildGradients(kAllGradients);
     m_Built = true;
@@ -610,8 +611,15 @@ void MorphListBox::propertyEffects(Effects e)
 
 void MorphListBox::paintEvent(QPaintEvent *event)
 {
+    // Moved to a screen of another scale: draw anew at its pixel density before showing anything.
+    if (m_Built && m_Surface.devicePixelRatio() != devicePixelRatioF()) {
+        RebuildAll();
+        Repaint();
+    }
     QPainter p(this);
-    p.drawImage(event->rect(), m_Surface, event->rect());
+    const QRectF area(event->rect());
+    const qreal ratio = m_Surface.devicePixelRatio();
+    p.drawImage(area, m_Surface, QRectF(area.topLeft() * ratio, area.size() * ratio));
 }
 
 void MorphListBox::resizeEvent(QResizeEvent *event)

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <set>
+#include <string_view>
 #include <utility>
 
 using namespace morphlistbox::draw;
@@ -158,4 +161,111 @@ TEST(ListDraw, StretchDibCountsSourceRowsFromTheBottom)
     EXPECT_EQ(past.pixel(0, 0), kPaper); // picture row -1 does not exist
     EXPECT_EQ(past.pixel(0, 1), 0xFF000004u);
     EXPECT_EQ(past.pixel(1, 1), kPaper); // column 2 does not exist
+}
+
+namespace {
+
+QImage scaledPaper(int w, int h, qreal ratio)
+{
+    QImage img = blankImage(w, h, ratio);
+    img.fill(kPaper);
+    return img;
+}
+
+// Every pixel of `scaled` shows the logical pixel of `logical` that covers it: the shape drawn at a
+// device pixel ratio is the shape drawn at 1, neither moved nor grown, with no gaps between pixels.
+::testing::AssertionResult coversLogicalPixels(const QImage &logical, const QImage &scaled, qreal ratio)
+{
+    auto edge = [ratio](int v) { return int(std::lround(v * ratio)); };
+    if (scaled.size() != pixelSize(logical.width(), logical.height(), ratio))
+        return ::testing::AssertionFailure() << "size " << scaled.width() << "x" << scaled.height();
+    for (int y = 0; y < logical.height(); ++y) {
+        for (int x = 0; x < logical.width(); ++x) {
+            for (int py = edge(y); py < edge(y + 1); ++py) {
+                for (int px = edge(x); px < edge(x + 1); ++px) {
+                    if (scaled.pixel(px, py) != logical.pixel(x, y))
+                        return ::testing::AssertionFailure()
+                               << "logical " << x << "," << y << " differs at pixel " << px << "," << py;
+                }
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+TEST(ListDraw, ShapesKeepTheirPlaceOnAScaledImage)
+{
+    // A source with a colour of its own in every logical pixel, at the destination's scale.
+    auto pattern = [](qreal ratio) {
+        QImage img = scaledPaper(30, 20, ratio);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 30; ++x)
+                fillRect(img, QRect(x, y, 1, 1), qRgb(x * 8, y * 12, 77));
+        return img;
+    };
+    const QRegion clip = QRegion(QRect(2, 2, 10, 6)) + QRegion(QRect(15, 9, 7, 7), QRegion::Ellipse);
+    const std::vector<std::pair<const char *, std::function<void(QImage &)>>> shapes = {
+        {"outline", [](QImage &img) { drawOutline(img, 3, 2, 17, 12, kInk); }},
+        {"rounded region",
+         [](QImage &img) { fillRegion(img, roundedShape(1, 1, 28, 19, 5, 3, 0, 7), kInk); }},
+        {"tick", [](QImage &img) { drawCheckGlyph(img, 1, false, 2, 30, 3, kInk); }},
+        {"cross, mirrored", [](QImage &img) { drawCheckGlyph(img, 2, true, 2, 30, 3, kInk); }},
+        {"arrow", [](QImage &img) { drawCheckGlyph(img, 0, false, 2, 30, 3, kInk); }},
+        {"check box", [](QImage &img) { drawCheckBox(img, false, 2, 30, 3, kInk); }},
+        {"rectangle", [](QImage &img) { fillRect(img, QRect(-2, 5, 9, 40), kInk); }},
+        {"clipped copy",
+         [&](QImage &img) { copyImage(img, 1, 1, 25, 18, pattern(img.devicePixelRatio()), 1, 1, &clip); }},
+        // Between different places only whole ratios keep every logical pixel whole: at 1.25 a move of
+        // two logical pixels is two and a half pixels.
+        {"shifted copy",
+         [&](QImage &img) { copyImage(img, 1, 1, 25, 18, pattern(img.devicePixelRatio()), 3, 0, &clip); }},
+    };
+    for (qreal ratio : {1.25, 1.5, 2.0}) {
+        for (const auto &[name, draw] : shapes) {
+            if (std::string_view(name) == "shifted copy" && ratio != std::floor(ratio))
+                continue;
+            QImage logical = paper(30, 20), scaled = scaledPaper(30, 20, ratio);
+            draw(logical);
+            draw(scaled);
+            EXPECT_NE(logical, paper(30, 20)) << name;
+            EXPECT_TRUE(coversLogicalPixels(logical, scaled, ratio)) << name << " at " << ratio;
+        }
+    }
+}
+
+TEST(ListDraw, AStretchedGradientFillsItsScaledRectangleExactly)
+{
+    GradientDib dib;
+    dib.header.biWidth = 12;
+    dib.header.biHeight = 5;
+    for (int i = 0; i < 60; ++i)
+        dib.pixels.push_back(uint32_t(0x010000 * (i % 12) + 0x000100 * (i / 12) + 1));
+    for (qreal ratio : {1.25, 1.5, 2.0}) {
+        QImage logical = paper(20, 10), scaled = scaledPaper(20, 10, ratio);
+        stretchDib(logical, 3, 2, 12, 5, dib, 0, 0, 12, 5);
+        stretchDib(scaled, 3, 2, 12, 5, dib, 0, 0, 12, 5);
+        const QRect target(int(std::lround(3 * ratio)), int(std::lround(2 * ratio)),
+                           int(std::lround(15 * ratio)) - int(std::lround(3 * ratio)),
+                           int(std::lround(7 * ratio)) - int(std::lround(2 * ratio)));
+        // Inside: only gradient pixels, columns left to right; outside: untouched.
+        for (int y = 0; y < scaled.height(); ++y) {
+            for (int x = 0; x < scaled.width(); ++x) {
+                const QRgb p = scaled.pixel(x, y);
+                if (!target.contains(x, y)) {
+                    ASSERT_EQ(p, kPaper) << x << "," << y << " at " << ratio;
+                    continue;
+                }
+                ASSERT_EQ(qBlue(p), 1) << x << "," << y << " at " << ratio;
+                if (x > target.left()) {
+                    ASSERT_GE(qRed(p), qRed(scaled.pixel(x - 1, y)));
+                }
+            }
+        }
+        // At a whole ratio each gradient pixel is a block of the same colour.
+        if (ratio == 2.0) {
+            EXPECT_TRUE(coversLogicalPixels(logical, scaled, ratio));
+        }
+    }
 }

@@ -54,6 +54,7 @@ void focus(MorphListBox &lb)
 QImage shown(MorphListBox &lb)
 {
     QImage out(lb.surface().size(), QImage::Format_RGB32);
+    out.setDevicePixelRatio(lb.surface().devicePixelRatio()); // the mask is in logical pixels
     out.fill(QColor(0xF4, 0xF4, 0xF4));
     QPainter p(&out);
     if (!lb.mask().isEmpty())
