@@ -84,17 +84,23 @@ void RssPanel::loadAtStart()
     loadPickedFeed();
 }
 
-QString RssPanel::failureText(const QString &address)
+QString RssPanel::failureText(const QString &address, const QString &reason)
 {
     const QUrl url = FeedFetcher::feedUrl(address);
     if (!url.isValid())
         return u"Could not load: not a web address"_s;
-    if (url.isLocalFile())
-        return u"Could not load: cannot read "_s + url.toLocalFile();
-    return u"Could not load: no feed from "_s + url.host();
+    QString text = url.isLocalFile() ? u"Could not load: cannot read "_s + url.toLocalFile()
+                                     : u"Could not load: no feed from "_s + url.host();
+    // What went wrong, as the loader says it, so a player can tell a dead server from a moved feed.
+    QString why = reason.trimmed();
+    while (why.endsWith(u'.'))
+        why.chop(1);
+    if (!why.isEmpty())
+        text += u" ("_s + why + u')';
+    return text;
 }
 
-void RssPanel::showHeadlines(const QList<rss::Headline> &headlines, bool ok)
+void RssPanel::showHeadlines(const QList<rss::Headline> &headlines, bool ok, const QString &reason)
 {
     m_items = ok ? headlines : QList<rss::Headline>();
     // The list is replaced as a whole, with one redraw instead of one per row (Clear turns redrawing
@@ -113,7 +119,7 @@ void RssPanel::showHeadlines(const QList<rss::Headline> &headlines, bool ok)
     // A failed download says so where the headlines would be; the row is no headline and opens
     // nothing.
     if (!ok)
-        m_headlineList->AddItem(failureText(m_loadingAddress));
+        m_headlineList->AddItem(failureText(m_loadingAddress, reason));
     m_headlineList->setRedrawFlag(true);
     m_headlineList->Refresh();
     m_controls.loadingLabel->hide();

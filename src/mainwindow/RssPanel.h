@@ -69,8 +69,9 @@ public:
     void stretch(int extraHeight);
     // The sidebar's start: the first feed is picked and loaded.
     void loadAtStart();
-    // The row a failed download of `address` leaves: "Could not load: <reason>".
-    static QString failureText(const QString &address);
+    // The row a failed download of `address` leaves: "Could not load: <what>", then the loader's
+    // reason in brackets when it gave one.
+    static QString failureText(const QString &address, const QString &reason = {});
 
 public slots:
     void loadPickedFeed();
@@ -86,7 +87,7 @@ signals:
 
 private:
     void mirrorState();
-    void showHeadlines(const QList<rss::Headline> &headlines, bool ok);
+    void showHeadlines(const QList<rss::Headline> &headlines, bool ok, const QString &reason);
 
     QWidget *m_host;
     KestrunState &m_state;

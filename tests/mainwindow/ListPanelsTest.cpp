@@ -426,7 +426,8 @@ TEST_F(NewsReader, AFailedFeedSaysSoAndNothingPickedLoadsTheFirst)
     load(0);
     ASSERT_EQ(m_panel->headlineList()->ListCount(), 5);
     load(1); // 404
-    EXPECT_EQ(rows(m_panel->headlineList()), QStringList{u"Could not load: no feed from 127.0.0.1"_s});
+    EXPECT_EQ(rows(m_panel->headlineList()),
+              QStringList{u"Could not load: no feed from 127.0.0.1 (HTTP status 404)"_s});
     EXPECT_TRUE(m_panel->items().isEmpty());
     EXPECT_FALSE(m_yukleniyor->isVisible());
     // The failure row is no headline: a double click opens nothing.
@@ -440,6 +441,8 @@ TEST_F(NewsReader, AFailedFeedSaysSoAndNothingPickedLoadsTheFirst)
     EXPECT_EQ(m_panel->headlineList()->ListCount(), 5);
 
     EXPECT_EQ(RssPanel::failureText(u"gopher://x"_s), u"Could not load: not a web address"_s);
+    EXPECT_EQ(RssPanel::failureText(u"/nowhere/feed.xml"_s, u"Not an XML document: premature end."_s),
+              u"Could not load: cannot read /nowhere/feed.xml (Not an XML document: premature end)"_s);
 }
 
 TEST_F(NewsReader, StartLoadsTheFirstFeedAndLongTitlesEndInAnEllipsis)
