@@ -236,6 +236,19 @@ void SidebarWindow::buildControls()
         m_refreshLabel->adjustSize();
     };
     showRefreshUnit(m_refreshMinutesEdit->text());
+    // The minutes box stands in the caption's run of blanks. Hinted at a size scaled down to fit the
+    // screen, blanks can come out narrower than the box, which then covers the next word: widen them
+    // just enough.
+    QFont refreshFont = m_refreshLabel->font();
+    const QString upToTheWord = u"Refresh every        "_s;
+    const int wanted = m_refreshMinutesEdit->geometry().right() + 1 - m_refreshLabel->x();
+    for (int extra = 1; QFontMetrics(refreshFont).horizontalAdvance(upToTheWord) < wanted && extra <= 8;
+         ++extra)
+        refreshFont.setWordSpacing(extra);
+    if (refreshFont.wordSpacing() > 0) {
+        m_refreshLabel->setFont(refreshFont);
+        m_refreshLabel->adjustSize();
+    }
     connect(m_refreshMinutesEdit, &QLineEdit::textChanged, this, showRefreshUnit);
 
     m_notesLabel = label(u"Label5"_s, u"Notes:"_s, 180, 7530);

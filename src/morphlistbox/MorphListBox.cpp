@@ -1,6 +1,7 @@
 #include "morphlistbox/MorphListBox.h"
 
 #include "platform/Fonts.h"
+#include "platform/Screen.h"
 
 #include "morphlistbox/ListDraw.h"
 
@@ -188,8 +189,9 @@ void MorphListBox::applyFont()
     // The stored name stays as it is; only the font asked for is its installed stand-in.
     if (!m_ListFont.name.isEmpty())
         f.setFamily(platform::installedFontFamily(m_ListFont.name));
+    // The stored size is the size at full layout; a layout scaled down to fit the screen scales it too.
     if (m_ListFont.size > 0)
-        f.setPointSizeF(m_ListFont.size);
+        f.setPointSizeF(m_ListFont.size * platform::layoutScale());
     f.setWeight(m_ListFont.weight >= 600 ? QFont::Bold : QFont::Normal);
     f.setItalic(m_ListFont.italic);
     f.setUnderline(m_ListFont.underline);

@@ -1,6 +1,7 @@
 #include "widgets/XPButton.h"
 
 #include "platform/Fonts.h"
+#include "platform/Screen.h"
 
 #include <QEnterEvent>
 #include <QFontMetrics>
@@ -13,10 +14,13 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The windows were laid out for Verdana; DejaVu Sans shares its wide metrics on Linux.
+// The windows were laid out for Verdana; DejaVu Sans shares its wide metrics on Linux. Captions shrink
+// with a layout scaled down to fit the screen, or they would run out of their buttons.
 QFont captionFont()
 {
-    return QFont(platform::installedFontFamily(u"Verdana"_s), 8);
+    QFont f(platform::installedFontFamily(u"Verdana"_s));
+    f.setPointSizeF(8 * platform::layoutScale());
+    return f;
 }
 
 // Button and shift bits as the windows' MouseMove handlers expect them.

@@ -1,6 +1,7 @@
 #include "dialogs/Menu.h"
 #include "mainwindow/Notes.h"
 #include "mainwindow/SidebarWindow.h"
+#include "morphlistbox/ListProbe.h"
 #include "morphlistbox/MorphListBox.h"
 #include "platform/Screen.h"
 #include "query/ServerInfoWindow.h"
@@ -20,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -497,6 +500,38 @@ TEST_F(Sidebar, ATallScreenGoesToTheHeadlinesAndNotes)
     // Folded, the fold button sits at the new bottom.
     emit child<XPButton>(w.get(), "rssAcKapa")->Click();
     EXPECT_EQ(child<QWidget>(w.get(), "rssAcKapa")->y(), twips(0, 10335, 0, 0).y() + 300);
+}
+
+TEST_F(Sidebar, ScaledDownToFitAShortScreenEveryCaptionStillFits)
+{
+    // On a screen shorter than the layout the whole sidebar shrinks: the text with it, or captions run
+    // out of their buttons and lists lose rows.
+    std::map<QString, int> rowsAtFullSize;
+    for (double scale : {1.0, 0.9375, 0.7}) {
+        SCOPED_TRACE(scale);
+        platform::setLayoutScale(scale);
+        auto w = load();
+        platform::setLayoutScale(1.0);
+        for (const XPButton *b : w->findChildren<XPButton *>()) {
+            if (b->Caption().isEmpty())
+                continue;
+            EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(b->Caption()), b->width() - 2)
+                << b->objectName().toStdString();
+        }
+        // The minutes box stands in the gap the label leaves for it.
+        const auto *refresh = child<QLabel>(w.get(), "Label9");
+        const QRect box = child<QWidget>(w.get(), "refreshtime")->geometry();
+        const QFontMetrics metrics(refresh->font());
+        EXPECT_LE(refresh->x() + metrics.horizontalAdvance(u"Refresh every "_s), box.left());
+        EXPECT_GE(refresh->x() + metrics.horizontalAdvance(u"Refresh every        "_s), box.right());
+        for (const auto *list : w->findChildren<morphlistbox::MorphListBox *>()) {
+            const int rows = morphlistbox::ListProbe(*list).visibleRows();
+            if (scale == 1.0)
+                rowsAtFullSize[list->objectName()] = rows;
+            else
+                EXPECT_GE(rows, rowsAtFullSize[list->objectName()]) << list->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(Sidebar, SaveSettingsSaysItSavedOrWhichFileFailed)
