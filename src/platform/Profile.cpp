@@ -185,21 +185,30 @@ IniFileCheck checkIniFile(const QString &path, qint64 maxBytes)
     return IniFileCheck::Ok;
 }
 
-QByteArray getProfileString(const QString &file, const QByteArray &section, const QByteArray &key,
-                            const QByteArray &defaultValue, int bufferSize)
+namespace {
+
+// getProfileString for each (key, default) pair on bytes already read (`data` is null when the file
+// could not be read), all from one pass over the section.
+QList<QByteArray> lookUpProfileStrings(const QByteArray *data, const QByteArray &section,
+                                       const QList<std::pair<QByteArray, QByteArray>> &keysAndDefaults,
+                                       int bufferSize)
 {
+    QList<QByteArray> values(keysAndDefaults.size());
     if (bufferSize <= 0)
-        return {};
+        return values;
     const qsizetype room = bufferSize - 1;
     const QByteArrayView wantSection = trimmed(cString(section));
-    const QByteArrayView wantKey = trimmed(cString(key));
+    QList<QByteArrayView> wantKeys;
+    for (const auto &asked : keysAndDefaults)
+        wantKeys.append(trimmed(cString(asked.first)));
+    QList<bool> found(keysAndDefaults.size(), false);
+    qsizetype missing = keysAndDefaults.size();
 
-    QByteArray data;
-    if (readWholeFile(file, data) == ReadStatus::Ok) {
-        LineReader reader(data);
+    if (data) {
+        LineReader reader(*data);
         Line line;
         bool inSection = false;
-        while (reader.next(line, inSection)) {
+        while (missing > 0 && reader.next(line, inSection)) {
             if (line.kind == LineKind::Header) {
                 // Only the first block of a section counts: once it ends, stop.
                 if (inSection)
@@ -207,22 +216,51 @@ QByteArray getProfileString(const QString &file, const QByteArray &section, cons
                 inSection = sameName(line.name, wantSection);
                 continue;
             }
-            if (!inSection || line.kind != LineKind::Key || !sameName(line.name, wantKey))
+            if (!inSection || line.kind != LineKind::Key)
                 continue;
-            QByteArrayView value =
-                trimmed(QByteArrayView(data).sliced(line.equals + 1, line.end - line.equals - 1));
-            if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-                value.back() == value.front())
-                value = value.sliced(1, value.size() - 2);
-            return value.first(std::min(value.size(), room)).toByteArray();
+            // The first line with the key gives its value.
+            for (qsizetype i = 0; i < wantKeys.size(); ++i) {
+                if (found[i] || !sameName(line.name, wantKeys[i]))
+                    continue;
+                QByteArrayView value =
+                    trimmed(QByteArrayView(*data).sliced(line.equals + 1, line.end - line.equals - 1));
+                if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                    value.back() == value.front())
+                    value = value.sliced(1, value.size() - 2);
+                values[i] = value.first(std::min(value.size(), room)).toByteArray();
+                found[i] = true;
+                --missing;
+            }
         }
     }
 
-    // Windows cuts trailing spaces, and only spaces, from the default.
-    QByteArrayView fallback = cString(defaultValue);
-    while (!fallback.isEmpty() && fallback.back() == ' ')
-        fallback.chop(1);
-    return fallback.first(std::min(fallback.size(), room)).toByteArray();
+    for (qsizetype i = 0; i < keysAndDefaults.size(); ++i) {
+        if (found[i])
+            continue;
+        // Windows cuts trailing spaces, and only spaces, from the default.
+        QByteArrayView fallback = cString(keysAndDefaults[i].second);
+        while (!fallback.isEmpty() && fallback.back() == ' ')
+            fallback.chop(1);
+        values[i] = fallback.first(std::min(fallback.size(), room)).toByteArray();
+    }
+    return values;
+}
+
+} // namespace
+
+QByteArray getProfileString(const QString &file, const QByteArray &section, const QByteArray &key,
+                            const QByteArray &defaultValue, int bufferSize)
+{
+    return getProfileStrings(file, section, {{key, defaultValue}}, bufferSize).constFirst();
+}
+
+QList<QByteArray> getProfileStrings(const QString &file, const QByteArray &section,
+                                    const QList<std::pair<QByteArray, QByteArray>> &keysAndDefaults,
+                                    int bufferSize)
+{
+    QByteArray data;
+    const bool read = bufferSize > 0 && readWholeFile(file, data) == ReadStatus::Ok;
+    return lookUpProfileStrings(read ? &data : nullptr, section, keysAndDefaults, bufferSize);
 }
 
 namespace {
