@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cstring>
+
 // The rules follow what GetPrivateProfileStringA and WritePrivateProfileStringA do on Windows, since
 // the game reads the same file with them. The whole file is read once and walked once, line by line;
 // a write builds the new bytes from the old ones and replaces the file in one atomic rename.
@@ -78,11 +81,10 @@ public:
             return false;
         line = Line{};
         line.start = m_pos;
-        qsizetype e = m_pos;
         const char *d = m_data.data();
         const qsizetype n = m_data.size();
-        while (e < n && d[e] != '\r' && d[e] != '\n')
-            ++e;
+        // A line ends at its first CR or LF.
+        qsizetype e = std::min(nextOf('\n', m_nextLf), nextOf('\r', m_nextCr));
         line.end = e;
         if (e < n) {
             if (d[e] == '\r' && e + 1 < n && d[e + 1] == '\n')
@@ -97,6 +99,18 @@ public:
     }
 
 private:
+    // Where the next `c` at or after the reading position stands (the end when there is none). The
+    // last one found is kept until reading passes it, so a file of lone CRs, which has no LF to
+    // find, is searched for one once, not once per line.
+    qsizetype nextOf(char c, qsizetype &found) const
+    {
+        if (found < m_pos) {
+            const void *at = std::memchr(m_data.data() + m_pos, c, size_t(m_data.size() - m_pos));
+            found = at ? static_cast<const char *>(at) - m_data.data() : m_data.size();
+        }
+        return found;
+    }
+
     void classify(Line &line, bool keys) const
     {
         const QByteArrayView text = m_data.sliced(line.start, line.end - line.start);
@@ -137,6 +151,8 @@ private:
 
     QByteArrayView m_data;
     qsizetype m_pos = 0;
+    qsizetype m_nextLf = -1; // see nextOf
+    qsizetype m_nextCr = -1;
 };
 
 enum class ReadStatus { Ok, Missing, Failed };
