@@ -90,9 +90,8 @@ bool writeGameSettings(const QString &iniFile, GameSettings &settings)
     // The volumes are the game's own levels: only a change of the mute box touches them, so a level
     // the player set in the game survives every save.
     ini.setApplicationKey(u"SOUND"_s);
-    const QString volume = ini.GetValue(u"Volume"_s, u"100"_s);
-    const QString music = ini.GetValue(u"Music_Volume"_s, u"100"_s);
-    const bool mutedInFile = muteFromVolumes(music, volume) == 1;
+    const QStringList levels = ini.GetValues({{u"Volume"_s, u"100"_s}, {u"Music_Volume"_s, u"100"_s}});
+    const bool mutedInFile = muteFromVolumes(levels.at(1), levels.at(0)) == 1;
     const bool muted = settings.muted == 1;
     if (muted != mutedInFile) {
         // Unmuting: both are silent here (that is what muted means), so both come back to full.

@@ -81,7 +81,7 @@ Menu::Menu(KestrunState &state, widgets::WindowKit &kit, QWidget *parent)
     m_exitButton->setToolTip(u"Exit"_s);
     placeTwips(m_exitButton, 120, 1530, 1905, 315);
 
-    m_gameLocationField = new QLineEdit(this);
+    m_gameLocationField = widgets::style::newTextField<QLineEdit>(this);
     m_gameLocationField->setObjectName(u"konum"_s);
     widgets::keepFromAssistiveTools(m_gameLocationField);
 

@@ -71,14 +71,9 @@ void ServerListPanel::setUpStatusMarks()
     m_listChanged->setInterval(0);
 
     // Item images must be on before the rows are added: rows added without them carry no image slot.
+    // The pictures themselves wait for the first status (loadMarkPictures): until then no row shows
+    // one, and the first image read sets up Qt's image readers, which the first frame need not wait for.
     m_list->setShowItemImages(true);
-    try {
-        for (const QString &mark : {u":/mainwindow/marks/free.png"_s, u":/mainwindow/marks/full.png"_s,
-                                    u":/mainwindow/marks/silent.png"_s})
-            m_list->AddImage(mark);
-    } catch (const morphlistbox::ListBoxError &) {
-        // A mark that cannot be loaded leaves its rows without a picture; the tool tip still tells.
-    }
     m_list->installEventFilter(this);
 
     connect(m_sweep, &query::ServerStatusSweep::statusKnown, this, &ServerListPanel::showStatus);
@@ -152,6 +147,21 @@ int markOf(query::ServerStatus::Kind kind)
 
 } // namespace
 
+void ServerListPanel::loadMarkPictures()
+{
+    if (m_markPicturesLoaded)
+        return;
+    m_markPicturesLoaded = true;
+    try {
+        // In the order of StatusMark.
+        for (const QString &mark : {u":/mainwindow/marks/free.png"_s, u":/mainwindow/marks/full.png"_s,
+                                    u":/mainwindow/marks/silent.png"_s})
+            m_list->AddImage(mark);
+    } catch (const morphlistbox::ListBoxError &) {
+        // A mark that cannot be loaded leaves its rows without a picture; the tool tip still tells.
+    }
+}
+
 // One redraw for all the marks that changed, none when nothing did.
 void ServerListPanel::applyMarks()
 {
@@ -164,6 +174,7 @@ void ServerListPanel::applyMarks()
     }
     if (changes.isEmpty())
         return;
+    loadMarkPictures();
     m_list->setRedrawFlag(false);
     for (const auto &[row, mark] : changes)
         m_list->setImageIndex(row, mark);

@@ -83,6 +83,8 @@ private:
     void setUpStatusMarks();
     void showStatus(const query::ServerStatusSweep::Target &target, const query::ServerStatus &status);
     void applyMarks();
+    // Reads the mark pictures into the list, once, before the first row shows one.
+    void loadMarkPictures();
     query::ServerStatusSweep::Target targetOf(int row) const;
     void showListMenu(const QPoint &at);
     void joinFavourite(const query::ServerStatusSweep::Target &target, const query::ServerStatus &status);
@@ -100,4 +102,5 @@ private:
     // By the address text as the list stores it: rows move, servers keep their address.
     QHash<QString, query::ServerStatus> m_statuses;
     int m_pickedRow = -1; // the row whose address the IP and Port fields hold
+    bool m_markPicturesLoaded = false;
 };

@@ -110,7 +110,7 @@ void SidebarWindow::buildControls()
         return l;
     };
     const auto field = [this](const QString &name, const QString &tip, int left, int top, int width) {
-        auto *e = new QLineEdit(this);
+        auto *e = widgets::style::newTextField<QLineEdit>(this);
         e->setObjectName(name);
         e->setToolTip(tip);
         e->setFrame(false);
@@ -253,7 +253,7 @@ void SidebarWindow::buildControls()
 
     m_notesLabel = label(u"Label5"_s, u"Notes:"_s, 180, 7530);
     m_notesLabel->hide();
-    m_notesEdit = new QPlainTextEdit(this);
+    m_notesEdit = widgets::style::newTextField<QPlainTextEdit>(this);
     m_notesEdit->setObjectName(u"notlar"_s);
     m_notesEdit->setGeometry(twipsRect(180, 7800, 2535, 2505));
     m_notesEdit->setFrameShape(QFrame::NoFrame);
@@ -429,9 +429,8 @@ void SidebarWindow::loadStep(const startup::StartupContext &context)
         connect(list, &EntryList::removed, this, [this] { saveChangedFiles(true); });
     }
     // Their panels show them in the list controls and take the Add, Del and fold buttons.
+    // Each favourite's status mark is asked for once the first frame is up (paintEvent).
     m_serverPanel = new ServerListPanel(this, s, *m_kit, {m_addServerButton, m_deleteServerButton});
-    // Each favourite's status mark, asked for from now on.
-    m_serverPanel->startStatusMarks();
     NewsControls news;
     news.foldButton = m_foldNewsButton;
     news.caption = m_feedsLabel;
@@ -692,6 +691,12 @@ void SidebarWindow::paintEvent(QPaintEvent *event)
         p.drawLine(line.left(), line.top(), line.left() + line.width(), line.top());
     }
     lowerSoon();
+    if (!m_statusMarksStarted && m_serverPanel) {
+        // Nothing a status sweep learns can show before its first reply, so the first frame does not
+        // wait for it: queued, it goes out once this frame is painted and flushed.
+        m_statusMarksStarted = true;
+        QTimer::singleShot(0, m_serverPanel, &ServerListPanel::startStatusMarks);
+    }
 }
 
 void SidebarWindow::lowerSoon()

@@ -149,5 +149,6 @@ private:
     bool m_updatingControls = false;
     bool m_unloaded = false;
     bool m_lowerPending = false;
+    bool m_statusMarksStarted = false;
     bool m_slidAway = false; // slid away and resting: the idle and clock timers stand still
 };

@@ -16,6 +16,8 @@ QStringList standIns(const QString &family)
     const QString name = family.toLower();
     if (name == u"verdana"_s)
         return {u"DejaVu Sans"_s, u"Bitstream Vera Sans"_s};
+    if (name == u"arial"_s)
+        return {u"Liberation Sans"_s, u"Arimo"_s};
     if (name == u"ms sans serif"_s)
         return {u"Microsoft Sans Serif"_s, u"Liberation Sans"_s, u"Arimo"_s, u"DejaVu Sans"_s};
     return {};

@@ -8,9 +8,9 @@
 namespace platform {
 
 // The family to ask Qt for in place of `family`: the family itself when it is installed, else the
-// first installed font with its metrics (Verdana: DejaVu Sans; MS Sans Serif: Microsoft Sans Serif,
-// Liberation Sans, Arimo, DejaVu Sans), else the family itself, left to Qt's own fallback. Decided
-// once per name for the run; needs the application object.
+// first installed font with its metrics (Verdana: DejaVu Sans; Arial: Liberation Sans, Arimo; MS Sans
+// Serif: Microsoft Sans Serif, Liberation Sans, Arimo, DejaVu Sans), else the family itself, left to
+// Qt's own fallback. Decided once per name for the run; needs the application object.
 QString installedFontFamily(const QString &family);
 
 } // namespace platform

@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cstring>
+
 // The rules follow what GetPrivateProfileStringA and WritePrivateProfileStringA do on Windows, since
 // the game reads the same file with them. The whole file is read once and walked once, line by line;
 // a write builds the new bytes from the old ones and replaces the file in one atomic rename.
@@ -78,11 +81,10 @@ public:
             return false;
         line = Line{};
         line.start = m_pos;
-        qsizetype e = m_pos;
         const char *d = m_data.data();
         const qsizetype n = m_data.size();
-        while (e < n && d[e] != '\r' && d[e] != '\n')
-            ++e;
+        // A line ends at its first CR or LF.
+        qsizetype e = std::min(nextOf('\n', m_nextLf), nextOf('\r', m_nextCr));
         line.end = e;
         if (e < n) {
             if (d[e] == '\r' && e + 1 < n && d[e + 1] == '\n')
@@ -97,6 +99,18 @@ public:
     }
 
 private:
+    // Where the next `c` at or after the reading position stands (the end when there is none). The
+    // last one found is kept until reading passes it, so a file of lone CRs, which has no LF to
+    // find, is searched for one once, not once per line.
+    qsizetype nextOf(char c, qsizetype &found) const
+    {
+        if (found < m_pos) {
+            const void *at = std::memchr(m_data.data() + m_pos, c, size_t(m_data.size() - m_pos));
+            found = at ? static_cast<const char *>(at) - m_data.data() : m_data.size();
+        }
+        return found;
+    }
+
     void classify(Line &line, bool keys) const
     {
         const QByteArrayView text = m_data.sliced(line.start, line.end - line.start);
@@ -137,6 +151,8 @@ private:
 
     QByteArrayView m_data;
     qsizetype m_pos = 0;
+    qsizetype m_nextLf = -1; // see nextOf
+    qsizetype m_nextCr = -1;
 };
 
 enum class ReadStatus { Ok, Missing, Failed };
@@ -185,21 +201,30 @@ IniFileCheck checkIniFile(const QString &path, qint64 maxBytes)
     return IniFileCheck::Ok;
 }
 
-QByteArray getProfileString(const QString &file, const QByteArray &section, const QByteArray &key,
-                            const QByteArray &defaultValue, int bufferSize)
+namespace {
+
+// getProfileString for each (key, default) pair on bytes already read (`data` is null when the file
+// could not be read), all from one pass over the section.
+QList<QByteArray> lookUpProfileStrings(const QByteArray *data, const QByteArray &section,
+                                       const QList<std::pair<QByteArray, QByteArray>> &keysAndDefaults,
+                                       int bufferSize)
 {
+    QList<QByteArray> values(keysAndDefaults.size());
     if (bufferSize <= 0)
-        return {};
+        return values;
     const qsizetype room = bufferSize - 1;
     const QByteArrayView wantSection = trimmed(cString(section));
-    const QByteArrayView wantKey = trimmed(cString(key));
+    QList<QByteArrayView> wantKeys;
+    for (const auto &asked : keysAndDefaults)
+        wantKeys.append(trimmed(cString(asked.first)));
+    QList<bool> found(keysAndDefaults.size(), false);
+    qsizetype missing = keysAndDefaults.size();
 
-    QByteArray data;
-    if (readWholeFile(file, data) == ReadStatus::Ok) {
-        LineReader reader(data);
+    if (data) {
+        LineReader reader(*data);
         Line line;
         bool inSection = false;
-        while (reader.next(line, inSection)) {
+        while (missing > 0 && reader.next(line, inSection)) {
             if (line.kind == LineKind::Header) {
                 // Only the first block of a section counts: once it ends, stop.
                 if (inSection)
@@ -207,22 +232,51 @@ QByteArray getProfileString(const QString &file, const QByteArray &section, cons
                 inSection = sameName(line.name, wantSection);
                 continue;
             }
-            if (!inSection || line.kind != LineKind::Key || !sameName(line.name, wantKey))
+            if (!inSection || line.kind != LineKind::Key)
                 continue;
-            QByteArrayView value =
-                trimmed(QByteArrayView(data).sliced(line.equals + 1, line.end - line.equals - 1));
-            if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-                value.back() == value.front())
-                value = value.sliced(1, value.size() - 2);
-            return value.first(std::min(value.size(), room)).toByteArray();
+            // The first line with the key gives its value.
+            for (qsizetype i = 0; i < wantKeys.size(); ++i) {
+                if (found[i] || !sameName(line.name, wantKeys[i]))
+                    continue;
+                QByteArrayView value =
+                    trimmed(QByteArrayView(*data).sliced(line.equals + 1, line.end - line.equals - 1));
+                if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                    value.back() == value.front())
+                    value = value.sliced(1, value.size() - 2);
+                values[i] = value.first(std::min(value.size(), room)).toByteArray();
+                found[i] = true;
+                --missing;
+            }
         }
     }
 
-    // Windows cuts trailing spaces, and only spaces, from the default.
-    QByteArrayView fallback = cString(defaultValue);
-    while (!fallback.isEmpty() && fallback.back() == ' ')
-        fallback.chop(1);
-    return fallback.first(std::min(fallback.size(), room)).toByteArray();
+    for (qsizetype i = 0; i < keysAndDefaults.size(); ++i) {
+        if (found[i])
+            continue;
+        // Windows cuts trailing spaces, and only spaces, from the default.
+        QByteArrayView fallback = cString(keysAndDefaults[i].second);
+        while (!fallback.isEmpty() && fallback.back() == ' ')
+            fallback.chop(1);
+        values[i] = fallback.first(std::min(fallback.size(), room)).toByteArray();
+    }
+    return values;
+}
+
+} // namespace
+
+QByteArray getProfileString(const QString &file, const QByteArray &section, const QByteArray &key,
+                            const QByteArray &defaultValue, int bufferSize)
+{
+    return getProfileStrings(file, section, {{key, defaultValue}}, bufferSize).constFirst();
+}
+
+QList<QByteArray> getProfileStrings(const QString &file, const QByteArray &section,
+                                    const QList<std::pair<QByteArray, QByteArray>> &keysAndDefaults,
+                                    int bufferSize)
+{
+    QByteArray data;
+    const bool read = bufferSize > 0 && readWholeFile(file, data) == ReadStatus::Ok;
+    return lookUpProfileStrings(read ? &data : nullptr, section, keysAndDefaults, bufferSize);
 }
 
 namespace {

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <utility>
+
 // Our stand-in for the Windows private-profile functions. Section, key and value are bytes in the
 // ANSI code page, exactly as they stand in the file; the game and hueb read the same files.
 namespace platform {
@@ -12,6 +14,12 @@ namespace platform {
 // (at most bufferSize - 1 of them; the terminating NUL is not part of the result).
 QByteArray getProfileString(const QString &file, const QByteArray &section, const QByteArray &key,
                             const QByteArray &defaultValue, int bufferSize);
+
+// Several keys of one section from one read of the file: for each (key, default) pair, what
+// getProfileString would give for it.
+QList<QByteArray> getProfileStrings(const QString &file, const QByteArray &section,
+                                    const QList<std::pair<QByteArray, QByteArray>> &keysAndDefaults,
+                                    int bufferSize);
 
 // WritePrivateProfileStringA: true when the file now holds key=value in the section. Replaces the
 // file atomically; every byte it does not change stays as it was.

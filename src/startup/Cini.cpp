@@ -22,6 +22,22 @@ QString trimSpaces(const QString &s)
     return s.sliced(b, e - b);
 }
 
+// What GetValue makes of the bytes that arrived: nothing is "Error"; the rest is trimmed first, then
+// everything outside printable ASCII is dropped, so a space behind a dropped accented letter survives.
+QString shownValue(const QByteArray &arrived)
+{
+    if (arrived.isEmpty())
+        return u"Error"_s;
+    const QString text = trimSpaces(platform::fromAnsi(arrived));
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.unicode() >= 32 && c.unicode() <= 126)
+            result.append(c);
+    }
+    return result;
+}
+
 } // namespace
 
 void Cini::setFileName(const QString &strFile)
@@ -36,22 +52,23 @@ void Cini::setApplicationKey(const QString &strAppKey)
 
 QString Cini::GetValue(const QString &keyName, const QString &strDefault) const
 {
-    const QByteArray arrived =
-        platform::getProfileString(m_fileName, platform::toAnsi(m_applicationKey), platform::toAnsi(keyName),
-                                   platform::toAnsi(strDefault), kBufferSize);
-    if (arrived.isEmpty())
-        return u"Error"_s;
+    return shownValue(platform::getProfileString(m_fileName, platform::toAnsi(m_applicationKey),
+                                                 platform::toAnsi(keyName), platform::toAnsi(strDefault),
+                                                 kBufferSize));
+}
 
-    // Trim first, then drop everything outside printable ASCII: a space behind a dropped accented
-    // letter therefore survives.
-    const QString text = trimSpaces(platform::fromAnsi(arrived));
-    QString result;
-    result.reserve(text.size());
-    for (const QChar c : text) {
-        if (c.unicode() >= 32 && c.unicode() <= 126)
-            result.append(c);
-    }
-    return result;
+QStringList Cini::GetValues(const QList<std::pair<QString, QString>> &keysAndDefaults) const
+{
+    QList<std::pair<QByteArray, QByteArray>> asked;
+    asked.reserve(keysAndDefaults.size());
+    for (const auto &[key, fallback] : keysAndDefaults)
+        asked.append({platform::toAnsi(key), platform::toAnsi(fallback)});
+    QStringList values;
+    values.reserve(asked.size());
+    for (const QByteArray &arrived :
+         platform::getProfileStrings(m_fileName, platform::toAnsi(m_applicationKey), asked, kBufferSize))
+        values.append(shownValue(arrived));
+    return values;
 }
 
 bool Cini::SetValue(const QString &keyName, const QString &strValue) const

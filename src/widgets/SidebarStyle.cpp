@@ -3,6 +3,7 @@
 #include "platform/Fonts.h"
 #include "platform/Screen.h"
 
+#include <QGuiApplication>
 #include <QPalette>
 #include <QWidget>
 
@@ -44,6 +45,16 @@ void applyToolFields(QWidget *window)
         u"QLineEdit { background: rgb(60,142,55); color: white; border: 1px solid rgb(30,90,30); }"
         "QCheckBox { background: rgb(60,142,55); color: white; }"
         "QLabel { color: white; }"_s);
+}
+
+ApplicationFontLoan::ApplicationFontLoan(const QWidget *window) : m_applicationFont(QGuiApplication::font())
+{
+    QGuiApplication::setFont(window->font());
+}
+
+ApplicationFontLoan::~ApplicationFontLoan()
+{
+    QGuiApplication::setFont(m_applicationFont);
 }
 
 QRect twipsRect(int left, int top, int width, int height)

@@ -42,6 +42,30 @@ void apply(QWidget *window);
 // check box indicators keep the platform's colours.
 void applyToolFields(QWidget *window);
 
+// Qt's text fields (QLineEdit, QPlainTextEdit) lay out their empty text once with the application
+// font while they are built, before they take their window's. Built while this lends the window's font
+// to the application (its font files are open already), that layout loads no font which nothing on
+// the window shows. The application font is given back when the loan ends, so other windows and
+// message boxes keep theirs.
+class ApplicationFontLoan final
+{
+public:
+    explicit ApplicationFontLoan(const QWidget *window);
+    ~ApplicationFontLoan();
+    ApplicationFontLoan(const ApplicationFontLoan &) = delete;
+    ApplicationFontLoan &operator=(const ApplicationFontLoan &) = delete;
+
+private:
+    QFont m_applicationFont;
+};
+
+// A new text field of type Field on `window`, built under an ApplicationFontLoan.
+template <typename Field> Field *newTextField(QWidget *window)
+{
+    const ApplicationFontLoan loan(window);
+    return new Field(window);
+}
+
 // Left, top, width and height in twips, converted by the screen's logical DPI.
 QRect twipsRect(int left, int top, int width, int height);
 QSize twipsSize(int width, int height);

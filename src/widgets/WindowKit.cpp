@@ -1,6 +1,7 @@
 #include "widgets/WindowKit.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -18,23 +19,25 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        const auto kinds = Activities::fromInt(watched->property(kActivityProperty).toInt());
-        bool counts = false;
+        Activity kind;
         switch (event->type()) {
         case QEvent::MouseMove:
-            counts = kinds & MouseMove;
+            kind = MouseMove;
             break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            counts = kinds & MousePress;
+            kind = MousePress;
             break;
         case QEvent::KeyPress:
-            counts = kinds & KeyPress;
+            kind = KeyPress;
             break;
         default:
-            break;
+            // Every paint, resize and show of a watched control comes through here: looking up the
+            // property by name for each of those was a measurable part of start-up.
+            return false;
         }
-        if (counts && m_kit->m_onActivity)
+        const auto kinds = Activities::fromInt(watched->property(kActivityProperty).toInt());
+        if ((kinds & kind) && m_kit->m_onActivity)
             m_kit->m_onActivity();
         return false;
     }
@@ -77,6 +80,12 @@ void WindowKit::centreOnScreen(QWidget *window)
 
 void keepFromAssistiveTools(QWidget *hiddenField)
 {
+    // A window of its own would take the application font, and a text field lays its text out again
+    // in a new font: that would load the default font only for a field nobody sees. It keeps the
+    // font it has.
+    QFont kept = hiddenField->font();
+    kept.setResolveMask(QFont::AllPropertiesResolved);
+    hiddenField->setFont(kept);
     hiddenField->setWindowFlag(Qt::Window);
     hiddenField->hide();
 }

@@ -16,8 +16,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -39,6 +41,15 @@ QStringList rows(const MorphListBox *list)
     for (int i = 0; i < list->ListCount(); ++i)
         out << list->List(i);
     return out;
+}
+
+bool showsColour(const QImage &image, QRgb colour)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFFu) == (colour & 0xFFFFFFu))
+                return true;
+    return false;
 }
 
 // The sidebar's controls the two panels take over, on a bare host window.
@@ -154,6 +165,13 @@ TEST_F(ServerList, StatusMarksShowFreeFullAndSilentServers)
     ASSERT_TRUE(QTest::qWaitFor([&] { return list->ImageIndex(2) == ServerListPanel::kMarkNoAnswer; }));
     EXPECT_EQ(list->ImageIndex(0), ServerListPanel::kMarkFull);
     EXPECT_EQ(list->ImageIndex(1), ServerListPanel::kMarkFree);
+    // The pictures are read only once a status is known; then each mark shows on its row.
+    const QImage shown = list->grab().toImage();
+    for (const char *mark : {"full", "free", "silent"}) {
+        const QImage picture(u":/mainwindow/marks/"_s + QLatin1String(mark) + u".png"_s);
+        ASSERT_FALSE(picture.isNull()) << mark;
+        EXPECT_TRUE(showsColour(shown, picture.pixel(picture.width() / 2, picture.height() / 2))) << mark;
+    }
     EXPECT_TRUE(QRegularExpression(u"^Players: 3 / 16\nMap: Quarry\nPing: \\d+ ms$"_s)
                     .match(panel.statusTip(1))
                     .hasMatch())

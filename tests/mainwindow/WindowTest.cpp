@@ -8,6 +8,7 @@
 #include "widgets/WindowKit.h"
 #include "widgets/XPButton.h"
 
+#include "LoopbackAseServer.h"
 #include "TestSupport.h"
 
 #include <QAccessible>
@@ -482,6 +483,38 @@ TEST_F(Sidebar, HiddenFieldsAreNoChildrenForAssistiveTools)
         children << panel->child(i)->object()->objectName();
     EXPECT_FALSE(children.contains(u"konum"_s)) << children.join(u' ').toStdString();
     EXPECT_TRUE(children.contains(u"cikis"_s)) << children.join(u' ').toStdString();
+}
+
+// The text fields are built under a loan of the sidebar's font to the application (so Qt's first
+// layout of their empty text loads no other font): the loan ends with the build, and each field, the
+// hidden game location one included, ends up in its window's font.
+TEST_F(Sidebar, TextFieldsKeepTheirWindowsFontAndTheApplicationKeepsItsOwn)
+{
+    const QFont applicationFont = QApplication::font();
+    auto w = load();
+    EXPECT_EQ(QApplication::font(), applicationFont) << "message boxes and other windows keep theirs";
+    EXPECT_NE(w->font().family(), applicationFont.family()) << "the check needs the two fonts to differ";
+    for (const char *name : {"ip", "port", "pass", "nick", "modadi", "refreshtime"})
+        EXPECT_EQ(child<QLineEdit>(w.get(), name)->font(), w->font()) << name;
+    EXPECT_EQ(child<QPlainTextEdit>(w.get(), "notlar")->font(), w->font());
+    // A window of its own, the hidden field keeps the menu's font rather than the application's.
+    const QLineEdit *hidden = w->menu()->findChild<QLineEdit *>(u"konum"_s);
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_TRUE(hidden->isWindow());
+    EXPECT_EQ(hidden->font().family(), w->menu()->font().family());
+    EXPECT_EQ(hidden->font().pointSizeF(), w->menu()->font().pointSizeF());
+}
+
+// Nothing a status sweep learns can show before the first frame: the first request goes out once the
+// sidebar has been painted.
+TEST_F(Sidebar, TheFirstStatusSweepWaitsForTheFirstFrame)
+{
+    testsupport::LoopbackAseServer server;
+    writeFile(data(u"servlist.txt"_s), "127.0.0.1:" + server.gamePort().toLatin1() + "|Server\r\n");
+    auto w = load();
+    EXPECT_FALSE(QTest::qWaitFor([&] { return server.requests > 0; }, 300)) << "asked before any frame";
+    w->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.requests == 1; }));
 }
 
 TEST_F(Sidebar, ATallScreenGoesToTheHeadlinesAndNotes)

@@ -84,6 +84,10 @@ TEST_F(CiniTest, GetValue)
     for (const Case &c : cases) {
         writeFile(m_path, "[S]\r\n" + c.file);
         EXPECT_EQ(open(u"S"_s).GetValue(c.key, c.fallback), c.expected) << c.what;
+        // Read with another key from one read of the file, each gives what GetValue gives.
+        EXPECT_EQ(open(u"S"_s).GetValues({{c.key, c.fallback}, {u"absent"_s, u"d"_s}}),
+                  QStringList({c.expected, u"d"_s}))
+            << c.what;
     }
 }
 
@@ -93,6 +97,8 @@ TEST_F(CiniTest, MissingFileGivesDefault)
     EXPECT_EQ(open(u"kHub"_s).GetValue(u"ilk"_s, QString()), u"Error"_s);
     Cini unset;
     EXPECT_EQ(unset.GetValue(u"ilk"_s, u"1"_s), u"1"_s);
+    EXPECT_EQ(open(u"kHub"_s).GetValues({{u"ilk"_s, u"1"_s}, {u"gizle"_s, QString()}}),
+              QStringList({u"1"_s, u"Error"_s}));
 }
 
 TEST_F(CiniTest, SetValueWritesAnsiAndReadsBack)

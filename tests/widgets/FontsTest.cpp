@@ -27,6 +27,13 @@ TEST(FontStandIns, MissingWindowsFontsResolveToInstalledFamilies)
         // Asked again, the same answer.
         EXPECT_EQ(platform::installedFontFamily(u"verdana"_s), u"DejaVu Sans"_s);
     }
+    // Arial (the server and feed lists) goes straight to the font the platform's own fallback shows
+    // for it, so the lists look as before without the walk.
+    if (!installed.contains(u"Arial"_s, Qt::CaseInsensitive) &&
+        installed.contains(u"Liberation Sans"_s, Qt::CaseInsensitive)) {
+        EXPECT_EQ(platform::installedFontFamily(u"Arial"_s), u"Liberation Sans"_s);
+        EXPECT_EQ(QFontInfo(QFont(u"Arial"_s)).family(), platform::installedFontFamily(u"Arial"_s));
+    }
     // The shared font is one Qt finds as asked: no walk to another family.
     const QFont shared = widgets::style::font();
     EXPECT_DOUBLE_EQ(shared.pointSizeF(), 8.25);
