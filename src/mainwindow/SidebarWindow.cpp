@@ -431,6 +431,9 @@ void SidebarWindow::loadStep(const startup::StartupContext &context)
     // Their panels show them in the list controls and take the Add, Del and fold buttons.
     // Each favourite's status mark is asked for once the first frame is up (paintEvent).
     m_serverPanel = new ServerListPanel(this, s, *m_kit, {m_addServerButton, m_deleteServerButton});
+    // A sidebar covered at start (other windows over it, started while they are up) is painted only
+    // when uncovered; auto join across the favourites needs the statuses all the same.
+    QTimer::singleShot(kStatusMarksLatestStartMs, this, &SidebarWindow::startStatusMarksOnce);
     NewsControls news;
     news.foldButton = m_foldNewsButton;
     news.caption = m_feedsLabel;
@@ -691,12 +694,18 @@ void SidebarWindow::paintEvent(QPaintEvent *event)
         p.drawLine(line.left(), line.top(), line.left() + line.width(), line.top());
     }
     lowerSoon();
-    if (!m_statusMarksStarted && m_serverPanel) {
-        // Nothing a status sweep learns can show before its first reply, so the first frame does not
-        // wait for it: queued, it goes out once this frame is painted and flushed.
-        m_statusMarksStarted = true;
-        QTimer::singleShot(0, m_serverPanel, &ServerListPanel::startStatusMarks);
-    }
+    // Nothing a status sweep learns can show before its first reply, so the first frame does not
+    // wait for it: queued, it goes out once this frame is painted and flushed.
+    if (!m_statusMarksStarted)
+        QTimer::singleShot(0, this, &SidebarWindow::startStatusMarksOnce);
+}
+
+void SidebarWindow::startStatusMarksOnce()
+{
+    if (m_statusMarksStarted || !m_serverPanel)
+        return;
+    m_statusMarksStarted = true;
+    m_serverPanel->startStatusMarks();
 }
 
 void SidebarWindow::lowerSoon()

@@ -32,6 +32,8 @@ public:
     // Design-time size in twips.
     static constexpr int kWidthTwips = 2880;
     static constexpr int kHeightTwips = 10860;
+    // A sidebar that is never painted (covered at start) starts its status marks this long after loading.
+    static constexpr int kStatusMarksLatestStartMs = 3000;
 
     explicit SidebarWindow(const startup::StartupContext &context, QWidget *parent = nullptr);
     ~SidebarWindow() override;
@@ -78,6 +80,9 @@ private:
     void takeGameSettings();
     void applyIdle();
     void lowerSoon();
+    // The favourites' status marks start after the first frame, or kStatusMarksLatestStartMs after
+    // loading when no frame comes.
+    void startStatusMarksOnce();
     // Save Settings: "Saved." for a moment, or a message naming the file that could not be written.
     void saveSettingsClicked();
     // True while the pointer is over the sidebar or any other shown window of the program.

@@ -515,6 +515,13 @@ TEST_F(Sidebar, TheFirstStatusSweepWaitsForTheFirstFrame)
     EXPECT_FALSE(QTest::qWaitFor([&] { return server.requests > 0; }, 300)) << "asked before any frame";
     w->show();
     EXPECT_TRUE(QTest::qWaitFor([&] { return server.requests == 1; }));
+
+    // Never painted (covered at start), it asks all the same, a little later.
+    testsupport::LoopbackAseServer unseen;
+    writeFile(data(u"servlist.txt"_s), "127.0.0.1:" + unseen.gamePort().toLatin1() + "|Server\r\n");
+    auto covered = load();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return unseen.requests == 1; },
+                                SidebarWindow::kStatusMarksLatestStartMs + 2000));
 }
 
 TEST_F(Sidebar, ATallScreenGoesToTheHeadlinesAndNotes)
