@@ -103,16 +103,20 @@ void BM_MorphListBox_SortedShown(benchmark::State &state)
 {
     const auto &items = texts(state.range(0));
     for (auto _ : state) {
-        morphlistbox::MorphListBox w;
-        w.resize(192, 724);
-        w.setSorted(true);
-        w.show();
-        w.setRedrawFlag(false);
+        // A control in a shown window, as the sidebar holds its lists.
+        QWidget window;
+        window.resize(192, 724);
+        window.show();
+        auto *w = new morphlistbox::MorphListBox(&window);
+        w->resize(192, 724);
+        w->setSorted(true);
+        w->show();
+        w->setRedrawFlag(false);
         for (const QString &t : items)
-            w.AddItem(t);
-        w.setRedrawFlag(true);
-        w.repaint();
-        benchmark::DoNotOptimize(w.ListCount());
+            w->AddItem(t);
+        w->setRedrawFlag(true);
+        w->repaint();
+        benchmark::DoNotOptimize(w->ListCount());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -122,15 +126,18 @@ void BM_QListWidget_SortedShown(benchmark::State &state)
 {
     const auto &items = texts(state.range(0));
     for (auto _ : state) {
-        QListWidget w;
-        w.resize(192, 724);
-        w.setSortingEnabled(true);
-        w.show();
+        QWidget window;
+        window.resize(192, 724);
+        window.show();
+        auto *w = new QListWidget(&window);
+        w->resize(192, 724);
+        w->setSortingEnabled(true);
+        w->show();
         for (const QString &t : items)
-            w.addItem(t);
-        w.doItemsLayout(); // the layout a shown view runs before its first paint
-        w.repaint();
-        benchmark::DoNotOptimize(w.count());
+            w->addItem(t);
+        w->doItemsLayout(); // the layout a shown view runs before its first paint
+        w->repaint();
+        benchmark::DoNotOptimize(w->count());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
