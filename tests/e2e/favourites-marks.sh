@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Favourites at a glance on a real X server: with one full, one free and one silent stand-in ASE server
 # in the server list, the sidebar's list shows three different status marks (green, orange, grey).
-# Runs under with-x.sh. Needs KESTRUN_BIN_DIR.
+# Then auto join across the favourites, started from the list's menu while none has a free slot, joins
+# the first that frees one, once, and says so through the desktop's notification service (a stand-in
+# on a session bus of the test's own). Runs under with-x.sh. Needs KESTRUN_BIN_DIR.
 source "$(dirname "$0")/common.sh"
 "$bin/make-standin-game" "$work/game" >/dev/null
 mkdir "$work/data"
@@ -23,6 +25,18 @@ for settings in "players=16 max=16" "players=3 max=16" "mode=silent"; do
 done
 : >"$work/data/servlist.txt"
 for p in "${ports[@]}"; do printf '127.0.0.1:%s|Server %s\r\n' "$((p - 123))" "$p" >>"$work/data/servlist.txt"; done
+
+# A session bus of our own with the notification stand-in on it.
+{ read -r DBUS_SESSION_BUS_ADDRESS; read -r dbus_pid; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+export DBUS_SESSION_BUS_ADDRESS
+on_exit "kill $dbus_pid"
+"$bin/fake-notifications" "$work/notifications.log" 2>"$work/notifications.err" &
+pids+=("$!")
+notifier_up() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+        string:org.freedesktop.Notifications | grep -q 'boolean true'
+}
+wait_for 10 notifier_up || fail "no notification stand-in: $(cat "$work/notifications.err")"
 
 read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
 width=192
@@ -48,3 +62,22 @@ marks_shown() {
 # The silent server counts as not answering after its wait (3 s).
 wait_for 15 marks_shown || fail "marks: green $(count_colour '#2EA83A') orange $(count_colour '#D9480F') grey $(count_colour '#808080')"
 echo "ok: full, free and silent servers show three marks"
+
+# Auto join across the favourites. The free server fills up first: no favourite has a slot.
+printf 'players=16\nmax=16\n' >"$work/ase-1.ctl"
+xdotool mousemove $((list_x + 20)) $((list_y + 8)) click 3
+sleep 0.5
+xdotool key Down Return
+log="$work/game/varnok-log.txt"
+sleep 2
+[ ! -e "$log" ] || fail "joined while every favourite was full or silent: $(cat "$log")"
+# The first (full) server frees a slot: that one is joined, once.
+printf 'players=15\nmax=16\n' >"$work/ase-0.ctl"
+wait_for 20 test -s "$log" || fail "auto join across the favourites did not start the game: $(cat "$work/kestrun.err")"
+got="$(grep '^arg=' "$log" | tr '\n' ' ')"
+[ "$got" = "arg=-mod arg=--- arg=-join arg=127.0.0.1 arg=$((ports[0] - 123)) " ] || fail "game arguments were: $got"
+sleep 7 # past the next poll
+[ "$(grep -c '^arg=-join' "$log")" -eq 1 ] || fail "joined more than once: $(cat "$log")"
+wait_for 5 grep -q "^Joining" "$work/notifications.log" ||
+    fail "no notification: $(cat "$work/notifications.log" "$work/notifications.err" 2>&1)"
+echo "ok: auto join across the favourites joined the server that freed a slot, once, and said so"

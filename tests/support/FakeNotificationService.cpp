@@ -38,6 +38,7 @@ uint FakeNotificationService::Notify(const QString &appName, uint, const QString
                                      const QString &body, const QStringList &, const QVariantMap &, int)
 {
     received.append({appName, summary, body});
+    emit notified(summary, body);
     return uint(received.size());
 }
 

@@ -43,6 +43,9 @@ public:
 
     QList<Notification> received;
 
+signals:
+    void notified(const QString &summary, const QString &body);
+
 public slots:
     uint Notify(const QString &appName, uint replacesId, const QString &appIcon, const QString &summary,
                 const QString &body, const QStringList &actions, const QVariantMap &hints, int expireTimeout);
