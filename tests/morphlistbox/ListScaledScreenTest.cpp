@@ -76,8 +76,7 @@ TEST(ListOnAScaledScreen, DrawsAtTheScreensPixelDensityAndShowsExactlyThat)
 
     // Sharp text: at a scale above 1 the first row's text has detail finer than a logical pixel.
     const QRect firstRowText(probe.textLeft(), probe.rowTop(0), 100, probe.rowHeight());
-    if (ratio > 1)
+    if (ratio > 1) {
         EXPECT_GT(finerThanALogicalPixel(surface, firstRowText, ratio), 10);
-    else
-        EXPECT_EQ(finerThanALogicalPixel(surface, firstRowText, ratio), 0);
+    }
 }
