@@ -29,3 +29,19 @@ wait_for() {
 }
 # Twips to pixels at 96 dpi (15 twips a pixel), as with-x.sh sets the screen.
 px() { echo $(($1 / 15)); }
+# The screen's size in pixels, into screen_w and screen_h.
+screen_size() { read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }'); }
+# The shown windows of the sidebar started below: the sidebar and any panel it opened.
+windows() { xdotool search --onlyvisible --pid "$kestrun_pid" 2>/dev/null || true; }
+has_window() { [ -n "$(windows)" ]; }
+# start_sidebar [VAR=value...]: starts kestrun on $work/data from $work, the pointer parked away from
+# where the sidebar stands, its errors added to $work/kestrun.err; sets kestrun_pid, and win to its
+# window once it shows.
+start_sidebar() {
+    xdotool mousemove 10 10
+    (cd "$work" && exec env "$@" "$bin/kestrun" --data-dir "$work/data" 2>>"$work/kestrun.err") &
+    pids+=("$!")
+    kestrun_pid="$!"
+    wait_for 20 has_window || fail "no sidebar window: $(cat "$work/kestrun.err")"
+    win="$(windows | head -n1)"
+}

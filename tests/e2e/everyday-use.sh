@@ -25,22 +25,14 @@ printf 'http://127.0.0.1:9/rss.php|Varnok News\r\n' >"$work/data/rsslist.txt"
 printf '\r\n\r\nfirst\xa0note\r\nsecond' >"$work/data/notes.txt"
 for f in servlist rsslist notes; do cp "$work/data/$f.txt" "$work/$f.before"; done
 
-read -r screen_w _ < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
+screen_size
 width=192
 x0=$((screen_w - width))
 
 start_kestrun() {
-    xdotool mousemove 10 10
-    (cd "$work" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$bin/kestrun" --data-dir "$work/data" \
-        2>>"$work/kestrun.err") &
-    pids+=("$!")
-    kestrun_pid="$!"
-    wait_for 20 has_window || fail "no sidebar window: $(cat "$work/kestrun.err")"
-    win="$(windows | head -n1)"
+    start_sidebar QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     sleep 0.5
 }
-windows() { xdotool search --onlyvisible --pid "$kestrun_pid" 2>/dev/null || true; }
-has_window() { [ -n "$(windows)" ]; }
 left() { xwininfo -id "$win" | awk '/Absolute upper-left X/ {print $4}'; }
 origin() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'; }
 click_twips() { xdotool mousemove $((x0 + $1 / 15 + ${3:-8})) $(($2 / 15 + 8)) click 1; }

@@ -38,14 +38,9 @@ notifier_up() {
 }
 wait_for 10 notifier_up || fail "no notification stand-in: $(cat "$work/notifications.err")"
 
-read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
+screen_size
 width=192
-xdotool mousemove 10 10
-(cd "$work" && exec "$bin/kestrun" --data-dir "$work/data" 2>"$work/kestrun.err") &
-pids+=("$!")
-kestrun_pid="${pids[-1]}"
-window_of() { xdotool search --onlyvisible --pid "$kestrun_pid" | head -n1; }
-wait_for 20 window_of || fail "no sidebar window: $(cat "$work/kestrun.err")"
+start_sidebar
 
 # The server list: List1 at (105, 1200) twips, 2220 x 750.
 list_x=$((screen_w - width + $(px 105)))

@@ -7,7 +7,7 @@
 source "$(dirname "$0")/common.sh"
 mkdir "$work/data"
 printf '[kHub]\r\nilk=0\r\nkonum=%s\r\ngizle=0\r\n' "$work/Varnok.exe" >"$work/data/khub.txt"
-read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
+screen_size
 
 for scale in 1 1.25 1.5 2; do
     QT_SCALE_FACTOR="$scale" "$bin/kestrun" --data-dir "$work/data" 2>"$work/err" &

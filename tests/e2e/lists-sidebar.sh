@@ -20,14 +20,7 @@ printf 'http://127.0.0.1:%s/rss.php|Demo news\r\n' "$port" >"$work/data/rsslist.
 cp "$work/data/rsslist.txt" "$work/rsslist.before"
 : >"$work/data/notes.txt"
 
-xdotool mousemove 10 10
-(cd "$work" && exec "$bin/kestrun" --data-dir "$work/data" 2>"$work/kestrun.err") &
-pids+=("$!")
-kestrun_pid="$!"
-windows() { xdotool search --onlyvisible --pid "$kestrun_pid" 2>/dev/null || true; }
-has_window() { [ -n "$(windows)" ]; }
-wait_for 20 has_window || fail "no sidebar window: $(cat "$work/kestrun.err")"
-win="$(windows | head -n1)"
+start_sidebar
 origin() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'; }
 read -r wx wy < <(origin "$win")
 sleep 0.5

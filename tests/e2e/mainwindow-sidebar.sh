@@ -14,18 +14,10 @@ printf '127.0.0.1:23073|Friday Night Server\r\n127.0.0.1:23074|Capture the Flag\
 printf 'http://127.0.0.1:9/rss.php|Varnok News\r\n' >"$work/data/rsslist.txt"
 : >"$work/data/notes.txt"
 
-read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
+screen_size
 width=192
 strip=15
-
-# Park the pointer away from where the sidebar will stand.
-xdotool mousemove 10 10
-(cd "$work" && exec "$bin/kestrun" --data-dir "$work/data" 2>"$work/kestrun.err") &
-pids+=("$!")
-kestrun_pid="${pids[0]}"
-window_of() { xdotool search --onlyvisible --pid "$kestrun_pid" | head -n1; }
-wait_for 20 window_of || fail "no sidebar window: $(cat "$work/kestrun.err")"
-win="$(window_of)"
+start_sidebar
 geometry() { xwininfo -id "$win" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
                                          /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'; }
 left() { geometry | cut -d' ' -f1; }
