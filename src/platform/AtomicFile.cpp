@@ -50,7 +50,10 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
         return fail(u"simulated write failure after %1 bytes"_s.arg(failAfter));
     }
 
-    if (file.write(bytes) != bytes.size()) {
+    // A small write stays in the file's buffer, so a full disk shows only when the buffer goes out;
+    // commit() would then put the empty temporary file in place of the player's and still succeed.
+    // Flush first, and replace nothing unless every byte reached the temporary file.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
         const QString why = file.errorString();
         file.cancelWriting();
         return fail(why);
