@@ -126,7 +126,9 @@ int main(int argc, char **argv)
     context.paths = startup::appPaths(options.dataDir);
     context.wine = startup::readWineSettings(context.paths.settingsFile);
 
-    platform::InstanceLock lock(u"kestrun"_s);
+    // Locked in the data folder itself: copies in other sessions, or of other users, that share the
+    // folder would otherwise each save over the other's changes.
+    platform::InstanceLock lock(u"kestrun"_s, context.paths.dataDir);
     std::unique_ptr<SidebarWindow> mainWindow;
     {
         startup::StartupSequence sequence(context.paths, startup::desktopServices(lock, context.wine));
