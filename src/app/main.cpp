@@ -1,6 +1,7 @@
 // kestrun: the sidebar. Starts through the start-up sequence, then shows the main window.
 #include "dialogs/StartupDialogs.h"
 #include "platform/InstanceLock.h"
+#include "platform/SaveAtExit.h"
 #include "platform/Screen.h"
 #include "platform/TerminationWatch.h"
 #include "startup/Settings.h"
@@ -150,11 +151,15 @@ int main(int argc, char **argv)
     // since nobody is left to answer a message.
     platform::TerminationWatch termination;
     QObject::connect(&termination, &platform::TerminationWatch::terminationRequested, &app, [&mainWindow] {
-        mainWindow->saveChangedFiles(false);
+        mainWindow->endSessionQuietly();
         QCoreApplication::quit();
     });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
                      [&mainWindow](QSessionManager &) { mainWindow->saveChangedFiles(false); });
+
+    // Qt ends the program with exit() when the X server goes away: the notes typed since the last
+    // pause are saved on that path too.
+    platform::SaveAtExit lastSave([&mainWindow] { mainWindow->endSessionQuietly(); });
 
     QuitAfterFirstFrame quitter;
     if (options.exitAfterFirstFrame)

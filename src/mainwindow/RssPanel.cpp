@@ -55,6 +55,8 @@ void RssPanel::mirrorState()
     mainwindow::showNames(m_feedList, feeds);
     connect(&feeds, &EntryList::appended, this,
             [this](int row) { m_feedList->AddItem(m_state.feeds().name(row)); });
+    connect(&feeds, &EntryList::inserted, this,
+            [this](int row) { m_feedList->AddItem(m_state.feeds().name(row), row); });
     connect(&feeds, &EntryList::removed, this, [this](int row) { m_feedList->RemoveItem(row); });
     connect(&feeds, &EntryList::cleared, this, [this] { m_feedList->Clear(); });
 }
