@@ -9,12 +9,16 @@
 #   - instructions (callgrind, all threads; deterministic where the machine is shared),
 #   - wall time, the two programs run alternately RUNS times (default 20), median,
 #   - peak memory (median of 3 runs),
-#   - the same start with 1,000 and 10,000 servers in the list, against the shipped (empty) list.
+#   - the same start with 1,000 and 10,000 servers in the list, against the shipped (empty) list,
+#   - the same start with 10 MB of notes, against the shipped ones.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
 . "$root/bench/bench-env.sh"
 for n in 0 1000 10000; do make_data "$work/data$n" "$n"; done
+# Notes of 10 MB (lines of 100 characters) against the shipped ones.
+make_data "$work/datanotes" 0
+awk 'BEGIN { for (i = 0; i < 100000; i++) printf "%098d\r\n", i }' >"$work/datanotes/notes.txt"
 
 cat >"$work/inner.sh" <<INNER
 set -euo pipefail
@@ -40,13 +44,14 @@ for i in 1 2 3; do k 0; p; done >/dev/null 2>&1
 for i in \$(seq ${RUNS:-20}); do ms k 0 >>"$work/wk"; ms p >>"$work/wp"; done
 wall_k=\$(median <"$work/wk"); wall_p=\$(median <"$work/wp")
 ik=\$(instr k 0); ip=\$(instr p)
-i1k=\$(instr k 1000); i10k=\$(instr k 10000)
+i1k=\$(instr k 1000); i10k=\$(instr k 10000); inotes=\$(instr k notes)
 mk=\$(peak k 0); mp=\$(peak p)
 printf 'ROW\tstart-up instructions (callgrind)\t%s\t%s\t1.3\n' "\$ik" "\$ip"
 printf 'ROW\tstart-up wall time, alternating (us, median)\t%s\t%s\t1.3\n' "\$wall_k" "\$wall_p"
 printf 'ROW\tstart-up peak memory (KB)\t%s\t%s\t-\n' "\$mk" "\$mp"
 printf 'ROW\tstart-up, 1000 servers vs none (instructions)\t%s\t%s\t1.2\n' "\$i1k" "\$ik"
 printf 'ROW\tstart-up, 10000 servers vs none (instructions)\t%s\t%s\t2\n' "\$i10k" "\$ik"
+printf 'ROW\tstart-up, 10 MB notes vs none (instructions)\t%s\t%s\t1.5\n' "\$inotes" "\$ik"
 INNER
 "$root/tests/e2e/with-x.sh" bash ${BENCH_TRACE:+-x} "$work/inner.sh" | tee "$work/rows" |
     awk -F'\t' '$1 == "ROW" { r = ($4 > 0) ? $3 / $4 : 0; printf "%-48s %14s %14s %6.2f  goal <= %s\n", $2, $3, $4, r, $5 }'

@@ -1,6 +1,7 @@
 // kestrun: the sidebar. Starts through the start-up sequence, then shows the main window.
 #include "dialogs/StartupDialogs.h"
 #include "platform/InstanceLock.h"
+#include "platform/SaveAtExit.h"
 #include "platform/Screen.h"
 #include "platform/TerminationWatch.h"
 #include "startup/Settings.h"
@@ -126,7 +127,9 @@ int main(int argc, char **argv)
     context.paths = startup::appPaths(options.dataDir);
     context.wine = startup::readWineSettings(context.paths.settingsFile);
 
-    platform::InstanceLock lock(u"kestrun"_s);
+    // Locked in the data folder itself: copies in other sessions, or of other users, that share the
+    // folder would otherwise each save over the other's changes.
+    platform::InstanceLock lock(u"kestrun"_s, context.paths.dataDir);
     std::unique_ptr<SidebarWindow> mainWindow;
     {
         startup::StartupSequence sequence(context.paths, startup::desktopServices(lock, context.wine));
@@ -148,11 +151,15 @@ int main(int argc, char **argv)
     // since nobody is left to answer a message.
     platform::TerminationWatch termination;
     QObject::connect(&termination, &platform::TerminationWatch::terminationRequested, &app, [&mainWindow] {
-        mainWindow->saveChangedFiles(false);
+        mainWindow->endSessionQuietly();
         QCoreApplication::quit();
     });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
                      [&mainWindow](QSessionManager &) { mainWindow->saveChangedFiles(false); });
+
+    // Qt ends the program with exit() when the X server goes away: the notes typed since the last
+    // pause are saved on that path too.
+    platform::SaveAtExit lastSave([&mainWindow] { mainWindow->endSessionQuietly(); });
 
     QuitAfterFirstFrame quitter;
     if (options.exitAfterFirstFrame)

@@ -1,5 +1,7 @@
 #include "core/EntryList.h"
 
+#include <algorithm>
+
 void EntryList::append(const QString &name, const QString &value)
 {
     m_names.append(name);
@@ -7,13 +9,21 @@ void EntryList::append(const QString &name, const QString &value)
     emit appended(count() - 1);
 }
 
+void EntryList::insert(int row, const QString &name, const QString &value)
+{
+    row = std::clamp(row, 0, count());
+    m_names.insert(row, name);
+    m_values.insert(row, value);
+    emit inserted(row);
+}
+
 void EntryList::removeAt(int row)
 {
     if (row < 0 || row >= count())
         return;
-    m_names.removeAt(row);
-    m_values.removeAt(row);
-    emit removed(row);
+    const QString name = m_names.takeAt(row);
+    const QString value = m_values.takeAt(row);
+    emit removed(row, name, value);
 }
 
 void EntryList::clear()

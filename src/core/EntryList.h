@@ -20,13 +20,17 @@ public:
     const QStringList &values() const { return m_values; }
 
     void append(const QString &name, const QString &value);
+    // Puts a pair back at `row` (clamped to the list), as an undone delete does.
+    void insert(int row, const QString &name, const QString &value);
     // A row outside the list is ignored, as the list control ignores it.
     void removeAt(int row);
     void clear();
 
 signals:
     void appended(int row);
-    void removed(int row);
+    void inserted(int row);
+    // `name` and `value` are the pair that was at `row`.
+    void removed(int row, const QString &name, const QString &value);
     void cleared();
 
 private:

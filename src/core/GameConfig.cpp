@@ -78,7 +78,19 @@ GameSettings readGameSettings(const QString &iniFile)
     return s;
 }
 
-bool writeGameSettings(const QString &iniFile, GameSettings &settings)
+namespace {
+
+// A level worth giving back: a whole number from 0 to 100, as the game writes it.
+QString knownLevel(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok && value >= 0 && value <= 100 ? QString::number(value) : QString();
+}
+
+} // namespace
+
+bool writeGameSettings(const QString &iniFile, GameSettings &settings, SoundLevels *levelsBeforeMute)
 {
     const auto flag = [](int value) { return value == 0 ? u"0"_s : u"1"_s; };
     if (settings.nick.isEmpty() || settings.nick == u" "_s)
@@ -93,11 +105,18 @@ bool writeGameSettings(const QString &iniFile, GameSettings &settings)
     const QStringList levels = ini.GetValues({{u"Volume"_s, u"100"_s}, {u"Music_Volume"_s, u"100"_s}});
     const bool mutedInFile = muteFromVolumes(levels.at(1), levels.at(0)) == 1;
     const bool muted = settings.muted == 1;
-    if (muted != mutedInFile) {
-        // Unmuting: both are silent here (that is what muted means), so both come back to full.
-        const QString level = muted ? u"0"_s : u"100"_s;
-        entries.append({u"SOUND"_s, u"Volume"_s, level});
-        entries.append({u"SOUND"_s, u"Music_Volume"_s, level});
+    SoundLevels remember = levelsBeforeMute ? *levelsBeforeMute : SoundLevels{};
+    if (muted && !mutedInFile) {
+        remember = {knownLevel(levels.at(0)), knownLevel(levels.at(1))};
+        entries.append({u"SOUND"_s, u"Volume"_s, u"0"_s});
+        entries.append({u"SOUND"_s, u"Music_Volume"_s, u"0"_s});
+    } else if (!muted && mutedInFile) {
+        // Both are silent here (that is what muted means): back to what the player had, else full.
+        const QString volume = knownLevel(remember.volume);
+        const QString music = knownLevel(remember.musicVolume);
+        entries.append({u"SOUND"_s, u"Volume"_s, volume.isEmpty() ? u"100"_s : volume});
+        entries.append({u"SOUND"_s, u"Music_Volume"_s, music.isEmpty() ? u"100"_s : music});
+        remember = {};
     }
     // One read and one replace of the file for all of them: each write of its own would sync the disk.
     entries.append({
@@ -108,7 +127,11 @@ bool writeGameSettings(const QString &iniFile, GameSettings &settings)
         {u"GAME"_s, u"Logging"_s, flag(settings.fileLogging)},
         {u"PLAYER"_s, u"Name"_s, settings.nick},
     });
-    return ini.SetValues(entries);
+    if (!ini.SetValues(entries))
+        return false;
+    if (levelsBeforeMute)
+        *levelsBeforeMute = remember;
+    return true;
 }
 
 bool hasControlCharacters(const QString &text)
@@ -124,7 +147,20 @@ bool isHostName(const QString &ip)
     // Labels of letters, digits and inner hyphens, joined by dots; a dotted IPv4 address is one too.
     static const QRegularExpression kHost(
         u"^(?=.{1,253}$)[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$"_s);
-    return kHost.match(ip).hasMatch();
+    if (!kHost.match(ip).hasMatch())
+        return false;
+    // No top-level domain is all digits: such an address is a dotted IPv4 address, four numbers of
+    // at most 255 ("300.1.1.1" names nothing).
+    const QStringList labels = ip.split(u'.');
+    const QString &last = labels.constLast();
+    if (!std::all_of(last.begin(), last.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return true;
+    return labels.size() == 4 && std::all_of(labels.begin(), labels.end(), [](const QString &label) {
+               return label.size() <= 3 &&
+                      std::all_of(label.begin(), label.end(),
+                                  [](QChar c) { return c >= u'0' && c <= u'9'; }) &&
+                      label.toInt() <= 255;
+           });
 }
 
 bool isPortNumber(const QString &port)
@@ -166,6 +202,16 @@ QString joinArguments(const QString &mod, const QString &ip, const QString &port
     if (!pass.isEmpty())
         arguments << pass;
     return platform::joinWindowsArguments(arguments);
+}
+
+QString commandLineProblem(const QString &program, const QString &argumentText)
+{
+    constexpr qsizetype kMaxCommandLine = 32767; // characters, the terminating one included
+    const qsizetype length = platform::quoteWindowsArgument(program).size() + argumentText.size();
+    if (length < kMaxCommandLine)
+        return QString();
+    return u"The command line would be longer than Windows allows (32,767 characters). Shorten the "
+           u"modification name or the password."_s;
 }
 
 QString aloneArguments(const QString &mod)

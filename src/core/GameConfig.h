@@ -42,12 +42,24 @@ int muteFromVolumes(const QString &musicVolume, const QString &volume);
 // Reads the seven settings from the game INI (a native path). A missing file gives the defaults.
 GameSettings readGameSettings(const QString &iniFile);
 
+// The two [SOUND] levels the player had before muting, as numbers in text; empty where not known.
+struct SoundLevels
+{
+    QString volume;
+    QString musicVolume;
+    bool operator==(const SoundLevels &) const = default;
+};
+
 // Writes the six setting keys in the game's order and applies the blank-nick rule to `settings` (an empty
 // nick or exactly one space becomes "Kestrun"). The two volumes are written only when the mute box
-// differs from the file: muting writes 0 to both, unmuting a silent file writes 100 to both; a level
-// the player set in the game is never replaced. Every other byte of the file stays as it was.
+// differs from the file: muting writes 0 to both, unmuting a silent file brings back the levels in
+// `levelsBeforeMute` (100 where none is known); a level the player set in the game is never replaced
+// otherwise. Every other byte of the file stays as it was.
+// `levelsBeforeMute`, when given, is also what to remember from now on: muting sets it to the file's
+// levels, unmuting empties it, any other save leaves it alone.
 // False when any write failed (for example the game's folder does not exist).
-bool writeGameSettings(const QString &iniFile, GameSettings &settings);
+bool writeGameSettings(const QString &iniFile, GameSettings &settings,
+                       SoundLevels *levelsBeforeMute = nullptr);
 
 // Why an address and port cannot be joined, as the player is told, or empty when they can: a host name
 // or an IPv4 address, and a port number from 1 to 65535.
@@ -63,6 +75,11 @@ QString joinFieldsProblem(const QString &mod, const QString &ip, const QString &
 // argument, as typed (quoted by the Windows rules where it needs it); an empty password is left out.
 QString joinArguments(const QString &mod, const QString &ip, const QString &port, const QString &pass);
 QString aloneArguments(const QString &mod);
+
+// Why `program` with `argumentText` cannot start on Windows (or under Wine), as the player is told, or
+// empty when it can: a command line, the program's quoted path included, holds at most 32,767
+// characters with its ending, and a longer one is refused only after the start was reported as done.
+QString commandLineProblem(const QString &program, const QString &argumentText);
 
 // True when `text` holds a character below U+0020 or U+007F (DEL): no command-line field may.
 bool hasControlCharacters(const QString &text);

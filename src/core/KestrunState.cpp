@@ -131,11 +131,30 @@ void KestrunState::reloadGameSettings()
     setGameSettings(readGameSettings(gameIniFile()));
 }
 
+namespace {
+// Ours, in [kHub]: the game's [SOUND] levels from before the mute box silenced them.
+const QString kVolumeBeforeMute = u"volumeBeforeMute"_s;
+const QString kMusicVolumeBeforeMute = u"musicVolumeBeforeMute"_s;
+} // namespace
+
 bool KestrunState::saveGameSettings()
 {
     GameSettings written = m_settings;
     const QString ini = gameIniFile();
-    const bool ok = writeGameSettings(ini, written);
+    SoundLevels remembered;
+    {
+        Cini settings;
+        settings.setFileName(settingsFile());
+        settings.setApplicationKey(startup::kSection.toString());
+        remembered = {settings.GetValue(kVolumeBeforeMute, QString()),
+                      settings.GetValue(kMusicVolumeBeforeMute, QString())};
+    }
+    const SoundLevels before = remembered;
+    const bool ok = writeGameSettings(ini, written, &remembered);
+    if (ok && remembered != before) {
+        writeSetting(kVolumeBeforeMute, remembered.volume);
+        writeSetting(kMusicVolumeBeforeMute, remembered.musicVolume);
+    }
     setGameSettings(written); // the blank-nick rule shows "Kestrun" in the field from now on
     // Other failures stay quiet (a missing game folder also fails the start, which the player is told
     // about); a file in a form we never write would otherwise keep the old settings without a word.
@@ -143,6 +162,19 @@ bool KestrunState::saveGameSettings()
         showMessage(u"The game's settings file is saved as UTF-16 text, which Kestrun does not change: "_s +
                     QDir::toNativeSeparators(ini));
     return ok;
+}
+
+QString KestrunState::gameIniStartProblem() const
+{
+    if (m_gameLocation.isEmpty())
+        return QString();
+    const QString ini = gameIniFile();
+    if (platform::checkIniFile(ini) != platform::IniFileCheck::Utf16)
+        return QString();
+    return u"The game's settings file is saved as UTF-16 text, which Kestrun cannot read: "_s +
+           QDir::toNativeSeparators(ini) +
+           u". The settings shown are the defaults, not the game's. Save the file as ANSI text (in a text "
+           u"editor), then start Kestrun again."_s;
 }
 
 void KestrunState::setMenuOpen(const QString &flag)
@@ -192,9 +224,13 @@ KestrunState::LaunchResult KestrunState::join()
         showMessage(problem);
         return LaunchResult::Refused;
     }
+    const QString arguments = joinArguments(m_modName, m_ip, m_port, m_pass);
+    if (const QString problem = core::commandLineProblem(gameProgram(), arguments); !problem.isEmpty()) {
+        showMessage(problem);
+        return LaunchResult::Refused;
+    }
     saveGameSettings();
-    return startGame(joinArguments(m_modName, m_ip, m_port, m_pass)) ? LaunchResult::Started
-                                                                     : LaunchResult::NotStarted;
+    return startGame(arguments) ? LaunchResult::Started : LaunchResult::NotStarted;
 }
 
 bool KestrunState::joinSequence()
@@ -219,8 +255,13 @@ bool KestrunState::runGame()
         showMessage(u"The modification name holds control characters."_s);
         return false;
     }
+    const QString arguments = aloneArguments(m_modName);
+    if (const QString problem = core::commandLineProblem(gameProgram(), arguments); !problem.isEmpty()) {
+        showMessage(problem);
+        return false;
+    }
     saveGameSettings();
-    if (startGame(aloneArguments(m_modName)))
+    if (startGame(arguments))
         return true;
     showMessage(cannotStartMessage(m_gameLocation));
     return false;

@@ -71,6 +71,9 @@ public:
     void reloadGameSettings();
     // Writes the game settings into the game INI (and applies the blank-nick rule).
     bool saveGameSettings();
+    // What the player is told at start about a game INI the sidebar cannot show (saved as UTF-16 text:
+    // the fields show the defaults instead), with what to do; empty when there is nothing to tell.
+    QString gameIniStartProblem() const;
 
     // --- Program-wide flags, "0" or "1" -------------------------------------------------------------
     QString menuOpen() const { return m_menuOpen; }

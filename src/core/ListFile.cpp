@@ -41,16 +41,34 @@ QString decodeDataText(const QByteArray &bytes)
     return platform::fromAnsi(bytes);
 }
 
+QString hiddenCharacterProblem(const QString &text, const QString &what)
+{
+    const QList<uint> codePoints = text.toUcs4();
+    for (const uint c : codePoints) {
+        switch (QChar::category(char32_t(c))) {
+        case QChar::Other_Control: // C0, DEL and C1 (U+0085, the "next line", among them)
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return u"The %1 holds control characters."_s.arg(what);
+        case QChar::Other_Format:
+            // A right-to-left override turns the text after it around: a name could pass for another.
+            return u"The %1 holds invisible formatting characters."_s.arg(what);
+        default:
+            break;
+        }
+    }
+    return QString();
+}
+
 QString entryNameProblem(const QString &name)
 {
     if (name.trimmed().isEmpty())
         return u"Enter a name"_s;
+    if (name.size() > kMaxEntryNameLength)
+        return u"The name is longer than %1 characters."_s.arg(kMaxEntryNameLength);
     if (name.contains(u'|'))
         return u"The name cannot hold \"|\"."_s;
-    if (std::any_of(name.begin(), name.end(),
-                    [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; }))
-        return u"The name holds control characters."_s;
-    return QString();
+    return hiddenCharacterProblem(name, u"name"_s);
 }
 
 void parseListFile(const QByteArray &bytes, EntryList &list)

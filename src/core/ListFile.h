@@ -21,9 +21,16 @@ QString decodeDataText(const QByteArray &bytes);
 // The format has no escape: a "|" inside a name moves the text before it into the value at the next
 // load.
 // Why `name` cannot be stored as an entry's name, as the player is told, or empty when it can: the
-// name must hold something, and no "|" (the file's separator would split it at the next load) and no
-// line break or other control character.
+// name must hold something, at most kMaxEntryNameLength characters that a one-line list can show, no
+// "|" (the file's separator would split it at the next load) and no line break, control character or
+// invisible formatting character.
+constexpr qsizetype kMaxEntryNameLength = 100;
 QString entryNameProblem(const QString &name);
+
+// Why `text` cannot stand in a one-line field, or empty when it can: control characters (C0, DEL, C1),
+// line and paragraph separators and invisible formatting characters (bidirectional overrides,
+// zero-width ones). `what` names the field in the message ("name", "address").
+QString hiddenCharacterProblem(const QString &text, const QString &what);
 
 void parseListFile(const QByteArray &bytes, EntryList &list);
 QByteArray listFileBytes(const EntryList &list);

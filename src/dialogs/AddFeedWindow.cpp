@@ -74,8 +74,11 @@ bool AddFeedWindow::addClicked()
 {
     // A "|" in the address is fine (the last one separates), in the name it would split the entry.
     QString problem = core::entryNameProblem(m_nameField->text());
-    if (problem.isEmpty() && core::hasControlCharacters(m_addressField->text()))
-        problem = u"The address holds control characters."_s;
+    // A blank address would be stored as a feed that can never load.
+    if (problem.isEmpty() && m_addressField->text().trimmed().isEmpty())
+        problem = u"Enter an address"_s;
+    if (problem.isEmpty())
+        problem = core::hiddenCharacterProblem(m_addressField->text(), u"address"_s);
     if (!problem.isEmpty()) {
         m_messageLabel->setText(problem);
         m_messageLabel->setAccessibleName(problem);

@@ -4,7 +4,6 @@
 #include "platform/AtomicFile.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -12,17 +11,20 @@ namespace mainwindow {
 
 QString notesFromFile(const QByteArray &bytes)
 {
-    static const QRegularExpression lineBreak(u"\r\n|\r|\n"_s);
-    QStringList lines = core::decodeDataText(bytes).split(lineBreak);
-    // The text after the last line break is a line only when it holds something.
-    if (!lines.isEmpty() && lines.constLast().isEmpty())
-        lines.removeLast();
+    // Every line end becomes "\n" in place: a split into lines and a join cost a regular-expression
+    // pass and a copy of every line, which a notes file of megabytes feels.
+    QString text = core::decodeDataText(bytes);
+    text.replace(u"\r\n"_s, u"\n"_s);
+    text.replace(u'\r', u'\n');
     // Empty lines before the first one with text are not part of the notes.
     qsizetype first = 0;
-    while (first < lines.size() && lines.at(first).isEmpty())
+    while (first < text.size() && text.at(first) == u'\n')
         ++first;
-    // One join: adding line by line copied the text so far for every line.
-    return QStringList(lines.sliced(first)).join(u'\n');
+    text.remove(0, first);
+    // The last line break ends the last line; a line only follows it when it holds something.
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    return text;
 }
 
 QByteArray notesFileBytes(const QString &text)
@@ -32,6 +34,19 @@ QByteArray notesFileBytes(const QString &text)
     crlf.replace(u'\r', u'\n');
     crlf.replace(u"\n"_s, u"\r\n"_s);
     return core::encodeDataText(crlf + u"\r\n"_s);
+}
+
+bool hasLongUnbrokenRun(QStringView text, qsizetype limit)
+{
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        if (c.isSpace()) {
+            run = 0;
+        } else if (++run > limit) {
+            return true;
+        }
+    }
+    return false;
 }
 
 QString loadNotes(const QString &path)

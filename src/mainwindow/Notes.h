@@ -16,6 +16,11 @@ QString notesFromFile(const QByteArray &bytes);
 // The text with CR LF between lines and one CR LF after it.
 QByteArray notesFileBytes(const QString &text);
 
+// True when `text` holds a run of more than `limit` characters with no blank or line end in it. Wrapped
+// at word boundaries, such a line costs the editor time that grows with the square of its length (a
+// 1 MB line froze it for minutes); it is wrapped anywhere instead, in the view only.
+bool hasLongUnbrokenRun(QStringView text, qsizetype limit = 2000);
+
 // A missing file gives empty notes.
 QString loadNotes(const QString &path);
 // Atomic: a failed save leaves the previous file whole.

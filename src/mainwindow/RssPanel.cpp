@@ -55,6 +55,8 @@ void RssPanel::mirrorState()
     mainwindow::showNames(m_feedList, feeds);
     connect(&feeds, &EntryList::appended, this,
             [this](int row) { m_feedList->AddItem(m_state.feeds().name(row)); });
+    connect(&feeds, &EntryList::inserted, this,
+            [this](int row) { m_feedList->AddItem(m_state.feeds().name(row), row); });
     connect(&feeds, &EntryList::removed, this, [this](int row) { m_feedList->RemoveItem(row); });
     connect(&feeds, &EntryList::cleared, this, [this] { m_feedList->Clear(); });
 }
@@ -102,7 +104,8 @@ QString RssPanel::failureText(const QString &address, const QString &reason)
 
 void RssPanel::showHeadlines(const QList<rss::Headline> &headlines, bool ok, const QString &reason)
 {
-    m_items = ok ? headlines : QList<rss::Headline>();
+    // A failed load brings the feed's last good headlines, if any: they stay, with the failure below.
+    m_items = headlines;
     // The list is replaced as a whole, with one redraw instead of one per row (Clear turns redrawing
     // back on, so it goes first).
     m_headlineList->Clear();
@@ -116,7 +119,7 @@ void RssPanel::showHeadlines(const QList<rss::Headline> &headlines, bool ok, con
         m_headlineList->AddItem(metrics.elidedText(h.title, Qt::ElideRight, room));
         m_link = h.link;
     }
-    // A failed download says so where the headlines would be; the row is no headline and opens
+    // A failed download says so below whatever headlines are left; the row is no headline and opens
     // nothing.
     if (!ok)
         m_headlineList->AddItem(failureText(m_loadingAddress, reason));

@@ -50,6 +50,10 @@ void ServerListPanel::mirrorState()
         m_list->AddItem(m_state.servers().name(row));
         m_listChanged->start();
     });
+    connect(&servers, &EntryList::inserted, this, [this](int row) {
+        m_list->AddItem(m_state.servers().name(row), row);
+        m_listChanged->start();
+    });
     connect(&servers, &EntryList::removed, this, [this](int row) {
         m_list->RemoveItem(row);
         m_listChanged->start();

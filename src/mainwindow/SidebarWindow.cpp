@@ -4,8 +4,11 @@
 #include "dialogs/AboutWindow.h"
 #include "dialogs/Menu.h"
 #include "kestrun_version.h"
+#include "mainwindow/DeferredNotes.h"
+#include "mainwindow/DeleteUndo.h"
 #include "mainwindow/Notes.h"
 #include "mainwindow/RssPanel.h"
+#include "mainwindow/SaveFailureNotice.h"
 #include "mainwindow/ServerListPanel.h"
 #include "morphlistbox/MorphListBox.h"
 #include "platform/Profile.h"
@@ -76,6 +79,8 @@ SidebarWindow::SidebarWindow(const startup::StartupContext &context, QWidget *pa
     setObjectName(u"frmMain"_s);
     setWindowTitle(u"Kestrun"_s);
     m_state->setMessageSink([](const QString &text) {
+        // Also on stderr, so what a box said is in the log of a session nobody watched.
+        std::fprintf(stderr, "kestrun: %s\n", qUtf8Printable(text));
         QMessageBox box(QMessageBox::NoIcon, u"Kestrun"_s, text, QMessageBox::Ok);
         // Messages may quote a server address from a shared list: never read them as rich text.
         box.setTextFormat(Qt::PlainText);
@@ -210,6 +215,7 @@ void SidebarWindow::buildControls()
     m_savedNoticeTimer->setSingleShot(true);
     m_savedNoticeTimer->setInterval(3000);
     connect(m_savedNoticeTimer, &QTimer::timeout, m_savedNotice, &QLabel::clear);
+    m_saveNotice = new SaveFailureNotice(this);
 
     m_extrasLabel = label(u"Label11"_s, u"Extras:"_s, 435, 6390);
     m_tauntEditorButton = button(u"taedit"_s, u"Taunt Editor"_s, u"Taunt Editor"_s, {195, 6630, 1230, 270});
@@ -323,7 +329,7 @@ void SidebarWindow::buildControls()
     m_notesSaveTimer = makeTimer(u"notesSaveTimer"_s, 2000);
     m_notesSaveTimer->setSingleShot(true);
     connect(m_notesEdit, &QPlainTextEdit::textChanged, m_notesSaveTimer, qOverload<>(&QTimer::start));
-    connect(m_notesSaveTimer, &QTimer::timeout, this, [this] { saveChangedFiles(true); });
+    connect(m_notesSaveTimer, &QTimer::timeout, this, [this] { saveChangedFiles(false); });
 }
 
 void SidebarWindow::connectState()
@@ -418,15 +424,20 @@ void SidebarWindow::loadStep(const startup::StartupContext &context)
     s.applyStartup(context.fields);
     // 4. The game settings from the game INI.
     reloadGameSettings();
+    // A form of the file we never read shows the defaults; said once the window is up, not at Save.
+    if (const QString problem = s.gameIniStartProblem(); !problem.isEmpty())
+        QTimer::singleShot(0, this, [this, problem] { m_state->showMessage(problem); });
     // 5, 6. The two list pairs.
     m_serverFile = std::make_unique<core::StoredListFile>(s.dataFile(u"servlist.txt"_s));
     m_feedFile = std::make_unique<core::StoredListFile>(s.dataFile(u"rsslist.txt"_s));
     m_serverFile->load(s.servers());
     m_feedFile->load(s.feeds());
+    m_deleteUndo = new DeleteUndo(this, s.servers(), s.feeds());
     // Each change of a list is saved at once.
     for (EntryList *list : {&s.servers(), &s.feeds()}) {
-        connect(list, &EntryList::appended, this, [this] { saveChangedFiles(true); });
-        connect(list, &EntryList::removed, this, [this] { saveChangedFiles(true); });
+        connect(list, &EntryList::appended, this, [this] { saveChangedFiles(false); });
+        connect(list, &EntryList::removed, this, [this] { saveChangedFiles(false); });
+        connect(list, &EntryList::inserted, this, [this] { saveChangedFiles(false); });
     }
     // Their panels show them in the list controls and take the Add, Del and fold buttons.
     // Each favourite's status mark is asked for once the first frame is up (paintEvent).
@@ -446,12 +457,9 @@ void SidebarWindow::loadStep(const startup::StartupContext &context)
     news.notes = m_notesEdit;
     news.refreshTimer = m_feedRefreshTimer;
     m_newsPanel = new RssPanel(this, s, *m_kit, news);
-    // 7. Notes.
-    {
-        const QSignalBlocker quiet(m_notesEdit);
-        m_notesEdit->setPlainText(mainwindow::loadNotes(s.dataFile(u"notes.txt"_s)));
-    }
-    m_savedNotes = notesText();
+    // 7. Notes, read when the editor first shows.
+    m_notes = new DeferredNotes(m_notesEdit, s.dataFile(u"notes.txt"_s), this);
+    connect(m_notes, &DeferredNotes::loaded, this, [this] { m_savedNotes = notesText(); });
     // Tab goes down the sidebar as it reads; the lists, built by their panels, fall into their places.
     const QList<QWidget *> tabOrder = {m_menuButton,
                                        m_serverPanel->list(),
@@ -624,11 +632,19 @@ bool SidebarWindow::unloadStep()
 
 QString SidebarWindow::notesText() const
 {
+    m_notes->ensureLoaded();
     QString text = m_notesEdit->document()->toRawText();
     text.replace(QChar::ParagraphSeparator, u'\n');
     // Shift+Return breaks the line inside a paragraph: in the file it is a line break all the same.
     text.replace(QChar::LineSeparator, u'\n');
     return text;
+}
+
+void SidebarWindow::endSessionQuietly()
+{
+    m_sessionEnding = true;
+    m_unloaded = true;
+    saveChangedFiles(false);
 }
 
 bool SidebarWindow::saveChangedFiles(bool tellPlayer)
@@ -639,7 +655,7 @@ bool SidebarWindow::saveChangedFiles(bool tellPlayer)
     if (!m_feedFile->saveIfChanged(m_state->feeds()))
         failed << m_feedFile->path();
     m_notesSaveTimer->stop();
-    const QString notes = notesText();
+    const QString notes = m_notes->isLoaded() ? notesText() : m_savedNotes;
     if (notes != m_savedNotes) {
         const QString path = m_state->dataFile(u"notes.txt"_s);
         if (mainwindow::saveNotes(path, notes))
@@ -647,13 +663,19 @@ bool SidebarWindow::saveChangedFiles(bool tellPlayer)
         else
             failed << path;
     }
+    QStringList written{m_serverFile->path(), m_feedFile->path(), m_state->dataFile(u"notes.txt"_s)};
+    for (const QString &path : std::as_const(failed))
+        written.removeAll(path);
+    m_saveNotice->report(written, failed);
     if (failed.isEmpty())
         return true;
     const QString message = u"Cannot write "_s + failed.join(u", "_s);
-    // The data files hold the player's own entries: a lost write is worth a message.
-    if (tellPlayer)
+    // The data files hold the player's own entries: a lost write is worth a message, at Exit in a box.
+    // Saves at typing pauses tell through the notice, once per file; at the end of a session nobody
+    // is there to answer a box, and it would keep the program from ending.
+    if (tellPlayer && !m_sessionEnding)
         m_state->showMessage(message);
-    else
+    else if (m_sessionEnding)
         std::fprintf(stderr, "kestrun: %s\n", qUtf8Printable(message));
     return false;
 }

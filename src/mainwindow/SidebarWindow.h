@@ -16,7 +16,10 @@ class QPlainTextEdit;
 class QTimer;
 class XPButton;
 class Menu;
+class DeferredNotes;
+class DeleteUndo;
 class RssPanel;
+class SaveFailureNotice;
 class ServerListPanel;
 namespace widgets {
 class WindowKit;
@@ -53,6 +56,10 @@ public:
     // file nobody changed is not touched. False when a write failed; `tellPlayer` names the file in a
     // message (off at the end of the session, when nobody could answer it).
     bool saveChangedFiles(bool tellPlayer);
+    // The end of a session nobody can answer for (SIGTERM, SIGHUP): everything saved once more, a
+    // failure said on stderr only, and no box from here on, also not when the window closes.
+    void endSessionQuietly();
+    SaveFailureNotice *saveFailureNotice() const { return m_saveNotice; }
     // The notes as typed, every character kept (the editor's plain text would turn no-break spaces
     // into spaces).
     QString notesText() const;
@@ -153,6 +160,10 @@ private:
     int m_dateLabelCentre = 0;
     bool m_updatingControls = false;
     bool m_unloaded = false;
+    bool m_sessionEnding = false;
+    SaveFailureNotice *m_saveNotice = nullptr;
+    DeferredNotes *m_notes = nullptr;
+    DeleteUndo *m_deleteUndo = nullptr;
     bool m_lowerPending = false;
     bool m_statusMarksStarted = false;
     bool m_slidAway = false; // slid away and resting: the idle and clock timers stand still

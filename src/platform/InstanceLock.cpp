@@ -1,6 +1,7 @@
 #include "platform/InstanceLock.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
 
@@ -35,6 +36,9 @@ bool InstanceLock::tryLock()
 {
     if (m_held)
         return true;
+    // The data folder of a first start does not exist yet; making it here is what start-up does next
+    // anyway.
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
     if (m_lock->tryLock(0)) {
         m_held = true;
         return true;

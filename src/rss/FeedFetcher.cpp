@@ -21,6 +21,22 @@ bool isCutShort(const QNetworkReply &reply, qint64 received)
            received < announced.toLongLong();
 }
 
+// Why a reply failed, empty when it did not: the HTTP status first, since that is what the player can
+// look up.
+QString failureReason(const QNetworkReply &reply, qint64 received)
+{
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool http = reply.url().scheme().startsWith(u"http"_s, Qt::CaseInsensitive);
+    if (http && status != 0 && (status < 200 || status >= 300))
+        return u"HTTP status %1"_s.arg(status);
+    if ((http && reply.error() == QNetworkReply::RemoteHostClosedError) ||
+        (http && reply.error() == QNetworkReply::NoError && isCutShort(reply, received)))
+        return u"the download was cut short"_s;
+    if (reply.error() != QNetworkReply::NoError)
+        return reply.errorString();
+    return QString();
+}
+
 } // namespace
 
 FeedFetcher::FeedFetcher(QObject *parent)
@@ -54,9 +70,11 @@ QUrl FeedFetcher::feedUrl(const QString &address)
     return {};
 }
 
-void FeedFetcher::start(const QString &address)
+void FeedFetcher::start(const QString &address, const Validators &validators)
 {
     abort();
+    m_notModified = false;
+    m_answer = {};
     const quint64 generation = ++m_generation;
     const QUrl url = feedUrl(address);
     if (!url.isValid()) {
@@ -72,6 +90,11 @@ void FeedFetcher::start(const QString &address)
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Kestrun/" KESTRUN_VERSION_STRING));
     // A feed is text: past the size bound the body is not wanted anyway, whatever it inflates to.
     request.setDecompressedSafetyCheckThreshold(m_limits.maxBytes);
+    m_conditional = !validators.isEmpty();
+    if (!validators.etag.isEmpty())
+        request.setRawHeader("If-None-Match", validators.etag);
+    if (!validators.lastModified.isEmpty())
+        request.setRawHeader("If-Modified-Since", validators.lastModified);
     m_body.clear();
     m_reply = m_manager->get(request);
     // Without a bound the network layer reads on for as long as the server sends, however fast, and
@@ -80,6 +103,16 @@ void FeedFetcher::start(const QString &address)
     connect(m_reply, &QNetworkReply::readyRead, this, &FeedFetcher::readSome);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &FeedFetcher::readSome);
     connect(m_reply, &QNetworkReply::finished, this, &FeedFetcher::done);
+    // Some errors are signalled without an end: with a bounded read buffer, a body that inflates past
+    // the safety threshold says "Decompression failed" and the reply then never finishes.
+    // Queued: aborting the reply from inside its own error report makes it report once more.
+    connect(
+        m_reply, &QNetworkReply::errorOccurred, this,
+        [this, generation] {
+            if (generation == m_generation && m_reply)
+                fail(failureReason(*m_reply, m_body.size()));
+        },
+        Qt::QueuedConnection);
     m_deadline->start(m_limits.timeout);
 }
 
@@ -132,16 +165,12 @@ void FeedFetcher::done()
     if (!m_reply)
         return; // cut by the size bound
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const bool http = reply->url().scheme().startsWith(u"http"_s, Qt::CaseInsensitive);
-    QString reason;
-    if (http && status != 0 && (status < 200 || status >= 300))
-        reason = u"HTTP status %1"_s.arg(status);
-    else if ((http && reply->error() == QNetworkReply::RemoteHostClosedError) ||
-             (http && reply->error() == QNetworkReply::NoError && isCutShort(*reply, m_body.size())))
-        reason = u"the download was cut short"_s;
-    else if (reply->error() != QNetworkReply::NoError)
-        reason = reply->errorString();
+    // Only an answer to a question we asked: an unasked 304 is no feed.
+    m_notModified = m_conditional && status == 304;
+    const QString reason = m_notModified ? QString() : failureReason(*reply, m_body.size());
     const bool ok = reason.isEmpty();
+    if (ok && !m_notModified)
+        m_answer = {reply->rawHeader("ETag"), reply->rawHeader("Last-Modified")};
     QByteArray body = ok ? std::move(m_body) : QByteArray();
     m_deadline->stop();
     m_reply = nullptr;

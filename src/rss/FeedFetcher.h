@@ -30,6 +30,15 @@ public:
         qint64 readBuffer = 256 * 1024;
     };
 
+    // What the last good answer said about its version, sent back so that an unchanged feed is not sent
+    // again ("304 Not Modified").
+    struct Validators
+    {
+        QByteArray etag;         // the answer's ETag, as sent
+        QByteArray lastModified; // its Last-Modified, as sent
+        bool isEmpty() const { return etag.isEmpty() && lastModified.isEmpty(); }
+    };
+
     explicit FeedFetcher(QObject *parent = nullptr);
     ~FeedFetcher() override;
 
@@ -44,10 +53,16 @@ public:
     // Starts fetching `address`; a fetch still running is dropped first and never reports. The result
     // arrives through finished(), also for an address that is not fetched (then from the event loop,
     // never from inside start()).
-    void start(const QString &address);
+    // With `validators`, the request is conditional: a feed unchanged since is reported as ok with no
+    // bytes and notModified() true.
+    void start(const QString &address, const Validators &validators = {});
     // Drops the running fetch; it does not report.
     void abort();
     bool isRunning() const;
+    // About the fetch that reported last (read them in a slot of finished()): whether the feed was
+    // unchanged, and the version the answer gave.
+    bool notModified() const { return m_notModified; }
+    const Validators &answerValidators() const { return m_answer; }
 
 signals:
     // `reason` says why a fetch failed ("HTTP status 404", "the feed is larger than 10 MB"); empty when ok.
@@ -65,4 +80,7 @@ private:
     QByteArray m_body;
     Limits m_limits;
     quint64 m_generation = 0;
+    bool m_conditional = false;
+    bool m_notModified = false;
+    Validators m_answer;
 };

@@ -3,6 +3,7 @@
 #include "rss/FeedFetcher.h"
 #include "rss/RssParser.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -10,7 +11,9 @@
 
 // Fetches a feed and reads its headlines on a thread of its own: downloading, inflating and reading a
 // document of up to the size bound never hold up the window. Only the finished headlines come back, to
-// the thread that made the loader.
+// the thread that made the loader. It remembers each address's last good headlines and version: the
+// next load of that address asks only for a newer document, and a load that fails still has the
+// last good headlines to show.
 class FeedLoader final : public QObject
 {
     Q_OBJECT
@@ -30,12 +33,24 @@ public:
 
 signals:
     // `ok` is false when the fetch failed or the document could not be read at all; `reason` then says
-    // why, as the player can read it. A document that is read but holds no items is ok with no headlines.
+    // why, as the player can read it, and `headlines` are the last good ones of the address (none when
+    // it never loaded). A document that is read but holds no items is ok with no headlines; an
+    // unchanged one is ok with the headlines it gave last time.
     void finished(const QList<rss::Headline> &headlines, bool ok, const QString &reason);
 
 private:
+    void report(quint64 generation, const QString &address, bool unchanged,
+                const FeedFetcher::Validators &version, const rss::Feed &feed);
+
+    struct LastGood
+    {
+        FeedFetcher::Validators version;
+        QList<rss::Headline> headlines;
+    };
+
     QThread m_thread;
-    FeedFetcher *m_fetcher; // lives on m_thread
+    QHash<QString, LastGood> m_lastGood; // by address; on the loader's own (the window's) thread
+    FeedFetcher *m_fetcher;              // lives on m_thread
     FeedFetcher::Limits m_limits;
     quint64 m_generation = 0;
     bool m_running = false;

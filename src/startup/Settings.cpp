@@ -2,6 +2,7 @@
 
 #include "platform/AnsiCodec.h"
 #include "platform/Profile.h"
+#include "platform/StaleTemporaries.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -87,6 +88,8 @@ QString prepareDataFolder(const AppPaths &paths)
 {
     if (!QDir().mkpath(paths.dataDir))
         return cannotWriteMessage(paths.dataDir);
+    // A save killed between writing and renaming leaves its temporary file behind.
+    platform::removeStaleTemporaries(paths.dataDir, kDataFiles);
     if (paths.kind == AppPaths::Kind::PerUser && !paths.templateDir.isEmpty()) {
         for (const QString &name : kDataFiles) {
             const QString from = QDir(paths.templateDir).filePath(name);

@@ -160,6 +160,46 @@ TEST_F(GameIniTest, OnlyAMuteChangeWritesTheVolumesAndEveryOtherByteStays)
     EXPECT_TRUE(readFile(ini()).startsWith(halfSilent)) << readFile(ini()).constData();
 }
 
+TEST_F(GameIniTest, UnmuteBringsBackTheLevelsThePlayerHad)
+{
+    writeFile(ini(), "[SOUND]\r\nVolume=80\r\nMusic_Volume=35\r\n");
+    core::GameSettings s = core::readGameSettings(ini());
+    core::SoundLevels remembered;
+    s.muted = 1;
+    ASSERT_TRUE(core::writeGameSettings(ini(), s, &remembered));
+    EXPECT_TRUE(readFile(ini()).startsWith("[SOUND]\r\nVolume=0\r\nMusic_Volume=0\r\n"));
+    EXPECT_EQ(remembered, (core::SoundLevels{u"80"_s, u"35"_s}));
+    // Saving again while muted neither changes the file nor forgets the levels.
+    ASSERT_TRUE(core::writeGameSettings(ini(), s, &remembered));
+    EXPECT_EQ(remembered, (core::SoundLevels{u"80"_s, u"35"_s}));
+
+    s.muted = 0;
+    ASSERT_TRUE(core::writeGameSettings(ini(), s, &remembered));
+    EXPECT_TRUE(readFile(ini()).startsWith("[SOUND]\r\nVolume=80\r\nMusic_Volume=35\r\n"))
+        << readFile(ini()).constData();
+    EXPECT_EQ(remembered, core::SoundLevels{});
+
+    // Where a level is not known, or not a level, it comes back full.
+    const struct
+    {
+        core::SoundLevels remembered;
+        QByteArray levels;
+    } cases[] = {
+        {{}, "Volume=100\r\nMusic_Volume=100\r\n"},
+        {{u"60"_s, u""_s}, "Volume=60\r\nMusic_Volume=100\r\n"},
+        {{u"abc"_s, u"250"_s}, "Volume=100\r\nMusic_Volume=100\r\n"},
+        {{u" 0 "_s, u"7"_s}, "Volume=0\r\nMusic_Volume=7\r\n"},
+    };
+    for (const auto &c : cases) {
+        writeFile(ini(), "[SOUND]\r\nVolume=0\r\nMusic_Volume=0\r\n");
+        core::SoundLevels r = c.remembered;
+        s.muted = 0;
+        ASSERT_TRUE(core::writeGameSettings(ini(), s, &r));
+        const QByteArray expected = QByteArray("[SOUND]\r\n").append(c.levels);
+        EXPECT_TRUE(readFile(ini()).startsWith(expected)) << readFile(ini()).constData();
+    }
+}
+
 TEST_F(GameIniTest, BlankNickRuleAndGrayedBoxes)
 {
     // Empty or exactly one space becomes "Kestrun" in the field and the file; two spaces stay.

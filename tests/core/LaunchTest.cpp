@@ -1,3 +1,4 @@
+#include "core/GameConfig.h"
 #include "core/KestrunState.h"
 
 #include "TestSupport.h"
@@ -129,6 +130,8 @@ TEST(Launching, CommandLinesReachTheGameSplitByTheWindowsRules)
 // comes from server lists players share.
 TEST(Launching, FieldsTheCommandLineCannotCarryAreRefused)
 {
+    const QString kTooLong = u"The command line would be longer than Windows allows (32,767 characters). "
+                             u"Shorten the modification name or the password."_s;
     GameFolder folder;
     KestrunState state(folder.data());
     state.setGameLocation(folder.game(u"Varnok.exe"_s));
@@ -157,6 +160,11 @@ TEST(Launching, FieldsTheCommandLineCannotCarryAreRefused)
          u"The password holds control characters."_s},
         {"control character in the mod", u"1.2.3.4"_s, u"23073"_s, u""_s, u"a\tb"_s,
          u"The modification name holds control characters."_s},
+        // Wine refuses a command line longer than Windows takes, after the start counted as done.
+        {"password past the command line's length", u"1.2.3.4"_s, u"23073"_s, QString(32767, u'p'), u"---"_s,
+         kTooLong},
+        {"mod past the command line's length", u"1.2.3.4"_s, u"23073"_s, u""_s, QString(40000, u'm'),
+         kTooLong},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -173,9 +181,22 @@ TEST(Launching, FieldsTheCommandLineCannotCarryAreRefused)
     EXPECT_FALSE(QFile::exists(folder.game(u"Varnok.ini"_s))) << "nothing is saved for a refused join";
 
     messages.clear();
-    EXPECT_FALSE(state.runGame()); // the mod still holds a tab
+    EXPECT_FALSE(state.runGame()); // the mod is still too long
+    EXPECT_EQ(messages, QStringList{kTooLong});
+    state.setModName(u"a\tb"_s);
+    messages.clear();
+    EXPECT_FALSE(state.runGame());
     EXPECT_EQ(messages, QStringList{u"The modification name holds control characters."_s});
     EXPECT_EQ(started, 0);
+
+    // Just inside the bound still starts.
+    const QString program = platform::quoteWindowsArgument(folder.game(u"Varnok.exe"_s));
+    state.setModName(QString(32766 - program.size() - u" -mod "_s.size(), u'm'));
+    ASSERT_EQ(program.size() + core::aloneArguments(state.modName()).size(), 32766);
+    messages.clear();
+    EXPECT_TRUE(state.runGame());
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(started, 1);
 }
 
 TEST(Launching, JoinClosesTheQueryWindowAndSavesBeforeStarting)
@@ -252,6 +273,33 @@ TEST(Launching, AUtf16GameIniIsLeftAloneAndThePlayerIsTold)
     EXPECT_TRUE(messages[0].startsWith(u"The game's settings file is saved as UTF-16 text"_s))
         << messages[0].toStdString();
     EXPECT_TRUE(messages[0].endsWith(u"Varnok.ini"_s));
+}
+
+TEST(Launching, MuteAndUnmuteAcrossARestartKeepThePlayersLevels)
+{
+    GameFolder folder;
+    writeFile(folder.game(u"Varnok.ini"_s), "[SOUND]\r\nVolume=80\r\nMusic_Volume=60\r\n");
+    {
+        KestrunState state(folder.data());
+        state.setGameLocation(folder.game(u"Varnok.exe"_s));
+        state.reloadGameSettings();
+        core::GameSettings s = state.gameSettings();
+        s.muted = 1;
+        state.setGameSettings(s);
+        ASSERT_TRUE(state.saveGameSettings());
+    }
+    EXPECT_TRUE(readFile(folder.game(u"Varnok.ini"_s)).contains("Volume=0\r\nMusic_Volume=0\r\n"));
+    // The levels are kept in our own settings, not the game's.
+    KestrunState state(folder.data());
+    state.setGameLocation(folder.game(u"Varnok.exe"_s));
+    state.reloadGameSettings();
+    core::GameSettings s = state.gameSettings();
+    ASSERT_EQ(s.muted, 1);
+    s.muted = 0;
+    state.setGameSettings(s);
+    ASSERT_TRUE(state.saveGameSettings());
+    EXPECT_TRUE(readFile(folder.game(u"Varnok.ini"_s)).contains("Volume=80\r\nMusic_Volume=60\r\n"))
+        << readFile(folder.game(u"Varnok.ini"_s)).constData();
 }
 
 TEST(Launching, ModChangesAreWrittenToTheSettingsFile)

@@ -94,6 +94,20 @@ TEST_F(AddDialogs, AddServerRefusesWhatTheFileCannotHoldOrTheGameCannotJoin)
         {"port not a number", u"A"_s, u"10.0.0.5"_s, u"abc"_s, u"Not a port number: abc"_s},
         {"port too large", u"A"_s, u"10.0.0.5"_s, u"70000"_s, u"Not a port number: 70000"_s},
         {"address with a space", u"A"_s, u"10.0.0.5 -x"_s, u"1"_s, u"Not a server address: 10.0.0.5 -x"_s},
+        {"next line (C1) in name", u"A\u0085B"_s, u"10.0.0.5"_s, u"1"_s,
+         u"The name holds control characters."_s},
+        {"line separator in name", u"A\u2028B"_s, u"10.0.0.5"_s, u"1"_s,
+         u"The name holds control characters."_s},
+        {"right-to-left override in name", u"Clan \u202Enuf"_s, u"10.0.0.5"_s, u"1"_s,
+         u"The name holds invisible formatting characters."_s},
+        {"zero-width space in name", u"Cl\u200Ban"_s, u"10.0.0.5"_s, u"1"_s,
+         u"The name holds invisible formatting characters."_s},
+        {"100,000-character name", QString(100000, u'n'), u"10.0.0.5"_s, u"1"_s,
+         u"The name is longer than 100 characters."_s},
+        {"IPv4 number past 255", u"A"_s, u"300.1.1.1"_s, u"1"_s, u"Not a server address: 300.1.1.1"_s},
+        {"five numbers", u"A"_s, u"1.2.3.4.5"_s, u"1"_s, u"Not a server address: 1.2.3.4.5"_s},
+        {"three numbers", u"A"_s, u"1.2.3"_s, u"1"_s, u"Not a server address: 1.2.3"_s},
+        {"numbers after a letter", u"A"_s, u"1a.2.3.4"_s, u"1"_s, u"Not a server address: 1a.2.3.4"_s},
     };
     for (const auto &c : refused) {
         AddServerWindow *w = showAddServer();
@@ -106,7 +120,23 @@ TEST_F(AddDialogs, AddServerRefusesWhatTheFileCannotHoldOrTheGameCannotJoin)
         EXPECT_EQ(m_state->servers().count(), 1) << c.why;
     }
 
-    // Host names are fine; Return in a field is OK.
+    // Host names, even with digits in them, and letters outside ASCII in names are fine; Return in a
+    // field is OK.
+    const struct
+    {
+        QString name, ip;
+    } accepted[] = {{u"Caf\u00e9 \u0416 100 chars: "_s + QString(79, u'x'), u"255.255.0.1"_s},
+                    {u"Digits"_s, u"300.example.org"_s},
+                    {u"Digits"_s, u"2fast.example.org"_s}};
+    for (const auto &c : accepted) {
+        AddServerWindow *w = showAddServer();
+        child<QLineEdit>(w, "yeniisim")->setText(c.name);
+        child<QLineEdit>(w, "yeniip")->setText(c.ip);
+        child<QLineEdit>(w, "yeniport")->setText(u"1"_s);
+        child<XPButton>(w, "ekle")->click();
+        settle();
+        EXPECT_EQ(m_state->servers().values().last(), c.ip + u":1"_s) << c.name.toStdString();
+    }
     AddServerWindow *w = showAddServer();
     child<QLineEdit>(w, "yeniisim")->setText(u"Clan server"_s);
     child<QLineEdit>(w, "yeniip")->setText(u"play.example.org"_s);
@@ -137,6 +167,29 @@ TEST_F(AddDialogs, AddFeedRefusesASeparatorInTheNameAndTakesReturn)
     EXPECT_EQ(m_kit->find<AddFeedWindow>(), nullptr);
     EXPECT_EQ(m_state->feeds().names().last(), u"Daily"_s);
     EXPECT_EQ(m_state->feeds().values().last(), u"http://127.0.0.1/a?x=1|2"_s);
+}
+
+TEST_F(AddDialogs, AddFeedRefusesABlankOrHiddenAddress)
+{
+    const struct
+    {
+        QString address, message;
+    } refused[] = {
+        {u""_s, u"Enter an address"_s},
+        {u"   "_s, u"Enter an address"_s},
+        {u"http://127.0.0.1/\u2028x"_s, u"The address holds control characters."_s},
+        {u"http://127.0.0.1/\u202Ex"_s, u"The address holds invisible formatting characters."_s},
+    };
+    for (const auto &c : refused) {
+        AddFeedWindow *w = showAddFeed();
+        child<QLineEdit>(w, "rssismi")->setText(u"Daily"_s);
+        child<QLineEdit>(w, "adres")->setText(c.address);
+        child<XPButton>(w, "ekle")->click();
+        settle();
+        ASSERT_EQ(m_kit->find<AddFeedWindow>(), w) << c.address.toStdString();
+        EXPECT_EQ(child<QLabel>(w, "message")->text(), c.message);
+        EXPECT_EQ(m_state->feeds().count(), 1);
+    }
 }
 
 TEST_F(AddDialogs, AddFeedDefaultsAppend)

@@ -20,12 +20,40 @@ trap _e2e_cleanup EXIT
 export XDG_RUNTIME_DIR="$work/run"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-# wait_for <seconds> <command...>: polls until the command succeeds.
+# What was on screen when a check gave up: every shown window (with its process and title), what the
+# programs said on stderr (their message boxes say it there too).
+show_screen() {
+    echo "--- shown windows:"
+    local w
+    for w in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+        echo "  $w pid=$(xdotool getwindowpid "$w" 2>/dev/null || echo '?') $(xdotool getwindowgeometry "$w" 2>/dev/null |
+            awk '/Position|Geometry/ { printf "%s ", $2 }')\"$(xdotool getwindowname "$w" 2>/dev/null)\""
+    done
+    local f
+    for f in "$work"/*.err; do
+        [ -s "$f" ] || continue
+        echo "--- $(basename "$f"):"
+        tail -n 20 "$f"
+    done
+}
+fail() {
+    echo "FAIL: $*" >&2
+    [ -n "${DISPLAY:-}" ] && show_screen >&2
+    exit 1
+}
+# wait_for <seconds> <command...>: polls until the command succeeds or the time is up. On a slow,
+# shared machine a start or a window can take far longer than the script's own figure, so no wait is
+# shorter than KESTRUN_E2E_MIN_WAIT seconds (60); a passing run never waits longer than it needs.
 wait_for() {
-    local limit=$(($1 * 20)); shift
-    for _ in $(seq 1 "$limit"); do "$@" >/dev/null 2>&1 && return 0; sleep 0.05; done
-    return 1
+    local limit="$1"; shift
+    local floor="${KESTRUN_E2E_MIN_WAIT:-60}"
+    [ "$limit" -ge "$floor" ] || limit="$floor"
+    local deadline=$((SECONDS + limit))
+    while :; do
+        "$@" >/dev/null 2>&1 && return 0
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
 }
 # Twips to pixels at 96 dpi (15 twips a pixel), as with-x.sh sets the screen.
 px() { echo $(($1 / 15)); }

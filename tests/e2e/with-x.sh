@@ -18,15 +18,19 @@ cleanup() {
 }
 trap cleanup EXIT
 export DISPLAY="$disp"
-for _ in $(seq 1 100); do
-    xdpyinfo >/dev/null 2>&1 && break
-    [ -e "/tmp/.X11-unix/X${disp#:}" ] && break
+# On a loaded machine the server and the window manager take seconds to come up; the tests need both.
+deadline=$((SECONDS + 60))
+until xdpyinfo >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$deadline" ] || { echo "with-x.sh: X server $disp did not start" >&2; exit 1; }
     sleep 0.05
 done
-sleep 0.2
 openbox --sm-disable >/dev/null 2>&1 &
 wm_pid=$!
-sleep 0.5
+# A running window manager names itself on the root window.
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    [ "$SECONDS" -lt "$deadline" ] || { echo "with-x.sh: openbox did not start on $disp" >&2; exit 1; }
+    sleep 0.05
+done
 unset QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb
 "$@"

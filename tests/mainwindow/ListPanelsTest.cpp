@@ -463,6 +463,24 @@ TEST_F(NewsReader, AFailedFeedSaysSoAndNothingPickedLoadsTheFirst)
               u"Could not load: cannot read /nowhere/feed.xml (Not an XML document: premature end)"_s);
 }
 
+TEST_F(NewsReader, AFeedThatFailsAfterLoadingKeepsItsHeadlinesWithTheFailureBelow)
+{
+    load(0);
+    ASSERT_EQ(m_panel->headlineList()->ListCount(), 5);
+    m_server.fixed("/rss.php", 503, "busy");
+    load(0);
+    EXPECT_EQ(rows(m_panel->headlineList()),
+              (QStringList{u"First"_s, u"http://127.0.0.1/untitled"_s, u"No link"_s, u"Local"_s, u"Last"_s,
+                           u"Could not load: no feed from 127.0.0.1 (HTTP status 503)"_s}));
+    EXPECT_EQ(m_panel->items().size(), 5);
+    // The headlines still open; the failure row does not.
+    m_panel->headlineList()->setListIndex(0);
+    emit m_panel->headlineList()->DblClick();
+    m_panel->headlineList()->setListIndex(5);
+    emit m_panel->headlineList()->DblClick();
+    EXPECT_EQ(m_opened, QStringList{u"http://127.0.0.1/first"_s});
+}
+
 TEST_F(NewsReader, StartLoadsTheFirstFeedAndLongTitlesEndInAnEllipsis)
 {
     const QString longTitle = QString(u"Long headline "_s).repeated(20);

@@ -1,5 +1,7 @@
 #include "dialogs/Menu.h"
 #include "mainwindow/Notes.h"
+#include "mainwindow/RssPanel.h"
+#include "mainwindow/ServerListPanel.h"
 #include "mainwindow/SidebarWindow.h"
 #include "morphlistbox/ListProbe.h"
 #include "morphlistbox/MorphListBox.h"
@@ -11,6 +13,7 @@
 #include "LoopbackAseServer.h"
 #include "TestSupport.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -172,7 +175,7 @@ TEST_F(Sidebar, LoadStepFillsTheFieldsFromTheStartupValuesAndTheGameIni)
     EXPECT_EQ(w->state().gameLocation(), game(u"Varnok.exe"_s));
     EXPECT_EQ(w->state().menuOpen(), u"0"_s);
     EXPECT_EQ(w->state().queryWindowFlag(), u"0"_s);
-    EXPECT_EQ(child<QPlainTextEdit>(w.get(), "notlar")->toPlainText(), u"first\n\nthird"_s);
+    EXPECT_EQ(w->notesText(), u"first\n\nthird"_s);
     EXPECT_FALSE(child<QTimer>(w.get(), "Timer3")->isActive());
     EXPECT_TRUE(child<QTimer>(w.get(), "zaman")->isActive());
     EXPECT_FALSE(child<QTimer>(w.get(), "Timer4")->isActive());
@@ -314,7 +317,7 @@ TEST_F(Sidebar, UnloadWritesListsAndNotesBack)
 
     // The notes come back as they were, the final empty line included.
     auto again = load();
-    EXPECT_EQ(child<QPlainTextEdit>(again.get(), "notlar")->toPlainText(), u"Hello, world\n\nbye\n"_s);
+    EXPECT_EQ(again->notesText(), u"Hello, world\n\nbye\n"_s);
 }
 
 TEST_F(Sidebar, FilesNobodyChangedKeepEveryByteAndEditsKeepEveryCharacter)
@@ -350,6 +353,7 @@ TEST_F(Sidebar, FilesNobodyChangedKeepEveryByteAndEditsKeepEveryCharacter)
         w->state().servers().append(u"New"_s, u"9.9.9.9:9"_s);
         w->state().feeds().append(u"Other"_s, u"http://127.0.0.1:9/b"_s);
         QPlainTextEdit *edit = child<QPlainTextEdit>(w.get(), "notlar");
+        ASSERT_EQ(w->notesText(), u"first\u00a0line\nsecond"_s);
         edit->moveCursor(QTextCursor::End);
         edit->insertPlainText(u"!"_s);
         EXPECT_TRUE(w->unloadStep());
@@ -360,6 +364,56 @@ TEST_F(Sidebar, FilesNobodyChangedKeepEveryByteAndEditsKeepEveryCharacter)
     EXPECT_EQ(again->state().servers().names().last(), u"New"_s);
     EXPECT_EQ(again->state().feeds().value(0), feedValue);
     EXPECT_EQ(again->notesText(), u"first\u00a0line\nsecond!"_s);
+}
+
+// The notes editor is hidden behind the news at start: it gets the file's text when it first shows,
+// not before the sidebar's first frame, and nothing is saved over the file before then.
+TEST_F(Sidebar, NotesReachTheEditorWhenItFirstShows)
+{
+    writeFile(data(u"notes.txt"_s), "kept\r\n");
+    auto w = load();
+    auto *edit = child<QPlainTextEdit>(w.get(), "notlar");
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    EXPECT_TRUE(edit->document()->isEmpty()) << "laid out before it was needed";
+    EXPECT_TRUE(w->saveChangedFiles(true));
+    EXPECT_EQ(readFile(data(u"notes.txt"_s)), QByteArray("kept\r\n"));
+
+    edit->show(); // the news folded away
+    EXPECT_EQ(edit->toPlainText(), u"kept"_s);
+    QTest::keyClicks(edit, u"!"_s);
+    EXPECT_TRUE(w->saveChangedFiles(true));
+    EXPECT_EQ(readFile(data(u"notes.txt"_s)), QByteArray("!kept\r\n"));
+}
+
+// A line of a megabyte without a blank is wrapped anywhere in the view: at word boundaries its layout
+// takes time that grows with the square of its length. The file keeps its bytes.
+TEST_F(Sidebar, AVeryLongLineIsWrappedAnywhereAndKeepsItsBytes)
+{
+    const QByteArray longLine = QByteArray(1024 * 1024, 'x') + "\r\nshort line\r\n";
+    writeFile(data(u"notes.txt"_s), longLine);
+    auto w = load();
+    auto *edit = child<QPlainTextEdit>(w.get(), "notlar");
+    const QTextOption::WrapMode usual = edit->wordWrapMode();
+    EXPECT_NE(usual, QTextOption::WrapAnywhere);
+    ASSERT_EQ(w->notesText().size(), 1024 * 1024 + 11);
+    EXPECT_EQ(edit->wordWrapMode(), QTextOption::WrapAnywhere);
+    edit->moveCursor(QTextCursor::End);
+    edit->insertPlainText(u"!"_s);
+    EXPECT_TRUE(w->saveChangedFiles(true));
+    // Compared as a whole: a megabyte in a failure message helps nobody.
+    EXPECT_TRUE(readFile(data(u"notes.txt"_s)) == QByteArray(1024 * 1024, 'x') + "\r\nshort line!\r\n");
+
+    // Ordinary notes keep word wrapping; a long line pasted in later switches.
+    writeFile(data(u"notes.txt"_s), "a few words\r\n");
+    auto again = load();
+    auto *other = child<QPlainTextEdit>(again.get(), "notlar");
+    ASSERT_EQ(again->notesText(), u"a few words"_s);
+    EXPECT_EQ(other->wordWrapMode(), usual);
+    other->insertPlainText(u"a few more words "_s.repeated(200));
+    EXPECT_EQ(other->wordWrapMode(), usual);
+    other->insertPlainText(QString(5000, u'y'));
+    EXPECT_EQ(other->wordWrapMode(), QTextOption::WrapAnywhere);
 }
 
 TEST_F(Sidebar, ListsSaveOnEachChangeAndNotesSoonAfterTyping)
@@ -397,6 +451,145 @@ TEST_F(Sidebar, NoSaveWhenNothingChangedAndAFailedSaveNamesTheFile)
     EXPECT_FALSE(w->saveChangedFiles(true));
     ASSERT_EQ(m_messages.size(), 1);
     EXPECT_TRUE(m_messages[0].contains(u"notes.txt"_s));
+}
+
+// Saves at typing pauses that fail: no box in the way of the next key, a notice in the sidebar once per
+// file, told again only after a save of that file succeeded in between.
+TEST_F(Sidebar, FailingSavesWhileTypingTellOncePerFileWithoutABox)
+{
+    auto w = load();
+    w->show();
+    auto *notes = child<QPlainTextEdit>(w.get(), "notlar");
+    auto *notice = child<QLabel>(w.get(), "saveFailureNotice");
+    auto *timer = child<QTimer>(w.get(), "notesSaveTimer");
+    EXPECT_FALSE(notice->isVisible());
+    const QString dataDir = m_dir.filePath(u"data"_s);
+    ASSERT_TRUE(QDir(dataDir).removeRecursively());
+    // A plain file where the folder was: every save into it fails.
+    writeFile(dataDir, "not a folder");
+
+    // The typing pause, without waiting its seconds.
+    timer->setInterval(0);
+    const auto pause = [&] {
+        timer->start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !timer->isActive(); }, 10000));
+    };
+    QTest::keyClicks(notes, u"first"_s);
+    pause();
+    EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join(u'|').toStdString();
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_TRUE(notice->text().contains(u"notes.txt"_s)) << notice->text().toStdString();
+    EXPECT_TRUE(w->rect().contains(notice->geometry()));
+    notice->hide(); // the player clicked it away
+    QTest::keyClicks(notes, u" second"_s);
+    pause();
+    w->state().servers().append(u"Clan"_s, u"10.0.0.5:23073"_s); // the list saves at once, and fails
+    EXPECT_TRUE(m_messages.isEmpty());
+    EXPECT_EQ(notes->toPlainText(), u"first second"_s); // no key went to a box
+    EXPECT_TRUE(notice->isVisible()) << "the server list is a new file to tell about";
+    EXPECT_TRUE(notice->text().contains(u"servlist.txt"_s)) << notice->text().toStdString();
+    notice->hide();
+    QTest::keyClicks(notes, u" third"_s);
+    pause();
+    EXPECT_FALSE(notice->isVisible()) << "told once per file";
+
+    // The folder is back: the saves succeed and the notice goes; a later failure is told again.
+    ASSERT_TRUE(QFile::remove(dataDir));
+    ASSERT_TRUE(QDir().mkpath(dataDir));
+    pause();
+    EXPECT_EQ(readFile(data(u"notes.txt"_s)), QByteArray("first second third\r\n"));
+    EXPECT_EQ(readFile(data(u"servlist.txt"_s)), QByteArray("10.0.0.5:23073|Clan\r\n"));
+    EXPECT_FALSE(notice->isVisible());
+    ASSERT_TRUE(QDir(dataDir).removeRecursively());
+    writeFile(dataDir, "not a folder");
+    QTest::keyClicks(notes, u"!"_s);
+    pause();
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_TRUE(m_messages.isEmpty());
+}
+
+// SIGTERM or SIGHUP: a failing save is said on stderr, and closing the window afterwards opens no box
+// that would keep the program from ending.
+TEST_F(Sidebar, AnEndedSessionNeverOpensABox)
+{
+    auto w = load();
+    w->show();
+    QDir(m_dir.filePath(u"data"_s)).removeRecursively();
+    child<QPlainTextEdit>(w.get(), "notlar")->setPlainText(u"x"_s);
+    w->endSessionQuietly();
+    w->close();
+    EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join(u'|').toStdString();
+    EXPECT_TRUE(w->unloadStep());
+}
+
+TEST_F(Sidebar, AUtf16GameIniIsToldAtStartWithWhatToDo)
+{
+    writeFile(game(u"Varnok.ini"_s), QByteArray("\xFF\xFE[\0P\0L\0A\0Y\0E\0R\0]\0\r\0\n\0", 20));
+    auto w = load();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_messages.isEmpty(); }, 5000));
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_TRUE(m_messages[0].contains(u"UTF-16"_s)) << m_messages[0].toStdString();
+    EXPECT_TRUE(m_messages[0].contains(QDir::toNativeSeparators(game(u"Varnok.ini"_s))));
+    EXPECT_TRUE(m_messages[0].contains(u"Save the file as ANSI text"_s));
+
+    // An ordinary INI, or none, says nothing.
+    m_messages.clear();
+    writeFile(game(u"Varnok.ini"_s), "[PLAYER]\r\nName=Zed\r\n");
+    auto plain = load();
+    QTest::qWait(100);
+    EXPECT_TRUE(m_messages.isEmpty());
+}
+
+// Delete takes effect at once; for a few seconds the sidebar offers to put the entry back where it was.
+TEST_F(Sidebar, ADeletedFavouriteOrFeedComesBackWithUndo)
+{
+    writeFile(data(u"servlist.txt"_s), "1.1.1.1:1|Alpha\r\n2.2.2.2:2|Clan Night\r\n3.3.3.3:3|Gamma\r\n");
+    writeFile(data(u"rsslist.txt"_s), "http://127.0.0.1:9/a|News\r\n");
+    auto w = load();
+    w->show();
+    auto *bar = child<QWidget>(w.get(), "deleteUndo");
+    auto *undo = child<QAbstractButton>(w.get(), "deleteUndoButton");
+    EXPECT_FALSE(bar->isVisible());
+
+    w->serverPanel()->list()->setListIndex(1);
+    child<QAbstractButton>(w.get(), "sil")->click();
+    EXPECT_EQ(w->state().servers().names(), (QStringList{u"Alpha"_s, u"Gamma"_s}));
+    EXPECT_EQ(readFile(data(u"servlist.txt"_s)), QByteArray("1.1.1.1:1|Alpha\r\n3.3.3.3:3|Gamma\r\n"));
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(child<QLabel>(w.get(), "deleteUndoText")->text(), u"Deleted \"Clan Night\""_s);
+    undo->click();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(w->state().servers().names(), (QStringList{u"Alpha"_s, u"Clan Night"_s, u"Gamma"_s}));
+    EXPECT_EQ(w->state().servers().value(1), u"2.2.2.2:2"_s);
+    ASSERT_EQ(w->serverPanel()->list()->ListCount(), 3);
+    EXPECT_EQ(w->serverPanel()->list()->List(1), u"Clan Night"_s);
+    EXPECT_EQ(readFile(data(u"servlist.txt"_s)),
+              QByteArray("1.1.1.1:1|Alpha\r\n2.2.2.2:2|Clan Night\r\n3.3.3.3:3|Gamma\r\n"));
+
+    // A feed, undone with Ctrl+Z; nothing is left to undo after that.
+    w->activateWindow(); // a window's shortcuts work while it is the active one
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    w->newsPanel()->feedList()->setListIndex(0);
+    child<QAbstractButton>(w.get(), "delRss")->click();
+    EXPECT_EQ(w->state().feeds().count(), 0);
+    QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w->state().feeds().names(), QStringList{u"News"_s});
+    EXPECT_EQ(w->state().feeds().values(), QStringList{u"http://127.0.0.1:9/a"_s});
+    EXPECT_EQ(readFile(data(u"rsslist.txt"_s)), QByteArray("http://127.0.0.1:9/a|News\r\n"));
+    QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w->state().feeds().count(), 1);
+
+    // The offer ends after a few seconds.
+    w->serverPanel()->list()->setListIndex(0);
+    child<QAbstractButton>(w.get(), "sil")->click();
+    ASSERT_TRUE(bar->isVisible());
+    auto *expiry = bar->findChild<QTimer *>();
+    ASSERT_NE(expiry, nullptr);
+    EXPECT_GE(expiry->interval(), 5000);
+    expiry->setInterval(0); // restarts it, to run out at once
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !bar->isVisible(); }, 10000));
+    undo->click();
+    EXPECT_EQ(w->state().servers().names(), (QStringList{u"Clan Night"_s, u"Gamma"_s}));
 }
 
 TEST_F(Sidebar, PointerOnItOrTypingKeepsItDocked)
@@ -704,6 +897,9 @@ TEST(Notes, FileRulesAndClock)
         {"a\nb\rc", u"a\nb\nc"_s},
         {"", QString()},
         {"caf\xe9\r\n", u"café"_s},
+        {"\n\n", QString()},
+        {"\r\r\ra\r", u"a"_s},
+        {"a\r\n\r\n\r\n", u"a\n\n"_s},
     };
     for (const auto &c : loads)
         EXPECT_EQ(mainwindow::notesFromFile(c.file), c.text) << c.file.toStdString();
@@ -714,6 +910,19 @@ TEST(Notes, FileRulesAndClock)
     // Text the code page cannot hold is kept, not turned into '?'.
     const QString wide = u"\u4f60\u597d"_s;
     EXPECT_EQ(mainwindow::notesFromFile(mainwindow::notesFileBytes(wide)), wide);
+
+    const struct
+    {
+        QString text;
+        bool long_;
+    } runs[] = {{QString(10, u'x'), false},
+                {QString(2000, u'x'), false},
+                {QString(2001, u'x'), true},
+                {QString(1500, u'x') + u' ' + QString(1500, u'x'), false},
+                {QString(1500, u'x') + u'\u2029' + QString(1500, u'x'), false},
+                {u"a b\n"_s + QString(3000, u'x'), true}};
+    for (const auto &c : runs)
+        EXPECT_EQ(mainwindow::hasLongUnbrokenRun(c.text), c.long_) << c.text.size();
 
     EXPECT_EQ(mainwindow::clockText(QTime(9, 5)), u"9:05"_s);
     EXPECT_EQ(mainwindow::clockText(QTime(15, 0)), u"15:00"_s);

@@ -61,9 +61,22 @@ TEST(InstanceLock, AnOldLockOfALiveCopyStillHolds)
     EXPECT_FALSE(second.tryLock());
 }
 
+TEST(InstanceLock, AMissingFolderIsMadeAndLocked)
+{
+    // The data folder of a first start: made, and the lock in it holds against a second copy.
+    QTemporaryDir dir;
+    platform::InstanceLock first(u"kestrun"_s, dir.filePath(u"new/data"_s));
+    ASSERT_TRUE(first.tryLock());
+    EXPECT_TRUE(QFileInfo(first.lockFilePath()).isFile());
+    platform::InstanceLock second(u"kestrun"_s, dir.filePath(u"new/data"_s));
+    EXPECT_FALSE(second.tryLock());
+}
+
 TEST(InstanceLock, NoPlaceForTheLockDoesNotLockThePlayerOut)
 {
+    // A plain file where the folder should be: no lock can exist there.
     QTemporaryDir dir;
-    platform::InstanceLock lock(u"kestrun"_s, dir.filePath(u"missing/folder"_s));
+    testsupport::writeFile(dir.filePath(u"file"_s), "x");
+    platform::InstanceLock lock(u"kestrun"_s, dir.filePath(u"file/folder"_s));
     EXPECT_TRUE(lock.tryLock());
 }

@@ -177,6 +177,20 @@ TEST_F(FeedFetch, FailuresEndEmpty)
     }
 }
 
+TEST_F(FeedFetch, ABodyThatInflatesPastTheBoundFailsAtOnceWithItsReason)
+{
+    // The network layer reports the failed inflation but never ends the reply; waiting for the end
+    // would run into the time bound.
+    FeedFetcher::Limits limits = m_fetcher.limits();
+    limits.timeout = 120s;
+    m_fetcher.setLimits(limits);
+    const Result r = fetch(m_server.url(u"/bomb"_s));
+    ASSERT_TRUE(r.finished);
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.reason.contains(u"no answer"_s)) << r.reason.toStdString();
+    EXPECT_TRUE(r.reason.contains(u"ecompress"_s)) << r.reason.toStdString();
+}
+
 TEST_F(FeedFetch, EndlessBodyIsCutAtTheSizeBound)
 {
     const Result r = fetch(m_server.url(u"/endless"_s));
@@ -346,6 +360,58 @@ TEST_F(FeedFetch, LoaderReadsOffTheWindowThreadAndSaysWhyItFailed)
     QTest::qWait(m_fetcher.limits().timeout.count() + 500);
     EXPECT_EQ(results, count);
     EXPECT_TRUE(ok);
+}
+
+// A feed is asked for again only if it changed; an unchanged or failing one keeps its last good
+// headlines, and a failure still says why.
+TEST_F(FeedFetch, LoaderAsksForChangesOnlyAndKeepsTheLastGoodHeadlines)
+{
+    const QByteArray etag = "\"v1\"", date = "Wed, 16 Dec 2026 05:00:00 GMT";
+    m_server.conditional("/versioned", kFeed, etag, date);
+    FeedLoader loader;
+    loader.setLimits(m_fetcher.limits());
+    QStringList titles;
+    bool ok = false;
+    QString reason;
+    int results = 0;
+    QObject::connect(&loader, &FeedLoader::finished,
+                     [&](const QList<rss::Headline> &h, bool k, const QString &r) {
+                         titles.clear();
+                         for (const rss::Headline &headline : h)
+                             titles << headline.title;
+                         ok = k;
+                         reason = r;
+                         ++results;
+                     });
+    const auto load = [&](const QString &path) {
+        const int before = results;
+        loader.start(m_server.url(path));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return results > before; }, 20000));
+    };
+
+    load(u"/versioned"_s);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(titles, kFeedTitles);
+    EXPECT_TRUE(m_server.ifNoneMatch.last().isEmpty()); // nothing known yet: asked plainly
+
+    load(u"/versioned"_s);
+    EXPECT_EQ(m_server.ifNoneMatch.last(), etag);
+    EXPECT_EQ(m_server.ifModifiedSince.last(), date);
+    EXPECT_TRUE(ok) << reason.toStdString();
+    EXPECT_EQ(titles, kFeedTitles); // "304 Not Modified": the same headlines again
+
+    m_server.fixed("/versioned", 500, "down");
+    load(u"/versioned"_s);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(reason.contains(u"500"_s)) << reason.toStdString();
+    EXPECT_EQ(titles, kFeedTitles); // still shown, with the failure told
+
+    // An address that never loaded has nothing to fall back on, and a 304 nobody asked for is no feed.
+    m_server.raw("/unasked", "HTTP/1.1 304 Not Modified\r\nConnection: close\r\n\r\n");
+    load(u"/unasked"_s);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(titles.isEmpty());
+    EXPECT_TRUE(reason.contains(u"304"_s)) << reason.toStdString();
 }
 
 TEST(FeedUrl, WhatIsFetched)

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -448,8 +449,18 @@ TEST(StartupDataFolder, PerUserFolderStartsFromTheShippedListsAndKeepsThePlayers
         startup::choosePaths(QString(), root.filePath(u"bin"_s), root.filePath(u"cfg/kestrun"_s), {shipped});
     QDir().mkpath(root.filePath(u"cfg/kestrun"_s));
     testsupport::writeFile(root.filePath(u"cfg/kestrun/rsslist.txt"_s), "Mine\r\nhttp://127.0.0.1/mine\r\n");
+    // What a save killed before its rename left behind an hour ago goes; the player's own files stay.
+    const QString leftOver = root.filePath(u"cfg/kestrun/rsslist.txt.q1W2e3"_s);
+    testsupport::writeFile(leftOver, "half a list");
+    {
+        QFile f(leftOver);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(
+            f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
 
     EXPECT_EQ(startup::prepareDataFolder(p), QString());
+    EXPECT_FALSE(QFileInfo::exists(leftOver));
     EXPECT_EQ(testsupport::readFile(p.dataFile(u"servlist.txt"_s)),
               QByteArray("Shipped\r\n1.2.3.4:23073\r\n"));
     EXPECT_TRUE(QFileInfo(p.dataFile(u"servlist.txt"_s)).permissions() & QFileDevice::WriteOwner);

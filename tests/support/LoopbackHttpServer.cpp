@@ -68,6 +68,13 @@ void LoopbackHttpServer::silent(const QByteArray &path)
     m_routes[path] = {Kind::Silent, {}};
 }
 
+void LoopbackHttpServer::conditional(const QByteArray &path, const QByteArray &body, const QByteArray &etag,
+                                     const QByteArray &lastModified)
+{
+    m_routes[path] = {Kind::Conditional, {}};
+    m_versioned[path] = {etag, lastModified, body};
+}
+
 void LoopbackHttpServer::raw(const QByteArray &path, const QByteArray &response)
 {
     m_routes[path] = {Kind::Fixed, response};
@@ -83,12 +90,19 @@ void LoopbackHttpServer::serve(QTcpSocket *socket)
     const QList<QByteArray> lines = head.left(head.indexOf("\r\n\r\n")).split('\n');
     const QByteArray requestLine = lines.value(0).trimmed();
     requests << requestLine;
-    QByteArray encoding;
+    QByteArray encoding, noneMatch, modifiedSince;
     for (const QByteArray &line : lines) {
-        if (line.toLower().startsWith("accept-encoding:"))
+        const QByteArray lower = line.toLower();
+        if (lower.startsWith("accept-encoding:"))
             encoding = line.mid(16).trimmed();
+        else if (lower.startsWith("if-none-match:"))
+            noneMatch = line.mid(14).trimmed();
+        else if (lower.startsWith("if-modified-since:"))
+            modifiedSince = line.mid(18).trimmed();
     }
     acceptGzip << encoding;
+    ifNoneMatch << noneMatch;
+    ifModifiedSince << modifiedSince;
     const QByteArray path = requestLine.split(' ').value(1);
     const auto it = m_routes.constFind(path);
     if (it == m_routes.cend()) {
@@ -109,6 +123,18 @@ void LoopbackHttpServer::serve(QTcpSocket *socket)
         break;
     case Kind::Silent:
         break;
+    case Kind::Conditional: {
+        const Versioned &v = m_versioned[path];
+        if ((!noneMatch.isEmpty() && noneMatch == v.etag) ||
+            (noneMatch.isEmpty() && !modifiedSince.isEmpty() && modifiedSince == v.lastModified))
+            socket->write("HTTP/1.1 304 Not Modified\r\nETag: " + v.etag + "\r\nConnection: close\r\n\r\n");
+        else
+            socket->write("HTTP/1.1 200 OK\r\nETag: " + v.etag + "\r\nLast-Modified: " + v.lastModified +
+                          "\r\nContent-Length: " + QByteArray::number(v.body.size()) +
+                          "\r\nConnection: close\r\n\r\n" + v.body);
+        socket->disconnectFromHost();
+        break;
+    }
     }
 }
 

@@ -14,7 +14,7 @@ class LoopbackHttpServer final : public QObject
 {
     Q_OBJECT
 public:
-    enum class Kind { Fixed, Endless, Silent };
+    enum class Kind { Fixed, Endless, Silent, Conditional };
     struct Route
     {
         Kind kind = Kind::Fixed;
@@ -30,11 +30,16 @@ public:
     void redirect(const QByteArray &path, const QByteArray &location);
     void endless(const QByteArray &path);
     void silent(const QByteArray &path);
+    // A document with a version: 200 with its ETag and Last-Modified, or "304 Not Modified" to a request
+    // whose If-None-Match or If-Modified-Since names that version.
+    void conditional(const QByteArray &path, const QByteArray &body, const QByteArray &etag,
+                     const QByteArray &lastModified);
     // Answers with exactly these bytes (status line, headers and body as given) and hangs up.
     void raw(const QByteArray &path, const QByteArray &response);
 
-    QList<QByteArray> requests;   // "GET /path HTTP/1.1" lines
-    QList<QByteArray> acceptGzip; // the Accept-Encoding of each request
+    QList<QByteArray> requests;                     // "GET /path HTTP/1.1" lines
+    QList<QByteArray> acceptGzip;                   // the Accept-Encoding of each request
+    QList<QByteArray> ifNoneMatch, ifModifiedSince; // of each request, empty where not sent
     qint64 endlessBytesSent = 0;
     int endlessHangUps = 0; // endless bodies whose reader went away
 
@@ -46,4 +51,9 @@ private:
 
     QTcpServer m_server;
     QHash<QByteArray, Route> m_routes;
+    struct Versioned
+    {
+        QByteArray etag, lastModified, body;
+    };
+    QHash<QByteArray, Versioned> m_versioned; // of the Conditional routes
 };
