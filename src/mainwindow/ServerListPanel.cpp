@@ -48,14 +48,17 @@ void ServerListPanel::mirrorState()
     mainwindow::showNames(m_list, servers);
     connect(&servers, &EntryList::appended, this, [this](int row) {
         m_list->AddItem(m_state.servers().name(row));
+        m_rowsByKeyStale = true;
         m_listChanged->start();
     });
     connect(&servers, &EntryList::removed, this, [this](int row) {
         m_list->RemoveItem(row);
+        m_rowsByKeyStale = true;
         m_listChanged->start();
     });
     connect(&servers, &EntryList::cleared, this, [this] {
         m_list->Clear();
+        m_rowsByKeyStale = true;
         m_listChanged->start();
     });
 }
@@ -116,18 +119,6 @@ void ServerListPanel::refreshStatus()
     m_sweep->sweep(targets);
 }
 
-void ServerListPanel::showStatus(const query::ServerStatusSweep::Target &target,
-                                 const query::ServerStatus &status)
-{
-    m_statuses.insert(target.host + u':' + target.gamePort, status);
-    applyMarks();
-}
-
-query::ServerStatus ServerListPanel::statusOf(int row) const
-{
-    return m_statuses.value(m_state.servers().value(row));
-}
-
 namespace {
 
 int markOf(query::ServerStatus::Kind kind)
@@ -146,6 +137,36 @@ int markOf(query::ServerStatus::Kind kind)
 }
 
 } // namespace
+
+QString ServerListPanel::statusKey(const query::ServerStatusSweep::Target &target)
+{
+    return target.host + u':' + target.gamePort;
+}
+
+// An answer touches only the rows of its server: at 10 favourites and at 10,000 it costs the same.
+void ServerListPanel::showStatus(const query::ServerStatusSweep::Target &target,
+                                 const query::ServerStatus &status)
+{
+    const QString key = statusKey(target);
+    m_statuses.insert(key, status);
+    if (m_rowsByKeyStale) {
+        applyMarks(); // rebuilds the index as it goes over every row
+        return;
+    }
+    const int mark = markOf(status.kind);
+    const int count = std::min<int>(m_state.servers().count(), m_list->ListCount());
+    for (const int row : m_rowsByKey.value(key)) {
+        if (row < count && m_list->ImageIndex(row) != mark) {
+            loadMarkPictures();
+            m_list->setImageIndex(row, mark);
+        }
+    }
+}
+
+query::ServerStatus ServerListPanel::statusOf(int row) const
+{
+    return m_statuses.value(statusKey(targetOf(row)));
+}
 
 void ServerListPanel::loadMarkPictures()
 {
@@ -167,11 +188,17 @@ void ServerListPanel::applyMarks()
 {
     const int count = std::min<int>(m_state.servers().count(), m_list->ListCount());
     QList<std::pair<int, int>> changes;
+    m_rowsByKey.clear();
     for (int row = 0; row < count; ++row) {
-        const int mark = markOf(statusOf(row).kind);
+        const QString key = statusKey(targetOf(row));
+        m_rowsByKey[key].append(row);
+        const auto known = m_statuses.constFind(key);
+        const int mark =
+            markOf(known == m_statuses.cend() ? query::ServerStatus::Kind::Unknown : known->kind);
         if (m_list->ImageIndex(row) != mark)
             changes.append({row, mark});
     }
+    m_rowsByKeyStale = false;
     if (changes.isEmpty())
         return;
     loadMarkPictures();

@@ -32,8 +32,8 @@ struct ServerListControls
 //
 // Each row carries a status mark (free slots / full / no answer, the list control's item images) with
 // players, map and ping in the row's tool tip. Once started, the statuses are asked for at once, when
-// the list changes and then every kStatusRefreshMs, one datagram per server and never more than a few
-// out at once.
+// the list changes and then every kStatusRefreshMs (a pass still out is finished first), one datagram per
+// server (one more for a silent one), many out at once at a paced rate.
 class ServerListPanel final : public QObject
 {
     Q_OBJECT
@@ -86,6 +86,7 @@ private:
     // Reads the mark pictures into the list, once, before the first row shows one.
     void loadMarkPictures();
     query::ServerStatusSweep::Target targetOf(int row) const;
+    static QString statusKey(const query::ServerStatusSweep::Target &target);
     void showListMenu(const QPoint &at);
     void joinFavourite(const query::ServerStatusSweep::Target &target, const query::ServerStatus &status);
 
@@ -101,6 +102,9 @@ private:
     query::FavouritesAutoJoin *m_favouritesAutoJoin;
     // By the address text as the list stores it: rows move, servers keep their address.
     QHash<QString, query::ServerStatus> m_statuses;
+    // The rows of each address, so an answer marks its own rows only; rebuilt after the list changed.
+    QHash<QString, QList<int>> m_rowsByKey;
+    bool m_rowsByKeyStale = true;
     int m_pickedRow = -1; // the row whose address the IP and Port fields hold
     bool m_markPicturesLoaded = false;
 };
