@@ -7,6 +7,7 @@
 #include "mainwindow/ListControls.h"
 #include "morphlistbox/MorphListBox.h"
 #include "query/DesktopNotifier.h"
+#include "query/ServerHistory.h"
 #include "query/ServerInfoWindow.h"
 #include "widgets/WindowKit.h"
 #include "widgets/XPButton.h"
@@ -80,6 +81,11 @@ void ServerListPanel::setUpStatusMarks()
     m_list->installEventFilter(this);
 
     connect(m_sweep, &query::ServerStatusSweep::statusKnown, this, &ServerListPanel::showStatus);
+    // Every pass of the marks' sweep goes into the favourites' history; the file opens with the marks.
+    m_history = new query::ServerHistory(m_state.dataFile(u"history.sqlite"_s), this);
+    m_history->attach(m_sweep);
+    connect(m_history, &query::ServerHistory::problem, this,
+            [this](const QString &message) { m_state.showMessage(message); });
 
     m_favouritesAutoJoin = new query::FavouritesAutoJoin(this);
     connect(m_favouritesAutoJoin, &query::FavouritesAutoJoin::joinDue, this, &ServerListPanel::joinFavourite);
@@ -98,6 +104,7 @@ void ServerListPanel::setUpStatusMarks()
 
 void ServerListPanel::startStatusMarks()
 {
+    m_history->start();
     m_statusTimer->start();
     // The first sweep goes out from the event loop, once the sidebar is up.
     m_listChanged->start();
