@@ -1,12 +1,16 @@
-// libFuzzer target for the sidebar's own files: the server and feed lists, the notes and the taunts.
+// libFuzzer target for the sidebar's own files: the server and feed lists, the notes, the taunts and the
+// friends.
 // Loading and saving again gives the same content, and a file that is already in the saved form (one
 // entry a line, CR LF) is written back byte for byte when nothing was edited.
 #include "core/EntryList.h"
+#include "core/Friends.h"
 #include "core/ListFile.h"
 #include "mainwindow/Notes.h"
 #include "tools/TauntFile.h"
 
 #include "FuzzSupport.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -56,6 +60,25 @@ void checkTaunts(const QByteArray &bytes)
         FUZZ_REQUIRE(back.lines[size_t(i)] == read.lines[size_t(i)]);
 }
 
+// Any friends file comes back byte for byte; an added friend is one more name and changes no other line.
+void checkFriends(const QByteArray &bytes)
+{
+    const core::FriendsFile file = core::FriendsFile::parse(bytes);
+    FUZZ_REQUIRE(file.bytes() == bytes);
+    const QStringList names = file.names();
+    core::FriendsFile edited = file;
+    if (edited.add(u"Ayla"_s)) {
+        const core::FriendsFile again = core::FriendsFile::parse(edited.bytes());
+        FUZZ_REQUIRE(again.names() == names + QStringList{u"Ayla"_s});
+        FUZZ_REQUIRE(edited.bytes().startsWith(bytes)); // only added to
+    }
+    if (!names.isEmpty()) {
+        edited = file;
+        FUZZ_REQUIRE(edited.removeAt(0));
+        FUZZ_REQUIRE(core::FriendsFile::parse(edited.bytes()).names() == names.mid(1));
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -64,5 +87,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     checkList(bytes);
     checkNotes(bytes);
     checkTaunts(bytes);
+    checkFriends(bytes);
     return 0;
 }

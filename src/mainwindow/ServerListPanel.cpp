@@ -7,6 +7,7 @@
 #include "mainwindow/ListControls.h"
 #include "morphlistbox/MorphListBox.h"
 #include "query/DesktopNotifier.h"
+#include "query/ServerHistory.h"
 #include "query/ServerInfoWindow.h"
 #include "widgets/WindowKit.h"
 #include "widgets/XPButton.h"
@@ -48,6 +49,7 @@ void ServerListPanel::mirrorState()
     mainwindow::showNames(m_list, servers);
     connect(&servers, &EntryList::appended, this, [this](int row) {
         m_list->AddItem(m_state.servers().name(row));
+        m_rowsByKeyStale = true;
         m_listChanged->start();
     });
     connect(&servers, &EntryList::inserted, this, [this](int row) {
@@ -56,10 +58,12 @@ void ServerListPanel::mirrorState()
     });
     connect(&servers, &EntryList::removed, this, [this](int row) {
         m_list->RemoveItem(row);
+        m_rowsByKeyStale = true;
         m_listChanged->start();
     });
     connect(&servers, &EntryList::cleared, this, [this] {
         m_list->Clear();
+        m_rowsByKeyStale = true;
         m_listChanged->start();
     });
 }
@@ -81,6 +85,11 @@ void ServerListPanel::setUpStatusMarks()
     m_list->installEventFilter(this);
 
     connect(m_sweep, &query::ServerStatusSweep::statusKnown, this, &ServerListPanel::showStatus);
+    // Every pass of the marks' sweep goes into the favourites' history; the file opens with the marks.
+    m_history = new query::ServerHistory(m_state.dataFile(u"history.sqlite"_s), this);
+    m_history->attach(m_sweep);
+    connect(m_history, &query::ServerHistory::problem, this,
+            [this](const QString &message) { m_state.showMessage(message); });
 
     m_favouritesAutoJoin = new query::FavouritesAutoJoin(this);
     connect(m_favouritesAutoJoin, &query::FavouritesAutoJoin::joinDue, this, &ServerListPanel::joinFavourite);
@@ -99,6 +108,7 @@ void ServerListPanel::setUpStatusMarks()
 
 void ServerListPanel::startStatusMarks()
 {
+    m_history->start();
     m_statusTimer->start();
     // The first sweep goes out from the event loop, once the sidebar is up.
     m_listChanged->start();
@@ -120,18 +130,6 @@ void ServerListPanel::refreshStatus()
     m_sweep->sweep(targets);
 }
 
-void ServerListPanel::showStatus(const query::ServerStatusSweep::Target &target,
-                                 const query::ServerStatus &status)
-{
-    m_statuses.insert(target.host + u':' + target.gamePort, status);
-    applyMarks();
-}
-
-query::ServerStatus ServerListPanel::statusOf(int row) const
-{
-    return m_statuses.value(m_state.servers().value(row));
-}
-
 namespace {
 
 int markOf(query::ServerStatus::Kind kind)
@@ -150,6 +148,36 @@ int markOf(query::ServerStatus::Kind kind)
 }
 
 } // namespace
+
+QString ServerListPanel::statusKey(const query::ServerStatusSweep::Target &target)
+{
+    return target.host + u':' + target.gamePort;
+}
+
+// An answer touches only the rows of its server: at 10 favourites and at 10,000 it costs the same.
+void ServerListPanel::showStatus(const query::ServerStatusSweep::Target &target,
+                                 const query::ServerStatus &status)
+{
+    const QString key = statusKey(target);
+    m_statuses.insert(key, status);
+    if (m_rowsByKeyStale) {
+        applyMarks(); // rebuilds the index as it goes over every row
+        return;
+    }
+    const int mark = markOf(status.kind);
+    const int count = std::min<int>(m_state.servers().count(), m_list->ListCount());
+    for (const int row : m_rowsByKey.value(key)) {
+        if (row < count && m_list->ImageIndex(row) != mark) {
+            loadMarkPictures();
+            m_list->setImageIndex(row, mark);
+        }
+    }
+}
+
+query::ServerStatus ServerListPanel::statusOf(int row) const
+{
+    return m_statuses.value(statusKey(targetOf(row)));
+}
 
 void ServerListPanel::loadMarkPictures()
 {
@@ -171,11 +199,17 @@ void ServerListPanel::applyMarks()
 {
     const int count = std::min<int>(m_state.servers().count(), m_list->ListCount());
     QList<std::pair<int, int>> changes;
+    m_rowsByKey.clear();
     for (int row = 0; row < count; ++row) {
-        const int mark = markOf(statusOf(row).kind);
+        const QString key = statusKey(targetOf(row));
+        m_rowsByKey[key].append(row);
+        const auto known = m_statuses.constFind(key);
+        const int mark =
+            markOf(known == m_statuses.cend() ? query::ServerStatus::Kind::Unknown : known->kind);
         if (m_list->ImageIndex(row) != mark)
             changes.append({row, mark});
     }
+    m_rowsByKeyStale = false;
     if (changes.isEmpty())
         return;
     loadMarkPictures();

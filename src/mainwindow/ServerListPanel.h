@@ -17,6 +17,9 @@ class WindowKit;
 namespace morphlistbox {
 class MorphListBox;
 }
+namespace query {
+class ServerHistory;
+}
 
 // The sidebar's controls the server list drives.
 struct ServerListControls
@@ -32,8 +35,9 @@ struct ServerListControls
 //
 // Each row carries a status mark (free slots / full / no answer, the list control's item images) with
 // players, map and ping in the row's tool tip. Once started, the statuses are asked for at once, when
-// the list changes and then every kStatusRefreshMs, one datagram per server and never more than a few
-// out at once.
+// the list changes and then every kStatusRefreshMs (a pass still out is finished first), one datagram per
+// server (one more for a silent one), many out at once at a paced rate. Each pass is kept in the
+// favourites' history (history.sqlite in the data folder).
 class ServerListPanel final : public QObject
 {
     Q_OBJECT
@@ -57,6 +61,7 @@ public:
     // The row's tool tip: players / max, map and ping, or that the server does not answer.
     QString statusTip(int row) const;
     query::ServerStatusSweep *statusSweep() const { return m_sweep; }
+    query::ServerHistory *history() const { return m_history; }
 
 public slots:
     void pickServer();
@@ -86,6 +91,7 @@ private:
     // Reads the mark pictures into the list, once, before the first row shows one.
     void loadMarkPictures();
     query::ServerStatusSweep::Target targetOf(int row) const;
+    static QString statusKey(const query::ServerStatusSweep::Target &target);
     void showListMenu(const QPoint &at);
     void joinFavourite(const query::ServerStatusSweep::Target &target, const query::ServerStatus &status);
 
@@ -99,8 +105,12 @@ private:
     // Coalesces a burst of list changes (a whole list loaded, several deletes) into one sweep.
     QTimer *m_listChanged;
     query::FavouritesAutoJoin *m_favouritesAutoJoin;
+    query::ServerHistory *m_history;
     // By the address text as the list stores it: rows move, servers keep their address.
     QHash<QString, query::ServerStatus> m_statuses;
+    // The rows of each address, so an answer marks its own rows only; rebuilt after the list changed.
+    QHash<QString, QList<int>> m_rowsByKey;
+    bool m_rowsByKeyStale = true;
     int m_pickedRow = -1; // the row whose address the IP and Port fields hold
     bool m_markPicturesLoaded = false;
 };

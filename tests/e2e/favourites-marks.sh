@@ -54,7 +54,7 @@ count_colour() {
 marks_shown() {
     [ "$(count_colour '#2EA83A')" -ge 4 ] && [ "$(count_colour '#D9480F')" -ge 4 ] && [ "$(count_colour '#808080')" -ge 4 ]
 }
-# The silent server counts as not answering after its wait (3 s).
+# The silent server counts as not answering after two waits of 2 s (it is asked twice).
 wait_for 15 marks_shown || fail "marks: green $(count_colour '#2EA83A') orange $(count_colour '#D9480F') grey $(count_colour '#808080')"
 echo "ok: full, free and silent servers show three marks"
 

@@ -177,10 +177,10 @@ TEST_F(ServerList, StatusMarksShowFreeFullAndSilentServers)
                     .hasMatch())
         << panel.statusTip(1).toStdString();
     EXPECT_EQ(panel.statusTip(2), u"No response"_s);
-    // One datagram per server per sweep.
+    // One datagram per server per sweep, and one more for the silent one before it reads as silent.
     EXPECT_EQ(full.requests, 1);
     EXPECT_EQ(free.requests, 1);
-    EXPECT_EQ(silent.requests, 1);
+    EXPECT_EQ(silent.requests, 2);
 
     // The next period: the full server has room now, the silent one answers.
     full.state.players = 15;

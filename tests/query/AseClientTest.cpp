@@ -192,59 +192,143 @@ TEST(AseClient, AutoJoinAsksEachTickAndDecidesOnceOnAFreeSlot)
     EXPECT_EQ(polls, pollsAtDecision);
 }
 
-// A sweep asks each server once and never has more than a few requests out: with six silent servers,
-// only the first three are asked until their wait is over.
-TEST(ServerStatusSweep, AsksEachServerOnceAFewAtATime)
+using Target = query::ServerStatusSweep::Target;
+using Kind = query::ServerStatus::Kind;
+
+// The servers of a sweep test, and what the sweep said about each, by game port.
+struct SweepBench
 {
-    std::vector<std::unique_ptr<LoopbackServer>> servers;
-    QList<query::ServerStatusSweep::Target> targets;
-    for (int i = 0; i < 6; ++i) {
-        servers.push_back(std::make_unique<LoopbackServer>());
-        servers.back()->answer = false;
-        targets.append({u"127.0.0.1"_s, servers.back()->gamePort()});
+    explicit SweepBench(int count, bool answering)
+    {
+        for (int i = 0; i < count; ++i) {
+            servers.push_back(std::make_unique<LoopbackServer>());
+            servers.back()->answer = answering;
+            targets.append({u"127.0.0.1"_s, servers.back()->gamePort()});
+        }
+        sweep.setReplyTimeoutMs(300);
+        QObject::connect(&sweep, &query::ServerStatusSweep::statusKnown, &sweep,
+                         [this](const Target &t, const query::ServerStatus &status) {
+                             kinds.insert(t.gamePort, status.kind);
+                             ++reports;
+                             mostInFlight = std::max(mostInFlight, sweep.inFlight());
+                         });
+        QObject::connect(&sweep, &query::ServerStatusSweep::finished, &sweep, [this] { ++passes; });
     }
-    targets.append(targets.first()); // listed twice, asked once
-    const auto asked = [&] {
+    int asked() const
+    {
         int n = 0;
         for (const auto &s : servers)
             n += s->requests;
         return n;
-    };
+    }
 
+    std::vector<std::unique_ptr<LoopbackServer>> servers;
+    QList<Target> targets;
     query::ServerStatusSweep sweep;
-    sweep.setReplyTimeoutMs(400);
-    QSignalSpy known(&sweep, &query::ServerStatusSweep::statusKnown);
-    QSignalSpy finished(&sweep, &query::ServerStatusSweep::finished);
+    QHash<QString, Kind> kinds;
+    int reports = 0;
+    int passes = 0;
     int mostInFlight = 0;
-    QObject::connect(&sweep, &query::ServerStatusSweep::statusKnown, &sweep,
-                     [&] { mostInFlight = std::max(mostInFlight, sweep.inFlight()); });
-    sweep.sweep(targets);
-    EXPECT_EQ(sweep.inFlight(), query::ServerStatusSweep::kMaxInFlight);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return asked() == 3; }));
-    QTest::qWait(150);
-    EXPECT_EQ(asked(), 3);
+};
 
-    // Two of the first three answer: their places go to the next servers at once.
-    servers[0]->state.players = 16;
-    servers[0]->replyToLast();
-    servers[1]->state.mode = standin::ReplyMode::Garbage;
-    servers[1]->replyToLast();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return asked() == 5; }));
+// Many requests out at once, never more than the cap, at a paced rate; a silent server is asked once
+// more before it counts as not answering, an answering one exactly once; a name listed twice once.
+// The silent ones come first and fill every place: their second datagrams must still go out.
+TEST(ServerStatusSweep, AsksManyAtOnceAndASilentServerTwice)
+{
+    SweepBench bench(120, true);
+    for (int i = 0; i < 60; ++i)
+        bench.servers[size_t(i)]->answer = false;
+    bench.sweep.setReplyTimeoutMs(800);
+    bench.servers[61]->state.players = 16;
+    bench.targets.append(bench.targets.first()); // listed twice, asked once
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, 5000));
-    EXPECT_EQ(known.count(), 6);
-    EXPECT_EQ(asked(), 6);
-    EXPECT_LE(mostInFlight, query::ServerStatusSweep::kMaxInFlight);
-    QHash<QString, query::ServerStatus::Kind> kinds;
-    for (const QList<QVariant> &args : known)
-        kinds.insert(args[0].value<query::ServerStatusSweep::Target>().gamePort,
-                     args[1].value<query::ServerStatus>().kind);
-    EXPECT_EQ(kinds.value(servers[0]->gamePort()), query::ServerStatus::Kind::Full);
-    EXPECT_EQ(kinds.value(servers[1]->gamePort()), query::ServerStatus::Kind::NoAnswer);
-    for (int i = 2; i < 6; ++i)
-        EXPECT_EQ(kinds.value(servers[size_t(i)]->gamePort()), query::ServerStatus::Kind::NoAnswer);
+    bench.sweep.sweep(bench.targets);
+    EXPECT_EQ(bench.sweep.datagramsSent(), 0) << "nothing goes out inside the caller";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bench.passes == 1; }, 20000)) << bench.reports;
+    EXPECT_EQ(bench.reports, 120);
+    EXPECT_LE(bench.mostInFlight, query::ServerStatusSweep::kMaxInFlight);
+    EXPECT_GT(bench.mostInFlight, 3) << "a few at a time is what made long lists slow";
+    for (int i = 0; i < 120; ++i) {
+        const LoopbackServer &s = *bench.servers[size_t(i)];
+        const Kind want = i == 61 ? Kind::Full : s.answer ? Kind::Free : Kind::NoAnswer;
+        EXPECT_EQ(bench.kinds.value(s.gamePort()), want) << i;
+        EXPECT_EQ(s.requests, s.answer ? 1 : 2) << i;
+    }
+    EXPECT_EQ(bench.sweep.datagramsSent(), bench.asked());
+    EXPECT_FALSE(bench.sweep.running());
+    EXPECT_EQ(bench.sweep.inFlight(), 0);
+}
+
+// One lost datagram is not a silent server: the second one's answer counts.
+TEST(ServerStatusSweep, TheRetryAnswerCounts)
+{
+    SweepBench bench(1, false);
+    bench.sweep.sweep(bench.targets);
+    LoopbackServer &server = *bench.servers[0];
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests == 1; }));
+    server.answer = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bench.passes == 1; }));
+    EXPECT_EQ(server.requests, 2);
+    EXPECT_EQ(bench.kinds.value(server.gamePort()), Kind::Free);
+    EXPECT_EQ(bench.reports, 1);
+}
+
+// A refresh while a pass is out does not restart it: nothing is asked twice in the pass, and the next
+// pass follows once it is done. A server added meanwhile joins the running pass.
+TEST(ServerStatusSweep, AnUnfinishedPassIsNeverRestarted)
+{
+    SweepBench bench(3, false);
+    bench.sweep.setReplyTimeoutMs(400);
+    bench.sweep.sweep(bench.targets);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bench.asked() == 3; }));
+    bench.sweep.sweep(bench.targets); // the refresh timer, mid-pass
     QTest::qWait(100);
-    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(bench.asked(), 3);
+    EXPECT_EQ(bench.passes, 0);
+
+    LoopbackServer added;
+    QList<Target> changed = bench.targets;
+    changed.append({u"127.0.0.1"_s, added.gamePort()});
+    bench.sweep.sweep(changed);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return added.requests == 1; }));
+    EXPECT_EQ(bench.asked(), 3);
+
+    // The refresh asked mid-pass: a second pass right after the first, over the latest list.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bench.passes == 2; }, 10000));
+    for (const auto &s : bench.servers)
+        EXPECT_EQ(s->requests, 4); // two passes, each with its retry
+    EXPECT_EQ(added.requests, 2);
+    QTest::qWait(200);
+    EXPECT_EQ(bench.passes, 2) << "no third pass unless asked";
+}
+
+// Only a datagram from the server asked, while its answer is awaited, counts; stop() ends everything.
+TEST(ServerStatusSweep, OnlyTheAskedServerAnswersAndStopEndsThePass)
+{
+    SweepBench bench(2, false);
+    bench.sweep.setReplyTimeoutMs(1500);
+    bench.sweep.sweep(bench.targets);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bench.asked() == 2; }));
+    auto *socket = bench.sweep.findChild<QUdpSocket *>(u"sweepSocket"_s);
+    ASSERT_TRUE(socket);
+    // A stranger on another port sends a perfect reply: nothing is reported.
+    QUdpSocket stranger;
+    stranger.setProxy(QNetworkProxy::NoProxy);
+    ASSERT_TRUE(stranger.bind(QHostAddress::LocalHost, 0));
+    stranger.writeDatagram(standin::buildReply({}), QHostAddress::LocalHost, socket->localPort());
+    QTest::qWait(150);
+    EXPECT_EQ(bench.reports, 0);
+
+    bench.servers[0]->replyToLast();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bench.reports == 1; }));
+    bench.servers[0]->replyToLast(); // answered already: a second copy is not a second report
+    bench.sweep.stop();
+    EXPECT_FALSE(socket->isOpen());
+    QTest::qWait(500);
+    EXPECT_EQ(bench.reports, 1);
+    EXPECT_EQ(bench.passes, 0);
+    EXPECT_EQ(bench.sweep.inFlight(), 0);
 }
 
 TEST(ServerStatusSweep, ClassifiesOnlyReadCountsAsFreeOrFull)

@@ -1,0 +1,85 @@
+#include "query/HistorySummary.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace query {
+
+namespace {
+
+QDateTime localTime(qint64 minute, const QTimeZone &zone)
+{
+    return QDateTime::fromSecsSinceEpoch(minute * 60, zone);
+}
+
+} // namespace
+
+std::optional<int> busiestHour(const QList<HistoryPoint> &points, qint64 nowMinute, const QTimeZone &zone)
+{
+    constexpr qint64 kWeek = 7 * 24 * 60;
+    const qint64 from = nowMinute - kWeek;
+    std::array<double, 24> playerMinutes{};
+    std::array<qint64, 24> minutes{};
+    qint64 answeredMinutes = 0;
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const HistoryPoint &p = points[i];
+        if (!p.answered)
+            continue;
+        const qint64 next = i + 1 < points.size() ? points[i + 1].minute : nowMinute;
+        const qint64 end = std::min({next, p.minute + kGapMinutes, nowMinute});
+        // Walk the span an hour of the day at a time: a row may hold across several hours.
+        for (qint64 m = std::max(p.minute, from); m < end;) {
+            const QDateTime at = localTime(m, zone);
+            const qint64 toNextHour = 60 - at.time().minute();
+            const qint64 step = std::min(toNextHour, end - m);
+            const int hour = at.time().hour();
+            playerMinutes[size_t(hour)] += double(p.players) * double(step);
+            minutes[size_t(hour)] += step;
+            answeredMinutes += step;
+            m += step;
+        }
+    }
+    if (answeredMinutes < 24 * 60)
+        return std::nullopt;
+    std::optional<int> best;
+    double bestMean = 0;
+    for (int h = 0; h < 24; ++h) {
+        if (minutes[size_t(h)] == 0)
+            continue;
+        const double mean = playerMinutes[size_t(h)] / double(minutes[size_t(h)]);
+        if (mean > bestMean) {
+            bestMean = mean;
+            best = h;
+        }
+    }
+    return best;
+}
+
+QString busiestText(std::optional<int> hour)
+{
+    if (!hour)
+        return QString();
+    return u"Busiest around %1:00"_s.arg(*hour, 2, 10, QChar(u'0'));
+}
+
+QString peakText(const QList<HistoryPoint> &points, const QTimeZone &zone)
+{
+    const HistoryPoint *peak = nullptr;
+    for (const HistoryPoint &p : points) {
+        if (p.answered && (!peak || p.players > peak->players))
+            peak = &p;
+    }
+    if (!peak)
+        return u"no answers"_s;
+    if (peak->players == 0)
+        return u"no players"_s;
+    return u"peak %1 %2 at %3"_s.arg(peak->players)
+        .arg(peak->players == 1 ? u"player"_s : u"players"_s)
+        .arg(localTime(peak->minute, zone).toString(u"HH:mm"_s));
+}
+
+} // namespace query

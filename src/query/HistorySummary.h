@@ -1,0 +1,31 @@
+#pragma once
+
+#include "query/HistoryDatabase.h"
+
+#include <QList>
+#include <QString>
+#include <QTimeZone>
+
+#include <optional>
+
+// What a favourite's history says in words: when it is usually busiest, and the peak of a plotted span.
+// Pure functions over stored rows, so every rule is tested without a file.
+namespace query {
+
+// A row holds until the next one; a row is written at least every 15 minutes while the program runs, so
+// a longer silence between two rows is time nobody recorded: a gap, neither players nor zero.
+constexpr qint64 kGapMinutes = HistoryDatabase::kHeartbeatMinutes + 5;
+
+// The hour of the day (0-23, in `zone`) with the most players on average over the 7 days before
+// `nowMinute`, once at least a day of answers is recorded in them; none before that, or when the server
+// was always empty. Ties go to the earlier hour.
+std::optional<int> busiestHour(const QList<HistoryPoint> &points, qint64 nowMinute,
+                               const QTimeZone &zone = QTimeZone::systemTimeZone());
+// "Busiest around 21:00", or empty when busiestHour has none.
+QString busiestText(std::optional<int> hour);
+
+// The plot's words for assistive tools: "peak 14 players at 21:00" (the first time the peak was reached,
+// in `zone`), "no players" when every answer said 0, "no answers" when none came.
+QString peakText(const QList<HistoryPoint> &points, const QTimeZone &zone = QTimeZone::systemTimeZone());
+
+} // namespace query
