@@ -147,12 +147,12 @@ Translations::Translations(const QString &program, const QString &code)
     const QString language = pickLanguage(preferred, shippedLanguages(program));
     if (language.isEmpty())
         return;
-    auto own = std::make_unique<QTranslator>();
-    if (!own->load(program + u'_' + language, kResourceFolder))
-        return;
     m_language = language;
-    m_program = std::move(own);
-    QCoreApplication::installTranslator(m_program.get());
+    // A program whose texts are not translated yet still gets Qt's in the same language.
+    if (auto own = std::make_unique<QTranslator>(); own->load(program + u'_' + language, kResourceFolder)) {
+        m_program = std::move(own);
+        QCoreApplication::installTranslator(m_program.get());
+    }
     m_qt = loadQtTranslation(language);
     if (m_qt)
         QCoreApplication::installTranslator(m_qt.get());
