@@ -271,3 +271,28 @@ TEST(HuebDesktopLanguageTest, FollowsTheDesktopAndEnglishStaysExactlyAsItWas)
 }
 
 } // namespace
+
+namespace {
+
+// --lang takes a language code: anything that could name a file is refused before a window opens.
+TEST(HuebDesktopLanguageTest, TheLanguageOptionTakesACodeOnly)
+{
+    const struct
+    {
+        QStringList arguments;
+        int exitCode;
+    } cases[] = {
+        {{u"--lang"_s, u"de"_s, u"--version"_s}, 0},
+        {{u"--lang"_s, u"../../etc/passwd"_s}, 2},
+        {{u"--lang"_s, u"de_DE.UTF-8"_s}, 2},
+        {{u"--lang"_s, u""_s}, 2},
+    };
+    for (const auto &c : cases) {
+        QProcess run;
+        run.start(testsupport::binDir() + u"/hueb"_s, c.arguments);
+        ASSERT_TRUE(run.waitForFinished(60000));
+        EXPECT_EQ(run.exitCode(), c.exitCode) << c.arguments.join(u' ').toStdString();
+    }
+}
+
+} // namespace
