@@ -1,6 +1,7 @@
 // kestrun: the sidebar. Starts through the start-up sequence, then shows the main window.
 #include "dialogs/StartupDialogs.h"
 #include "platform/InstanceLock.h"
+#include "platform/Language.h"
 #include "platform/SaveAtExit.h"
 #include "platform/Screen.h"
 #include "platform/TerminationWatch.h"
@@ -56,6 +57,7 @@ struct Options
 {
     QString dataDir;
     bool exitAfterFirstFrame = false;
+    QString language;
 };
 
 QString helpText()
@@ -66,6 +68,8 @@ QString helpText()
            u"  --data-dir <dir>          Keep the settings and lists in <dir> instead of data/ beside\n"
            u"                            the program.\n"
            u"  --exit-after-first-frame  Quit as soon as the window has been painted once.\n"
+           u"  --lang <code>             Show the texts in this language (de, tr, ...) instead of the\n"
+           u"                            desktop's; en for English.\n"
            u"  -h, --help                Show this help.\n"
            u"  -v, --version             Show the version.\n"_s;
 }
@@ -81,9 +85,10 @@ std::optional<int> parseArguments(int argc, char **argv, Options &options)
     QCommandLineParser parser;
     const QCommandLineOption dataDir(u"data-dir"_s, u"Data folder."_s, u"dir"_s);
     const QCommandLineOption exitAfterFirstFrame(u"exit-after-first-frame"_s, u"Quit after one frame."_s);
+    const QCommandLineOption lang(u"lang"_s, u"Language."_s, u"code"_s);
     const QCommandLineOption help({u"h"_s, u"help"_s}, u"Help."_s);
     const QCommandLineOption version({u"v"_s, u"version"_s}, u"Version."_s);
-    parser.addOptions({dataDir, exitAfterFirstFrame, help, version});
+    parser.addOptions({dataDir, exitAfterFirstFrame, lang, help, version});
     if (!parser.parse(args)) {
         std::fprintf(stderr, "kestrun: %s\n\n%s", qUtf8Printable(parser.errorText()),
                      qUtf8Printable(helpText()));
@@ -106,6 +111,11 @@ std::optional<int> parseArguments(int argc, char **argv, Options &options)
         std::fprintf(stderr, "kestrun: --data-dir needs a folder\n");
         return 2;
     }
+    if (parser.isSet(lang) && !platform::isLanguageCode(parser.value(lang))) {
+        std::fprintf(stderr, "kestrun: --lang takes a language code such as de or tr_TR\n");
+        return 2;
+    }
+    options.language = parser.value(lang);
     options.dataDir = parser.value(dataDir);
     options.exitAfterFirstFrame = parser.isSet(exitAfterFirstFrame);
     return std::nullopt;
@@ -122,6 +132,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Kestrun"_s);
     QApplication::setApplicationVersion(QString::fromLatin1(KESTRUN_VERSION_STRING));
+    const platform::Translations translations(u"kestrun"_s, options.language);
 
     startup::StartupContext context;
     context.paths = startup::appPaths(options.dataDir);

@@ -13,15 +13,8 @@ namespace hueb {
 
 namespace {
 
-const QString kCredits = u"Huebrush was made by the Kestrun team.\n"
-                         "\n"
-                         "Web: https://kestrun.example.org/hueb\n"
-                         "E-mail: hueb@kestrun.example.org\n"
-                         "\n"
-                         "Greetings to Osprey, Tamsin, Vukko, Larkspur\n"
-                         "and everyone in the [GRV] Grey Ravens clan.\n"
-                         "\n"
-                         "Have fun out there, Varnok players!"_s;
+const QString kWebAddress = u"https://kestrun.example.org/hueb"_s;
+const QString kMailAddress = u"hueb@kestrun.example.org"_s;
 
 } // namespace
 
@@ -30,7 +23,7 @@ AboutDialog::AboutDialog(QWidget *parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(u"AboutDialog"_s);
-    setWindowTitle(u"About"_s);
+    setWindowTitle(tr("About"));
     setFont(DialogUnits::dialogFont());
     const DialogUnits du(font());
     setFixedSize(du.x(192), du.y(161));
@@ -44,28 +37,39 @@ AboutDialog::AboutDialog(QWidget *parent)
     icon->setObjectName(u"imgIcon"_s);
     icon->setPixmap(huebIcon().pixmap(32, 32));
     icon->setGeometry(du.x(10 - 5), du.y(15 - 5), 32, 32);
-    icon->setAccessibleName(u"Huebrush"_s);
+    icon->setAccessibleName(tr("Huebrush", "the program's name"));
 
-    auto *title = new QLabel(u"Huebrush v2.5"_s, group);
+    auto *title = new QLabel(tr("Huebrush v2.5", "the program's name and version"), group);
     title->setObjectName(u"lblTitle"_s);
     title->setAlignment(Qt::AlignCenter);
     title->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     title->setGeometry(du.rect(35 - 5, 15 - 5, 145, 20));
     title->setAccessibleName(title->text());
 
-    auto *credits = new QLabel(kCredits, group);
+    // The players and the clan are greeted by name: their names stay as they are in every language.
+    auto *credits = new QLabel(tr("Huebrush was made by the Kestrun team.\n"
+                                  "\n"
+                                  "Web: %1\n"
+                                  "E-mail: %2\n"
+                                  "\n"
+                                  "Greetings to Osprey, Tamsin, Vukko, Larkspur\n"
+                                  "and everyone in the [GRV] Grey Ravens clan.\n"
+                                  "\n"
+                                  "Have fun out there, Varnok players!")
+                                   .arg(kWebAddress, kMailAddress),
+                               group);
     credits->setObjectName(u"lblCredits"_s);
     credits->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     credits->setWordWrap(true);
     credits->setTextInteractionFlags(Qt::TextSelectableByMouse);
     credits->setGeometry(du.rect(10 - 5, 40 - 5, 170, 90));
-    credits->setAccessibleName(u"Credits"_s);
+    credits->setAccessibleName(tr("Credits"));
 
-    auto *ok = new QPushButton(u"&OK"_s, this);
+    auto *ok = new QPushButton(tr("&OK"), this);
     ok->setObjectName(u"btnOK"_s);
     ok->setProperty("dialogItemId", 1012);
     ok->setGeometry(du.rect(70, 140, 50, 14));
-    ok->setAccessibleName(u"OK"_s);
+    ok->setAccessibleName(tr("OK"));
     ok->setDefault(true);
     ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -12,6 +12,10 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -36,6 +40,64 @@ W *place(W *w, const DialogUnits &du, const char *name, int id, QRect unitsRect,
         -(parent && parent != dialog ? parent->mapTo(dialog, QPoint(0, 0)) : QPoint(0, 0))));
     w->setAccessibleName(accessible);
     return w;
+}
+
+// A text and the note that tells its translator which sense is meant.
+struct TranslatableText
+{
+    const char *source;
+    const char *comment;
+};
+
+// What the player reads of a caption: the mnemonic's '&' takes no room.
+QString shownText(const QString &caption)
+{
+    QString text = caption;
+    for (qsizetype i = text.indexOf(u'&'); i >= 0 && i < text.size(); i = text.indexOf(u'&', i + 1))
+        text.remove(i, 1);
+    return text;
+}
+
+// A caption a little too long for its place gets a smaller font, down to about four fifths of the
+// dialog's, rather than being cut.
+void shrinkFontUntil(QWidget *w, const QString &text, const std::function<int()> &room)
+{
+    const qreal smallest = w->font().pointSizeF() * 0.8;
+    QFont font = w->font();
+    while (QFontMetrics(font).horizontalAdvance(text) > room() && font.pointSizeF() - 0.5 >= smallest) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        w->setFont(font);
+    }
+}
+
+// A label keeps its width from the layout when its text fits there; a longer one grows up to
+// `maxWidth` away from its anchored side, and only then shrinks.
+void fitLabel(QLabel *label, int maxWidth, Qt::Alignment anchor)
+{
+    const QString text = label->text();
+    const int needed = label->fontMetrics().horizontalAdvance(text);
+    if (needed <= label->width())
+        return;
+    const QRect r = label->geometry();
+    const int width = std::min(needed, maxWidth);
+    label->setAlignment(anchor | Qt::AlignVCenter);
+    label->setGeometry(anchor & Qt::AlignRight ? QRect(r.right() + 1 - width, r.y(), width, r.height())
+                                               : QRect(r.x(), r.y(), width, r.height()));
+    shrinkFontUntil(label, text, [label] { return label->contentsRect().width(); });
+}
+
+// The room a push button gives its text, as the style draws it.
+int buttonTextRoom(const QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+}
+
+void fitButtonCaption(QPushButton *button)
+{
+    shrinkFontUntil(button, shownText(button->text()), [button] { return buttonTextRoom(button); });
 }
 
 } // namespace
@@ -63,7 +125,7 @@ HuebDialog::HuebDialog(HuebState &state, HuebServices &services, QWidget *parent
       m_state(state), m_services(services)
 {
     setObjectName(u"HuebDialog"_s);
-    setWindowTitle(u"Huebrush v2.5"_s);
+    setWindowTitle(tr("Huebrush v2.5", "the program's name and version"));
     setWindowIcon(huebIcon());
     setFont(DialogUnits::dialogFont());
     const DialogUnits du(font());
@@ -71,23 +133,26 @@ HuebDialog::HuebDialog(HuebState &state, HuebServices &services, QWidget *parent
 
     // Built in the resource's order, which is also the Tab order.
     const QRect fileGroup(5, 5, 205, 30);
-    auto *grpFile = place(new QGroupBox(u"&Varnok configuration file"_s, this), du, "grpConfigFile", 0,
-                          fileGroup, u"Varnok configuration file"_s);
+    auto *grpFile = place(new QGroupBox(tr("&Varnok configuration file"), this), du, "grpConfigFile", 0,
+                          fileGroup, tr("Varnok configuration file"));
     m_path = place(new QLineEdit(grpFile), du, "txtConfigPath", 1002, QRect(10, 15, 140, 14),
-                   u"Varnok configuration file"_s);
+                   tr("Varnok configuration file"));
     m_path->setMaxLength(kMaxPathLength);
-    auto *browse =
-        place(new QPushButton(u"..."_s, grpFile), du, "btnBrowse", 1003, QRect(155, 15, 15, 14), u"..."_s);
-    browse->setAccessibleDescription(u"Locate the Varnok configuration file"_s);
-    auto *load =
-        place(new QPushButton(u"&Load"_s, grpFile), du, "btnLoad", 1025, QRect(175, 15, 30, 14), u"Load"_s);
+    // "..." is a sign rather than a word; what the button does is in its accessible name.
+    auto *browse = place(new QPushButton(u"..."_s, grpFile), du, "btnBrowse", 1003, QRect(155, 15, 15, 14),
+                         tr("Browse for the configuration file"));
+    browse->setAccessibleDescription(tr("Locate the Varnok configuration file"));
+    auto *load = place(new QPushButton(tr("&Load", "read the colours from the file"), grpFile), du, "btnLoad",
+                       1025, QRect(175, 15, 30, 14), tr("Load", "read the colours from the file"));
+    fitButtonCaption(load);
 
     const QRect colourGroup(5, 40, 205, 90);
-    auto *grpColours = place(new QGroupBox(u"&Player colors"_s, this), du, "grpPlayerColors", 0, colourGroup,
-                             u"Player colors"_s);
+    auto *grpColours = place(new QGroupBox(tr("&Player colors"), this), du, "grpPlayerColors", 0, colourGroup,
+                             tr("Player colors"));
     struct Row
     {
-        const char *label;
+        TranslatableText label;
+        const char *pickName;
         const char *labelName;
         int labelWidth;
         const char *swatchName;
@@ -97,46 +162,62 @@ HuebDialog::HuebDialog(HuebState &state, HuebServices &services, QWidget *parent
         HuebState::ColourIndex index;
     };
     static constexpr Row kRows[] = {
-        {"Skin", "lblSkin", 15, "swatchSkin", 1012, "btnSkinColor", 1007, HuebState::Skin},
-        {"Main", "lblMain", 16, "swatchMain", 1013, "btnMainColor", 1008, HuebState::Main},
-        {"Pants", "lblPants", 19, "swatchPants", 1014, "btnPantsColor", 1010, HuebState::Pants},
-        {"Hair", "lblHair", 14, "swatchHair", 1015, "btnHairColor", 1011, HuebState::Hair},
+        {QT_TRANSLATE_NOOP3("hueb::HuebDialog", "Skin", "the colour of the player's skin"),
+         QT_TRANSLATE_NOOP("hueb::HuebDialog", "Pick the skin colour"), "lblSkin", 15, "swatchSkin", 1012,
+         "btnSkinColor", 1007, HuebState::Skin},
+        {QT_TRANSLATE_NOOP3("hueb::HuebDialog", "Main", "the player's main colour: the shirt"),
+         QT_TRANSLATE_NOOP("hueb::HuebDialog", "Pick the main colour"), "lblMain", 16, "swatchMain", 1013,
+         "btnMainColor", 1008, HuebState::Main},
+        {QT_TRANSLATE_NOOP3("hueb::HuebDialog", "Pants", "the colour of the player's trousers"),
+         QT_TRANSLATE_NOOP("hueb::HuebDialog", "Pick the pants colour"), "lblPants", 19, "swatchPants", 1014,
+         "btnPantsColor", 1010, HuebState::Pants},
+        {QT_TRANSLATE_NOOP3("hueb::HuebDialog", "Hair", "the colour of the player's hair"),
+         QT_TRANSLATE_NOOP("hueb::HuebDialog", "Pick the hair colour"), "lblHair", 14, "swatchHair", 1015,
+         "btnHairColor", 1011, HuebState::Hair},
     };
     int top = 50;
     for (const Row &row : kRows) {
-        const QString caption = QLatin1String(row.label);
-        place(new QLabel(caption, grpColours), du, row.labelName, 0, QRect(10, top + 5, row.labelWidth, 8),
-              caption);
+        const QString caption = tr(row.label.source, row.label.comment);
+        auto *label = place(new QLabel(caption, grpColours), du, row.labelName, 0,
+                            QRect(10, top + 5, row.labelWidth, 8), caption);
+        // A longer word may take the room up to the swatch, then the font gets smaller.
+        fitLabel(label, du.x(24), Qt::AlignLeft);
         m_swatches[row.index] =
             place(new Swatch(grpColours), du, row.swatchName, row.swatchId, QRect(35, top, 150, 15), caption);
         auto *pick = place(new QPushButton(u"..."_s, grpColours), du, row.buttonName, row.buttonId,
-                           QRect(190, top, 15, 14), u"..."_s);
-        pick->setAccessibleDescription(u"Pick the "_s + caption.toLower() + u" colour"_s);
+                           QRect(190, top, 15, 14), tr(row.pickName));
         const HuebState::ColourIndex index = row.index;
         connect(pick, &QPushButton::clicked, this, [this, index] { onPickColour(index); });
         top += 20;
     }
 
     const QRect visibilityGroup(5, 135, 205, 45);
-    auto *grpVisibility = place(new QGroupBox(u"Skin &visibility"_s, this), du, "grpVisibility", 0,
-                                visibilityGroup, u"Skin visibility"_s);
+    auto *grpVisibility = place(new QGroupBox(tr("Skin &visibility"), this), du, "grpVisibility", 0,
+                                visibilityGroup, tr("Skin visibility"));
     m_visibility = place(new QSlider(Qt::Horizontal, grpVisibility), du, "sldVisibility", 1009,
-                         QRect(10, 145, 195, 20), u"Skin visibility"_s);
+                         QRect(10, 145, 195, 20), tr("Skin visibility"));
     m_visibility->setRange(0, 255);
     m_visibility->setTickPosition(QSlider::TicksAbove);
     m_visibility->setTickInterval(15);
     m_visibility->setSingleStep(1);
     m_visibility->setPageStep(51); // a fifth of the range, as the trackbar pages
-    place(new QLabel(u"Visible"_s, grpVisibility), du, "lblVisible", 0, QRect(10, 165, 21, 8), u"Visible"_s);
-    place(new QLabel(u"Invisible"_s, grpVisibility), du, "lblInvisible", 0, QRect(180, 165, 26, 8),
-          u"Invisible"_s);
+    // The two words mark the slider's ends: each may grow toward the middle, not past it.
+    auto *visible = place(new QLabel(tr("Visible"), grpVisibility), du, "lblVisible", 0,
+                          QRect(10, 165, 21, 8), tr("Visible"));
+    fitLabel(visible, du.x(95), Qt::AlignLeft);
+    auto *invisible = place(new QLabel(tr("Invisible"), grpVisibility), du, "lblInvisible", 0,
+                            QRect(180, 165, 26, 8), tr("Invisible"));
+    fitLabel(invisible, du.x(95), Qt::AlignRight);
 
     auto *apply =
-        place(new QPushButton(u"&Apply"_s, this), du, "btnApply", 1004, QRect(30, 185, 50, 14), u"Apply"_s);
+        place(new QPushButton(tr("&Apply", "write the colours into the file"), this), du, "btnApply", 1004,
+              QRect(30, 185, 50, 14), tr("Apply", "write the colours into the file"));
     auto *about =
-        place(new QPushButton(u"A&bout"_s, this), du, "btnAbout", 1005, QRect(85, 185, 50, 14), u"About"_s);
+        place(new QPushButton(tr("A&bout"), this), du, "btnAbout", 1005, QRect(85, 185, 50, 14), tr("About"));
     auto *exit =
-        place(new QPushButton(u"E&xit"_s, this), du, "btnExit", 1006, QRect(140, 185, 50, 14), u"Exit"_s);
+        place(new QPushButton(tr("E&xit"), this), du, "btnExit", 1006, QRect(140, 185, 50, 14), tr("Exit"));
+    for (QPushButton *button : {apply, about, exit})
+        fitButtonCaption(button);
 
     connect(browse, &QPushButton::clicked, this, &HuebDialog::onBrowse);
     connect(load, &QPushButton::clicked, this, &HuebDialog::onLoad);
@@ -188,15 +269,16 @@ QString fileProblemText(platform::IniFileCheck check)
     case platform::IniFileCheck::Ok:
         return QString();
     case platform::IniFileCheck::Missing:
-        return u"The Varnok configuration file could not be found!"_s;
+        return HuebDialog::tr("The Varnok configuration file could not be found!");
     case platform::IniFileCheck::Unreadable:
-        return u"The Varnok configuration file could not be read!"_s;
+        return HuebDialog::tr("The Varnok configuration file could not be read!");
     case platform::IniFileCheck::Utf16:
-        return u"The Varnok configuration file is saved as UTF-16 text. Save it as ANSI text to edit it here."_s;
+        return HuebDialog::tr(
+            "The Varnok configuration file is saved as UTF-16 text. Save it as ANSI text to edit it here.");
     case platform::IniFileCheck::NotText:
-        return u"The Varnok configuration file is not a text file!"_s;
+        return HuebDialog::tr("The Varnok configuration file is not a text file!");
     case platform::IniFileCheck::TooLarge:
-        return u"The Varnok configuration file is too large to be a configuration file!"_s;
+        return HuebDialog::tr("The Varnok configuration file is too large to be a configuration file!");
     }
     return QString();
 }
@@ -208,7 +290,7 @@ void HuebDialog::onLoad()
     takePathFromEdit();
     // The colours still show what could be read (the defaults for a file that is not there).
     if (const QString problem = fileProblemText(m_services.checkFile(m_state.path)); !problem.isEmpty())
-        m_services.message(this, QMessageBox::Warning, u"Error"_s, problem);
+        m_services.message(this, QMessageBox::Warning, tr("Error"), problem);
     loadColours();
 }
 
@@ -242,24 +324,24 @@ void HuebDialog::onApply()
     };
 
     if (!m_services.fileExists(m_state.path)) {
-        m_services.message(this, QMessageBox::Critical, u"Error"_s,
-                           u"The Varnok configuration file could not be found!"_s);
+        m_services.message(this, QMessageBox::Critical, tr("Error"),
+                           tr("The Varnok configuration file could not be found!"));
         return;
     }
     // Appending a [Player] section to a binary, UTF-16 or huge file would damage what it is.
     if (const QString problem = fileProblemText(m_services.checkFile(m_state.path)); !problem.isEmpty()) {
-        m_services.message(this, QMessageBox::Critical, u"Error"_s, problem);
+        m_services.message(this, QMessageBox::Critical, tr("Error"), problem);
         return;
     }
     for (const auto &kv : values) {
         if (!m_services.writeValue(m_state.path, kv[0], kv[1])) {
-            m_services.message(this, QMessageBox::Critical, u"Error"_s,
-                               u"Could not write to the Varnok configuration file!"_s);
+            m_services.message(this, QMessageBox::Critical, tr("Error"),
+                               tr("Could not write to the Varnok configuration file!"));
             return;
         }
     }
-    m_services.message(this, QMessageBox::Information, u"Success"_s,
-                       u"Varnok configuration has been saved!\n"_s);
+    m_services.message(this, QMessageBox::Information, tr("Success"),
+                       tr("Varnok configuration has been saved!\n"));
 }
 
 QIcon huebIcon()

@@ -6,6 +6,7 @@
 #include "platform/WinePaths.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -36,10 +37,11 @@ std::optional<ColorRef> HuebServices::pickColour(QWidget *parent, ColorRef initi
 
 std::optional<QString> HuebServices::browseFile(QWidget *parent, const QString &currentPath)
 {
-    QFileDialog dialog(parent, u"Locate the Varnok configuration file"_s);
+    QFileDialog dialog(
+        parent, QCoreApplication::translate("hueb::HuebServices", "Locate the Varnok configuration file"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(u"Configuration files (*.ini)"_s);
+    dialog.setNameFilter(QCoreApplication::translate("hueb::HuebServices", "Configuration files (*.ini)"));
     dialog.setDefaultSuffix(u"ini"_s);
     // Start beside the file the player has now; failing that where the game normally lives.
     const QFileInfo current(ioPath(currentPath));

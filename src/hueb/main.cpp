@@ -1,5 +1,6 @@
 #include "hueb/HuebServices.h"
 #include "hueb/Huebrush.h"
+#include "platform/Language.h"
 #include "platform/RememberedPath.h"
 
 #include "kestrun_version.h"
@@ -23,13 +24,15 @@ QString helpText()
            u"  ini                 The game's configuration file to edit (default: the last one).\n\n"
            u"Options:\n"
            u"  --ini <file>        The same, as an option.\n"
+           u"  --lang <code>       Show the texts in this language (de, tr, ...) instead of the\n"
+           u"                      desktop's; en for English.\n"
            u"  -h, --help          Show this help.\n"
            u"  -v, --version       Show the version.\n"_s;
 }
 
 // Parsed before the application object exists, so --help and --version work without a display.
 // Returns an exit code when the program should stop here; `iniFile` is set when a file was named.
-std::optional<int> parseArguments(int argc, char **argv, QString &iniFile)
+std::optional<int> parseArguments(int argc, char **argv, QString &iniFile, QString &language)
 {
     QStringList args;
     for (int i = 0; i < argc; ++i)
@@ -37,9 +40,10 @@ std::optional<int> parseArguments(int argc, char **argv, QString &iniFile)
 
     QCommandLineParser parser;
     const QCommandLineOption ini(u"ini"_s, u"Configuration file."_s, u"file"_s);
+    const QCommandLineOption lang(u"lang"_s, u"Language."_s, u"code"_s);
     const QCommandLineOption help({u"h"_s, u"help"_s}, u"Help."_s);
     const QCommandLineOption version({u"v"_s, u"version"_s}, u"Version."_s);
-    parser.addOptions({ini, help, version});
+    parser.addOptions({ini, lang, help, version});
     if (!parser.parse(args)) {
         std::fprintf(stderr, "hueb: %s\n\n%s", qUtf8Printable(parser.errorText()),
                      qUtf8Printable(helpText()));
@@ -53,6 +57,11 @@ std::optional<int> parseArguments(int argc, char **argv, QString &iniFile)
         std::printf("hueb %s\n", KESTRUN_VERSION_STRING);
         return 0;
     }
+    if (parser.isSet(lang) && !platform::isLanguageCode(parser.value(lang))) {
+        std::fprintf(stderr, "hueb: --lang takes a language code such as de or tr_TR\n");
+        return 2;
+    }
+    language = parser.value(lang);
     QStringList named = parser.positionalArguments();
     if (parser.isSet(ini))
         named.prepend(parser.value(ini));
@@ -76,12 +85,14 @@ std::optional<int> parseArguments(int argc, char **argv, QString &iniFile)
 int main(int argc, char **argv)
 {
     QString iniFile;
-    if (const std::optional<int> code = parseArguments(argc, argv, iniFile))
+    QString language;
+    if (const std::optional<int> code = parseArguments(argc, argv, iniFile, language))
         return *code;
 
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(u"Brindle"_s);
     QCoreApplication::setApplicationName(u"hueb"_s);
+    const platform::Translations translations(u"hueb"_s, language);
 
     hueb::HuebServices services;
     const platform::RememberedPath store;

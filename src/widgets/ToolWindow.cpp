@@ -103,7 +103,9 @@ XPButton *ToolWindow::makeButton(const QString &objectName, const QString &capti
 XPButton *ToolWindow::makeCloseButton()
 {
     XPButton *button = makeButton(u"kapat"_s, u"X"_s);
-    button->setToolTip(u"Close"_s);
+    // The caption is a sign; a screen reader says what the button does.
+    button->setToolTip(tr("Close", "closes this window"));
+    button->setAccessibleName(tr("Close", "closes this window"));
     connect(button, &XPButton::Click, this, &QWidget::close);
     return button;
 }

@@ -45,7 +45,7 @@ protected:
 
     QLabel *makeLabel(const QString &objectName, const QString &text);
     XPButton *makeButton(const QString &objectName, const QString &caption);
-    XPButton *makeCloseButton(); // "kapat": "X", tool tip "Close"
+    XPButton *makeCloseButton(); // "kapat": "X", tool tip and accessible name "Close"
 
 private:
     Frame m_frame = Frame::None;

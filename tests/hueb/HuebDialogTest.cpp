@@ -400,7 +400,8 @@ TEST_F(HuebDialogTest, AboutButtonOpensTheAboutBox)
     EXPECT_EQ(m_services.aboutShown, 1);
 }
 
-// Every control at its place in dialog units, named, and with its caption as accessible name.
+// Every control at its place in dialog units, named, and with its caption (for a "..." button: what it
+// does) as accessible name.
 TEST_F(HuebDialogTest, ControlsSitAtTheirDialogUnitPlaces)
 {
     auto dialog = open(missing());
@@ -419,21 +420,21 @@ TEST_F(HuebDialogTest, ControlsSitAtTheirDialogUnitPlaces)
     } controls[] = {
         {"grpConfigFile", 0, {5, 5, 205, 30}, "&Varnok configuration file", "Varnok configuration file"},
         {"txtConfigPath", 1002, {10, 15, 140, 14}, nullptr, "Varnok configuration file"},
-        {"btnBrowse", 1003, {155, 15, 15, 14}, "...", "..."},
+        {"btnBrowse", 1003, {155, 15, 15, 14}, "...", "Browse for the configuration file"},
         {"btnLoad", 1025, {175, 15, 30, 14}, "&Load", "Load"},
         {"grpPlayerColors", 0, {5, 40, 205, 90}, "&Player colors", "Player colors"},
         {"lblSkin", 0, {10, 55, 15, 8}, "Skin", "Skin"},
         {"swatchSkin", 1012, {35, 50, 150, 15}, nullptr, "Skin"},
-        {"btnSkinColor", 1007, {190, 50, 15, 14}, "...", "..."},
+        {"btnSkinColor", 1007, {190, 50, 15, 14}, "...", "Pick the skin colour"},
         {"lblMain", 0, {10, 75, 16, 8}, "Main", "Main"},
         {"swatchMain", 1013, {35, 70, 150, 15}, nullptr, "Main"},
-        {"btnMainColor", 1008, {190, 70, 15, 14}, "...", "..."},
+        {"btnMainColor", 1008, {190, 70, 15, 14}, "...", "Pick the main colour"},
         {"lblPants", 0, {10, 95, 19, 8}, "Pants", "Pants"},
         {"swatchPants", 1014, {35, 90, 150, 15}, nullptr, "Pants"},
-        {"btnPantsColor", 1010, {190, 90, 15, 14}, "...", "..."},
+        {"btnPantsColor", 1010, {190, 90, 15, 14}, "...", "Pick the pants colour"},
         {"lblHair", 0, {10, 115, 14, 8}, "Hair", "Hair"},
         {"swatchHair", 1015, {35, 110, 150, 15}, nullptr, "Hair"},
-        {"btnHairColor", 1011, {190, 110, 15, 14}, "...", "..."},
+        {"btnHairColor", 1011, {190, 110, 15, 14}, "...", "Pick the hair colour"},
         {"grpVisibility", 0, {5, 135, 205, 45}, "Skin &visibility", "Skin visibility"},
         {"sldVisibility", 1009, {10, 145, 195, 20}, nullptr, "Skin visibility"},
         {"lblVisible", 0, {10, 165, 21, 8}, "Visible", "Visible"},
@@ -447,7 +448,17 @@ TEST_F(HuebDialogTest, ControlsSitAtTheirDialogUnitPlaces)
         QWidget *w = child<QWidget>(dialog.get(), c.name);
         ASSERT_NE(w, nullptr);
         const QRect expected = du.rect(c.units.x(), c.units.y(), c.units.width(), c.units.height());
-        EXPECT_EQ(QRect(w->mapTo(dialog.get(), QPoint(0, 0)), w->size()), expected);
+        const QRect actual(w->mapTo(dialog.get(), QPoint(0, 0)), w->size());
+        if (qobject_cast<QLabel *>(w)) {
+            // A label whose word is wider than its place grows out of it, from its anchored side.
+            EXPECT_TRUE(actual.contains(expected)) << actual.width() << " " << expected.width();
+            EXPECT_EQ(actual.top(), expected.top());
+            EXPECT_EQ(actual.height(), expected.height());
+            EXPECT_TRUE(actual.left() == expected.left() || actual.right() == expected.right());
+            EXPECT_LE(actual.width(), expected.width() + du.x(2)) << "English needs little more room";
+        } else {
+            EXPECT_EQ(actual, expected);
+        }
         if (c.id) {
             EXPECT_EQ(w->property("dialogItemId").toInt(), c.id);
         }

@@ -14,6 +14,9 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 "$bin/kestrun" --help | grep -q -- '--data-dir' || fail "--help"
 set +e; "$bin/kestrun" --no-such-option 2>/dev/null; rc=$?; set -e
 [ "$rc" -eq 2 ] || fail "bad option gave $rc"
+# --lang names a language, never a file.
+set +e; "$bin/kestrun" --lang ../../tmp/x 2>/dev/null; rc=$?; set -e
+[ "$rc" -eq 2 ] || fail "--lang with a path gave $rc"
 
 # Past the first run: straight to the main window, the game location kept as it was.
 data="$work/data"

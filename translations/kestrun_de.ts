@@ -1,0 +1,12 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>widgets::ToolWindow</name>
+    <message>
+        <source>Close</source>
+        <comment>closes this window</comment>
+        <translation>Schließen</translation>
+    </message>
+</context>
+</TS>
