@@ -29,4 +29,8 @@ wm_pid=$!
 sleep 0.5
 unset QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb
+# The scripts find windows and buttons by their English captions; the programs now follow the
+# desktop's language, so the machine's own must not leak in (a run in German is a test of its own).
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 "$@"
