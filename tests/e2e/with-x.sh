@@ -33,4 +33,8 @@ until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
 done
 unset QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb
+# The scripts find windows and buttons by their English captions; the programs now follow the
+# desktop's language, so the machine's own must not leak in (a run in German is a test of its own).
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 "$@"

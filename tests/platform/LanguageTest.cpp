@@ -21,7 +21,7 @@ TEST(LanguageTest, ACodeIsALanguageAndNothingElse)
          {u"de"_s, u"tr"_s, u"tr_TR"_s, u"pt-BR"_s, u"sr_Latn"_s, u"es_419"_s, u"fil"_s, u"en"_s, u"en_XA"_s})
         EXPECT_TRUE(platform::isLanguageCode(code)) << code.toStdString();
     for (const QString &code : {u""_s, u"d"_s, u"deutsch"_s, u"../de"_s, u"/tmp/x"_s, u"de/.."_s,
-                               u"de_DE.UTF-8"_s, u"de DE"_s, u"de_"_s, u"de\n"_s, u"tr_TR_x"_s, u"C"_s})
+                                u"de_DE.UTF-8"_s, u"de DE"_s, u"de_"_s, u"de\n"_s, u"tr_TR_x"_s, u"C"_s})
         EXPECT_FALSE(platform::isLanguageCode(code)) << code.toStdString();
 }
 
