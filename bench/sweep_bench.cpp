@@ -6,6 +6,8 @@
 // they pass the sweep's check of who answered.
 //
 //   sweep_bench [--count N] [--silent-every K]   (K = 0: all answer; 2: half silent)
+//   sweep_bench --baseline S   the same list and beat for S seconds without a sweep: the lateness the
+//                              machine's load alone causes, to set beside a pass's
 //
 // Prints: time to complete the pass, datagrams per server (sent by the sweep, received by the
 // stand-ins), CPU time of the GUI thread, and the GUI event loop's latency: how late a 4 ms timer
@@ -162,12 +164,15 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     int count = 1000;
     int silentEvery = 2;
+    int baselineSeconds = 0;
     const QStringList args = app.arguments();
     for (qsizetype i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == u"--count"_s)
             count = args[i + 1].toInt();
         else if (args[i] == u"--silent-every"_s)
             silentEvery = args[i + 1].toInt();
+        else if (args[i] == u"--baseline"_s)
+            baselineSeconds = args[i + 1].toInt();
     }
 
     StandinFarm farm(count, silentEvery);
@@ -234,7 +239,10 @@ int main(int argc, char **argv)
         wall.start();
         beat.start();
         probe.start();
-        sweep.sweep(targets);
+        if (baselineSeconds > 0)
+            QTimer::singleShot(baselineSeconds * 1000, &app, &QApplication::quit);
+        else
+            sweep.sweep(targets);
     });
     app.exec();
     const double seconds = double(wall.nsecsElapsed()) / 1e9;
@@ -248,5 +256,5 @@ int main(int argc, char **argv)
     std::printf("event loop lateness (4 ms beat, %zu beats): p50 %.2f ms, p99 %.2f ms, max %.2f ms\n",
                 lateMs.size(), percentile(lateMs, 0.5), percentile(lateMs, 0.99),
                 lateMs.empty() ? 0.0 : *std::max_element(lateMs.begin(), lateMs.end()));
-    return answered + silent == count ? 0 : 1;
+    return baselineSeconds > 0 || answered + silent == count ? 0 : 1;
 }

@@ -12,6 +12,7 @@
 #include "widgets/WindowKit.h"
 #include "widgets/XPButton.h"
 
+#include <QFile>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QTimer>
@@ -88,6 +89,20 @@ void ServerListPanel::setUpStatusMarks()
     // Every pass of the marks' sweep goes into the favourites' history; the file opens with the marks.
     m_history = new query::ServerHistory(m_state.dataFile(u"history.sqlite"_s), this);
     m_history->attach(m_sweep);
+    // A friend who appears on a favourite is told once, on the desktop, when the pass that saw it ends.
+    connect(m_sweep, &query::ServerStatusSweep::statusKnown, this,
+            [this](const query::ServerStatusSweep::Target &target, const query::ServerStatus &status) {
+                if (status.kind != query::ServerStatus::Kind::NoAnswer)
+                    m_passSeen.append({statusKey(target), status.info.serverName, status.info.players,
+                                       status.info.maxPlayers, m_friendsOn.value(statusKey(target))});
+            });
+    connect(m_sweep, &query::ServerStatusSweep::finished, this, [this] {
+        const QList<core::FavouriteSeen> seen = std::exchange(m_passSeen, {});
+        if (m_friends.isEmpty())
+            return;
+        for (const core::FriendNotice &notice : m_friendWatch.sweepDone(seen))
+            query::DesktopNotifier::shared().notify(notice.summary, notice.body);
+    });
     connect(m_history, &query::ServerHistory::problem, this,
             [this](const QString &message) { m_state.showMessage(message); });
 
@@ -108,6 +123,7 @@ void ServerListPanel::setUpStatusMarks()
 
 void ServerListPanel::startStatusMarks()
 {
+    reloadFriends();
     m_history->start();
     m_statusTimer->start();
     // The first sweep goes out from the event loop, once the sidebar is up.
@@ -160,6 +176,8 @@ void ServerListPanel::showStatus(const query::ServerStatusSweep::Target &target,
 {
     const QString key = statusKey(target);
     m_statuses.insert(key, status);
+    if (!m_friends.isEmpty())
+        m_friendsOn.insert(key, core::friendsAmong(m_friends, status.playerNames));
     if (m_rowsByKeyStale) {
         applyMarks(); // rebuilds the index as it goes over every row
         return;
@@ -231,9 +249,23 @@ QString ServerListPanel::statusTip(int row) const
     case query::ServerStatus::Kind::Full:
         break;
     }
-    return u"Players: %1 / %2\nMap: %3\nPing: %4 ms"_s
-        .arg(status.info.players, status.info.maxPlayers, status.info.map)
-        .arg((status.roundTripUs + 500) / 1000);
+    QString tip = u"Players: %1 / %2\nMap: %3\nPing: %4 ms"_s
+                      .arg(status.info.players, status.info.maxPlayers, status.info.map)
+                      .arg((status.roundTripUs + 500) / 1000);
+    const QStringList friends = m_friendsOn.value(statusKey(targetOf(row)));
+    if (!friends.isEmpty())
+        tip += u"\nFriends: "_s + friends.join(u", "_s);
+    return tip;
+}
+
+void ServerListPanel::reloadFriends()
+{
+    QFile file(m_state.dataFile(u"friends.txt"_s));
+    m_friends.clear();
+    if (file.open(QIODevice::ReadOnly)) {
+        for (const QString &name : core::FriendsFile::parse(file.readAll()).names())
+            m_friends.append(core::FriendPattern(name));
+    }
 }
 
 // Each row has its own tool tip; between rows, or before any answer, the list's own ("Servers").

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Friends.h"
 #include "query/FavouritesAutoJoin.h"
 #include "query/ServerStatusSweep.h"
 
@@ -79,6 +80,8 @@ public slots:
     void startFavouritesAutoJoin();
     void stopFavouritesAutoJoin();
     query::FavouritesAutoJoin *favouritesAutoJoin() const { return m_favouritesAutoJoin; }
+    // Reads friends.txt from the data folder again (the status marks start with it).
+    void reloadFriends();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -111,6 +114,11 @@ private:
     // The rows of each address, so an answer marks its own rows only; rebuilt after the list changed.
     QHash<QString, QList<int>> m_rowsByKey;
     bool m_rowsByKeyStale = true;
+    // Friends: the patterns of friends.txt, who plays where, and what the marks' pass saw so far.
+    QList<core::FriendPattern> m_friends;
+    QHash<QString, QStringList> m_friendsOn;
+    QList<core::FavouriteSeen> m_passSeen;
+    core::FriendWatch m_friendWatch;
     int m_pickedRow = -1; // the row whose address the IP and Port fields hold
     bool m_markPicturesLoaded = false;
 };

@@ -298,7 +298,12 @@ void ServerStatusSweep::readAnswers(QUdpSocket *socket)
         m_waiting.erase(it);
         ServerInfo info;
         const ReplyDetails details = parseFullReply(datagram.data(), info);
-        report(waiting.targets, statusOf(details.status, info, (receivedNs - waiting.sentNs) / 1000));
+        ServerStatus status = statusOf(details.status, info, (receivedNs - waiting.sentNs) / 1000);
+        if (status.kind != ServerStatus::Kind::NoAnswer) {
+            for (const PlayerEntry &player : details.players)
+                status.playerNames.append(player.name);
+        }
+        report(waiting.targets, status);
         reported = true;
     }
     if (reported && pass == m_passId)

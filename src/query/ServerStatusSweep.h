@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <deque>
 
@@ -29,6 +30,8 @@ struct ServerStatus
     Kind kind = Kind::Unknown;
     ServerInfo info;
     qint64 roundTripUs = 0;
+    // The names of the reply's player section, as the server wrote them (Free and Full only).
+    QStringList playerNames;
 };
 
 // Classifies one reply: Free or Full only on status fields read through the player counts.

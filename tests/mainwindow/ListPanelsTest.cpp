@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -254,6 +255,46 @@ TEST_F(ServerList, FavouritesAutoJoinJoinsTheFirstServerToFree)
     EXPECT_EQ(first.requests, asked);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !service.received.isEmpty(); }));
     EXPECT_EQ(service.received[0].summary, u"Joining Second"_s);
+    query::DesktopNotifier::setShared(nullptr);
+}
+
+// Friends on the favourites: a friend who joins a favourite shows in its tool tip and is told on the
+// desktop once; staying on is not told again.
+TEST_F(ServerList, AFriendWhoAppearsIsToldOnce)
+{
+    testsupport::PrivateBus bus;
+    ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
+    testsupport::FakeNotificationService service;
+    ASSERT_TRUE(service.registerOn(bus.connect(u"service"_s)));
+    query::DesktopNotifier notifier(bus.connect(u"kestrun"_s));
+    query::DesktopNotifier::setShared(&notifier);
+
+    QFile friends(m_dir.filePath(u"data/friends.txt"_s));
+    ASSERT_TRUE(friends.open(QIODevice::WriteOnly));
+    friends.write("PLAYER5\r\n[X]*\r\n");
+    friends.close();
+    testsupport::LoopbackAseServer server;
+    server.state.players = 3; // Player1..Player3
+    server.state.serverName = u"Clan Night"_s;
+    m_state->servers().append(u"Server"_s, u"127.0.0.1:"_s + server.gamePort());
+
+    ServerListPanel panel(m_host.get(), *m_state, *m_kit, m_servers);
+    QSignalSpy finished(panel.statusSweep(), &query::ServerStatusSweep::finished);
+    panel.startStatusMarks();
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_FALSE(panel.statusTip(0).contains(u"Friends"_s)) << panel.statusTip(0).toStdString();
+
+    server.state.players = 5;
+    panel.refreshStatus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 2; }, 10000));
+    EXPECT_TRUE(panel.statusTip(0).endsWith(u"\nFriends: Player5"_s)) << panel.statusTip(0).toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !service.received.isEmpty(); }, 10000));
+    EXPECT_EQ(service.received[0].summary, u"Player5 is playing on Clan Night — 5/16"_s);
+
+    panel.refreshStatus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 3; }, 10000));
+    QTest::qWait(300);
+    EXPECT_EQ(service.received.size(), 1) << "still there: nothing new to tell";
     query::DesktopNotifier::setShared(nullptr);
 }
 
