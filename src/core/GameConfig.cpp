@@ -1,6 +1,8 @@
 #include "core/GameConfig.h"
 
+#include "platform/AnsiCodec.h"
 #include "platform/Launcher.h"
+#include "platform/Profile.h"
 #include "startup/Cini.h"
 
 #include <QRegularExpression>
@@ -78,14 +80,14 @@ GameSettings readGameSettings(const QString &iniFile)
     return s;
 }
 
-bool writeGameSettings(const QString &iniFile, GameSettings &settings)
+platform::SaveResult writeGameSettings(const QString &iniFile, GameSettings &settings)
 {
-    const auto flag = [](int value) { return value == 0 ? u"0"_s : u"1"_s; };
+    const auto flag = [](int value) { return value == 0 ? QByteArray("0") : QByteArray("1"); };
     if (settings.nick.isEmpty() || settings.nick == u" "_s)
         settings.nick = u"Kestrun"_s;
     Cini ini;
     ini.setFileName(iniFile);
-    QList<Cini::Entry> entries;
+    QList<platform::ProfileEntry> entries;
 
     // The volumes are the game's own levels: only a change of the mute box touches them, so a level
     // the player set in the game survives every save.
@@ -96,19 +98,19 @@ bool writeGameSettings(const QString &iniFile, GameSettings &settings)
     if (muted != mutedInFile) {
         // Unmuting: both are silent here (that is what muted means), so both come back to full.
         const QString level = muted ? u"0"_s : u"100"_s;
-        entries.append({u"SOUND"_s, u"Volume"_s, level});
-        entries.append({u"SOUND"_s, u"Music_Volume"_s, level});
+        entries.append({"SOUND", "Volume", level.toLatin1()});
+        entries.append({"SOUND", "Music_Volume", level.toLatin1()});
     }
     // One read and one replace of the file for all of them: each write of its own would sync the disk.
     entries.append({
-        {u"GAME"_s, u"FullScreen"_s, flag(settings.fullScreen)},
-        {u"GAME"_s, u"End_Screenshot"_s, flag(settings.autoScreenshot)},
-        {u"GAME"_s, u"Auto_Record"_s, flag(settings.autoDemo)},
-        {u"NETWORK"_s, u"Spectator"_s, flag(settings.spectator)},
-        {u"GAME"_s, u"Logging"_s, flag(settings.fileLogging)},
-        {u"PLAYER"_s, u"Name"_s, settings.nick},
+        {"GAME", "FullScreen", flag(settings.fullScreen)},
+        {"GAME", "End_Screenshot", flag(settings.autoScreenshot)},
+        {"GAME", "Auto_Record", flag(settings.autoDemo)},
+        {"NETWORK", "Spectator", flag(settings.spectator)},
+        {"GAME", "Logging", flag(settings.fileLogging)},
+        {"PLAYER", "Name", platform::toAnsi(settings.nick)},
     });
-    return ini.SetValues(entries);
+    return platform::saveProfileStrings(iniFile, entries);
 }
 
 bool hasControlCharacters(const QString &text)

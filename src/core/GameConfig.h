@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SaveResult.h"
+
 #include <QString>
 
 // The game's side of the main window: the seven settings it shows, the files derived from the game
@@ -46,8 +48,8 @@ GameSettings readGameSettings(const QString &iniFile);
 // nick or exactly one space becomes "Kestrun"). The two volumes are written only when the mute box
 // differs from the file: muting writes 0 to both, unmuting a silent file writes 100 to both; a level
 // the player set in the game is never replaced. Every other byte of the file stays as it was.
-// False when any write failed (for example the game's folder does not exist).
-bool writeGameSettings(const QString &iniFile, GameSettings &settings);
+// A failure says why (for example the game's folder does not exist, or the file is UTF-16 text).
+platform::SaveResult writeGameSettings(const QString &iniFile, GameSettings &settings);
 
 // Why an address and port cannot be joined, as the player is told, or empty when they can: a host name
 // or an IPv4 address, and a port number from 1 to 65535.

@@ -70,7 +70,11 @@ protected:
                 delete w;
     }
 
-    QString settings() const { return QString::fromLatin1(readFile(m_state->settingsFile())); }
+    QString settings() const
+    {
+        m_state->settings().save();
+        return QString::fromLatin1(readFile(m_state->settingsFile()));
+    }
     template <typename T> T *child(const char *name) const
     {
         T *c = m_menu->findChild<T *>(QString::fromLatin1(name));

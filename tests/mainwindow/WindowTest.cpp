@@ -3,6 +3,7 @@
 #include "mainwindow/SidebarWindow.h"
 #include "morphlistbox/ListProbe.h"
 #include "morphlistbox/MorphListBox.h"
+#include "platform/Profile.h"
 #include "platform/Screen.h"
 #include "query/ServerInfoWindow.h"
 #include "widgets/WindowKit.h"
@@ -49,13 +50,17 @@ protected:
         QDir(m_dir.path()).mkpath(u"game"_s);
     }
 
-    std::unique_ptr<SidebarWindow> load(const QString &gizle = u"1"_s)
+    std::unique_ptr<SidebarWindow> load(const QString &gizle = u"1"_s, settings::Store::Writer writer = {})
     {
         startup::StartupContext c;
         c.paths.dataDir = m_dir.filePath(u"data"_s);
         c.paths.settingsFile = m_dir.filePath(u"data/khub.txt"_s);
         c.fields = {u"0"_s, game(u"Varnok.exe"_s), u"60"_s, u"---"_s, gizle};
-        auto w = std::make_unique<SidebarWindow>(c);
+        // Each window keeps its store to the end of the test; the windows go first.
+        auto &store = *m_stores.emplace_back(
+            std::make_unique<settings::Store>(c.paths.settingsFile, std::move(writer)));
+        store.load();
+        auto w = std::make_unique<SidebarWindow>(c, store);
         w->state().setMessageSink([this](const QString &text) { m_messages << text; });
         w->state().setProcessStarter(
             [this](const QString &program, const QString &args, platform::WindowStyle) {
@@ -76,6 +81,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
+    std::vector<std::unique_ptr<settings::Store>> m_stores;
     QStringList m_messages;
     QStringList m_started;
 };
@@ -180,6 +186,31 @@ TEST_F(Sidebar, LoadStepFillsTheFieldsFromTheStartupValuesAndTheGameIni)
 
     auto hiding = load(u"1"_s);
     EXPECT_TRUE(child<QTimer>(hiding.get(), "Timer3")->isActive());
+}
+
+TEST_F(Sidebar, TypingIntoModAndRefreshReplacesTheSettingsFileOnce)
+{
+    int replacements = 0;
+    auto w = load(u"1"_s, [&](const QString &file, const QList<platform::ProfileEntry> &entries) {
+        ++replacements;
+        return platform::writeProfileStrings(file, entries) ? platform::SaveResult::saved()
+                                                            : platform::SaveResult::failed({});
+    });
+    m_stores.back()->save(); // what loading the sidebar set
+    replacements = 0;
+    m_stores.back()->setDelay(300);
+    auto *mod = child<QLineEdit>(w.get(), "modadi");
+    mod->clear();
+    QTest::keyClicks(mod, u"ctfplus"_s);
+    auto *refresh = child<QLineEdit>(w.get(), "refreshtime");
+    refresh->selectAll();
+    QTest::keyClicks(refresh, u"15"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(replacements, 1, 20000);
+    QTest::qWait(600);
+    EXPECT_EQ(replacements, 1);
+    const QByteArray khub = readFile(data(u"khub.txt"_s));
+    EXPECT_TRUE(khub.contains("mod=ctfplus\r\n")) << khub.constData();
+    EXPECT_TRUE(khub.contains("yenile=15\r\n")) << khub.constData();
 }
 
 TEST_F(Sidebar, ButtonsSaveAndLaunchWithWhatTheFieldsShow)
