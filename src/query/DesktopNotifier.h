@@ -2,8 +2,10 @@
 
 #include <QDBusConnection>
 #include <QObject>
+
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 class QSystemTrayIcon;
 
@@ -31,6 +33,10 @@ public:
     Channel channel() const;
     // Shows `title` and `body` as plain text, whatever characters they hold.
     void notify(const QString &title, const QString &body);
+    // Auto join found a free slot on `address` (of the server named `server`): says so, runs `join`, and
+    // says so again when the game did not start. Both auto joins (one server, the favourites) announce
+    // through here, so the words live in one place.
+    void announceAutoJoin(const QString &server, const QString &address, const std::function<bool()> &join);
 
 private:
     QDBusConnection m_bus;

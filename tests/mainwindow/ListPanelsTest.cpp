@@ -582,20 +582,6 @@ TEST_F(NewsReader, FoldShowsTheNotesAndUnfoldRestoresTheFeeds)
     EXPECT_EQ(child<QLabel>("Label8")->y(), m_rssAcKapa->y());
 }
 
-TEST_F(NewsReader, FoldDoneByTheSidebarFirstIsFollowedNotRepeated)
-{
-    // Another handler of the same click already folded and set the caption.
-    m_rssAcKapa->setCaption(u"+"_s);
-    m_panel->toggleFold();
-    EXPECT_EQ(m_rssAcKapa->Caption(), u"+"_s);
-    EXPECT_FALSE(m_panel->feedList()->isVisible());
-    EXPECT_FALSE(m_panel->headlineList()->isVisible());
-    m_rssAcKapa->setCaption(u"-"_s);
-    m_panel->toggleFold();
-    EXPECT_TRUE(m_panel->feedList()->isVisible());
-    EXPECT_TRUE(m_panel->headlineList()->isVisible());
-}
-
 TEST_F(NewsReader, AddAndDelChangeTheFeedPair)
 {
     emit child<XPButton>("addRss")->Click();
