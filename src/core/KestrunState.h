@@ -22,6 +22,7 @@
 class KestrunState final : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(KestrunState)
 public:
     // Starts `program` with the argument text, without a shell; true when something started.
     using ProcessStarter =

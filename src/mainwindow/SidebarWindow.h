@@ -28,6 +28,7 @@ class WindowKit;
 class SidebarWindow final : public QWidget
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SidebarWindow)
 public:
     // Design-time size in twips.
     static constexpr int kWidthTwips = 2880;

@@ -17,6 +17,7 @@ namespace query {
 class DesktopNotifier final : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DesktopNotifier)
 public:
     enum class Channel { NotificationService, Tray, None };
 
