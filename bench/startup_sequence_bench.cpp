@@ -31,7 +31,8 @@ void BM_FormLoadPastFirstRun(benchmark::State &state)
     services.showMessage = [](const QString &) {};
     services.openFile = [](const startup::OpenFileRequest &) { return std::optional<QString>(); };
     for (auto _ : state) {
-        startup::StartupSequence form(paths, services);
+        settings::Store store(paths.settingsFile);
+        startup::StartupSequence form(paths, services, store);
         benchmark::DoNotOptimize(form.run());
     }
 }

@@ -8,8 +8,11 @@ widgets_dir="$(pkg-config --variable=includedir Qt6Widgets 2>/dev/null)/QtWidget
 [ -d "$widgets_dir" ] || widgets_dir="$(dirname "$(find /usr/include -path '*QtWidgets/QWidget' -print -quit)")"
 [ -d "$widgets_dir" ] || { echo "QtWidgets headers not found"; exit 1; }
 
-names="$(find "$widgets_dir" -maxdepth 1 -type f -name 'Q*' ! -name '*.h' -printf '%f\n' | sort -u | paste -sd'|')"
-pattern="^[[:space:]]*#[[:space:]]*include[[:space:]]*<(QtWidgets(/[^>]*)?|${names})>"
+# Both spellings count, the class header (QWidget) and the file behind it (qwidget.h), in angle
+# brackets or quotes alike.
+names="$(find "$widgets_dir" -maxdepth 1 -type f \( -name 'Q*' -o -name 'q*.h' \) -printf '%f\n' | sort -u |
+    sed 's/\./\\./g' | paste -sd'|')"
+pattern="^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"](QtWidgets(/[^>\"]*)?|${names})[>\"]"
 
 status=0
 count=0

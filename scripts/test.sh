@@ -23,7 +23,9 @@ export CTEST_OUTPUT_ON_FAILURE=1
 
 if [ "$mode" = quick ]; then
     scripts/build.sh build -DKESTRUN_BUILD_BENCH=ON
-    exec ctest --test-dir build -j "$jobs" --timeout 300 -LE 'e2e|fuzz'
+    # `program` marks the checks that run built programs or install them (smoke, qstat, install,
+    # package): slow, and covered by the full run.
+    exec ctest --test-dir build -j "$jobs" --timeout 300 -LE 'e2e|fuzz|program'
 fi
 
 scripts/build.sh build -DKESTRUN_BUILD_BENCH=ON

@@ -6,6 +6,7 @@
 #include "platform/Screen.h"
 #include "platform/TerminationWatch.h"
 #include "startup/Settings.h"
+#include "startup/SettingsStore.h"
 #include "startup/StartupSequence.h"
 
 #include "kestrun_version.h"
@@ -48,9 +49,10 @@ private:
 };
 
 // The main window: the sidebar, loaded from the start-up fields.
-std::unique_ptr<SidebarWindow> createMainWindow(const startup::StartupContext &context)
+std::unique_ptr<SidebarWindow> createMainWindow(const startup::StartupContext &context,
+                                                settings::Store &store)
 {
-    return std::make_unique<SidebarWindow>(context);
+    return std::make_unique<SidebarWindow>(context, store);
 }
 
 struct Options
@@ -141,9 +143,11 @@ int main(int argc, char **argv)
     // Locked in the data folder itself: copies in other sessions, or of other users, that share the
     // folder would otherwise each save over the other's changes.
     platform::InstanceLock lock(u"kestrun"_s, context.paths.dataDir);
+    // Declared before the window, so it is destroyed after it and saves what the window set last.
+    settings::Store store(context.paths.settingsFile);
     std::unique_ptr<SidebarWindow> mainWindow;
     {
-        startup::StartupSequence sequence(context.paths, startup::desktopServices(lock, context.wine));
+        startup::StartupSequence sequence(context.paths, startup::desktopServices(lock, context.wine), store);
         switch (sequence.run()) {
         case startup::StartupSequence::Outcome::ShowMainWindow:
             break;
@@ -155,22 +159,28 @@ int main(int argc, char **argv)
         }
         context.fields = sequence.fields();
         platform::setLayoutScale(sequence.layoutScale());
-        mainWindow = createMainWindow(context);
+        mainWindow = createMainWindow(context, store);
     }
 
     // A logout or `kill` ends the program without Exit: what the player typed is saved first, quietly,
     // since nobody is left to answer a message.
     platform::TerminationWatch termination;
-    QObject::connect(&termination, &platform::TerminationWatch::terminationRequested, &app, [&mainWindow] {
+    QObject::connect(&termination, &platform::TerminationWatch::terminationRequested, &app, [&] {
         mainWindow->endSessionQuietly();
+        store.save();
         QCoreApplication::quit();
     });
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
-                     [&mainWindow](QSessionManager &) { mainWindow->saveChangedFiles(false); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [&](QSessionManager &) {
+        mainWindow->saveChangedFiles(false);
+        store.save();
+    });
 
     // Qt ends the program with exit() when the X server goes away: the notes typed since the last
     // pause are saved on that path too.
-    platform::SaveAtExit lastSave([&mainWindow] { mainWindow->endSessionQuietly(); });
+    platform::SaveAtExit lastSave([&] {
+        mainWindow->endSessionQuietly();
+        store.save();
+    });
 
     QuitAfterFirstFrame quitter;
     if (options.exitAfterFirstFrame)

@@ -1,6 +1,8 @@
 #include "core/GameConfig.h"
 
+#include "platform/AnsiCodec.h"
 #include "platform/Launcher.h"
+#include "platform/Profile.h"
 #include "startup/Cini.h"
 
 #include <QRegularExpression>
@@ -90,14 +92,15 @@ QString knownLevel(const QString &text)
 
 } // namespace
 
-bool writeGameSettings(const QString &iniFile, GameSettings &settings, SoundLevels *levelsBeforeMute)
+platform::SaveResult writeGameSettings(const QString &iniFile, GameSettings &settings,
+                                       SoundLevels *levelsBeforeMute)
 {
-    const auto flag = [](int value) { return value == 0 ? u"0"_s : u"1"_s; };
+    const auto flag = [](int value) { return value == 0 ? QByteArray("0") : QByteArray("1"); };
     if (settings.nick.isEmpty() || settings.nick == u" "_s)
         settings.nick = u"Kestrun"_s;
     Cini ini;
     ini.setFileName(iniFile);
-    QList<Cini::Entry> entries;
+    QList<platform::ProfileEntry> entries;
 
     // The volumes are the game's own levels: only a change of the mute box touches them, so a level
     // the player set in the game survives every save.
@@ -108,30 +111,29 @@ bool writeGameSettings(const QString &iniFile, GameSettings &settings, SoundLeve
     SoundLevels remember = levelsBeforeMute ? *levelsBeforeMute : SoundLevels{};
     if (muted && !mutedInFile) {
         remember = {knownLevel(levels.at(0)), knownLevel(levels.at(1))};
-        entries.append({u"SOUND"_s, u"Volume"_s, u"0"_s});
-        entries.append({u"SOUND"_s, u"Music_Volume"_s, u"0"_s});
+        entries.append({"SOUND", "Volume", "0"});
+        entries.append({"SOUND", "Music_Volume", "0"});
     } else if (!muted && mutedInFile) {
         // Both are silent here (that is what muted means): back to what the player had, else full.
         const QString volume = knownLevel(remember.volume);
         const QString music = knownLevel(remember.musicVolume);
-        entries.append({u"SOUND"_s, u"Volume"_s, volume.isEmpty() ? u"100"_s : volume});
-        entries.append({u"SOUND"_s, u"Music_Volume"_s, music.isEmpty() ? u"100"_s : music});
+        entries.append({"SOUND", "Volume", volume.isEmpty() ? QByteArray("100") : volume.toLatin1()});
+        entries.append({"SOUND", "Music_Volume", music.isEmpty() ? QByteArray("100") : music.toLatin1()});
         remember = {};
     }
     // One read and one replace of the file for all of them: each write of its own would sync the disk.
     entries.append({
-        {u"GAME"_s, u"FullScreen"_s, flag(settings.fullScreen)},
-        {u"GAME"_s, u"End_Screenshot"_s, flag(settings.autoScreenshot)},
-        {u"GAME"_s, u"Auto_Record"_s, flag(settings.autoDemo)},
-        {u"NETWORK"_s, u"Spectator"_s, flag(settings.spectator)},
-        {u"GAME"_s, u"Logging"_s, flag(settings.fileLogging)},
-        {u"PLAYER"_s, u"Name"_s, settings.nick},
+        {"GAME", "FullScreen", flag(settings.fullScreen)},
+        {"GAME", "End_Screenshot", flag(settings.autoScreenshot)},
+        {"GAME", "Auto_Record", flag(settings.autoDemo)},
+        {"NETWORK", "Spectator", flag(settings.spectator)},
+        {"GAME", "Logging", flag(settings.fileLogging)},
+        {"PLAYER", "Name", platform::toAnsi(settings.nick)},
     });
-    if (!ini.SetValues(entries))
-        return false;
-    if (levelsBeforeMute)
+    const platform::SaveResult result = platform::saveProfileStrings(iniFile, entries);
+    if (result.ok() && levelsBeforeMute)
         *levelsBeforeMute = remember;
-    return true;
+    return result;
 }
 
 bool hasControlCharacters(const QString &text)

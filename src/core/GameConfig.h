@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SaveResult.h"
+
 #include <QString>
 
 // The game's side of the main window: the seven settings it shows, the files derived from the game
@@ -57,9 +59,9 @@ struct SoundLevels
 // otherwise. Every other byte of the file stays as it was.
 // `levelsBeforeMute`, when given, is also what to remember from now on: muting sets it to the file's
 // levels, unmuting empties it, any other save leaves it alone.
-// False when any write failed (for example the game's folder does not exist).
-bool writeGameSettings(const QString &iniFile, GameSettings &settings,
-                       SoundLevels *levelsBeforeMute = nullptr);
+// A failure says why (for example the game's folder does not exist, or the file is UTF-16 text).
+platform::SaveResult writeGameSettings(const QString &iniFile, GameSettings &settings,
+                                       SoundLevels *levelsBeforeMute = nullptr);
 
 // Why an address and port cannot be joined, as the player is told, or empty when they can: a host name
 // or an IPv4 address, and a port number from 1 to 65535.

@@ -1,8 +1,6 @@
 #include "core/KestrunState.h"
 
-#include "platform/Profile.h"
 #include "platform/WinePaths.h"
-#include "startup/Cini.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,7 +11,15 @@ using namespace Qt::Literals::StringLiterals;
 using namespace core;
 
 KestrunState::KestrunState(const QString &dataDir, const platform::WineSettings &wine, QObject *parent)
-    : QObject(parent), m_dataDir(dataDir), m_wine(wine), m_servers(new EntryList(this)),
+    : KestrunState(*new settings::Store(QDir(dataDir).filePath(u"khub.txt"_s)), dataDir, wine, parent)
+{
+    m_ownStore.reset(m_store);
+    m_store->load();
+}
+
+KestrunState::KestrunState(settings::Store &settings, const QString &dataDir,
+                           const platform::WineSettings &wine, QObject *parent)
+    : QObject(parent), m_store(&settings), m_dataDir(dataDir), m_wine(wine), m_servers(new EntryList(this)),
       m_feeds(new EntryList(this))
 {
     m_starter = [this](const QString &program, const QString &arguments, platform::WindowStyle style) {
@@ -32,14 +38,6 @@ QString KestrunState::dataFile(const QString &name) const
 QString KestrunState::settingsFile() const
 {
     return dataFile(u"khub.txt"_s);
-}
-
-bool KestrunState::writeSetting(const QString &key, const QString &value) const
-{
-    Cini ini;
-    ini.setFileName(settingsFile());
-    ini.setApplicationKey(startup::kSection.toString());
-    return ini.SetValue(key, value);
 }
 
 void KestrunState::applyStartup(const startup::StartupFields &values)
@@ -81,7 +79,7 @@ void KestrunState::setModName(const QString &mod)
     if (mod == m_modName)
         return;
     m_modName = mod;
-    writeSetting(startup::key::modName.toString(), mod);
+    m_store->setText(settings::Key::ModName, mod);
     emit modNameChanged(mod);
 }
 
@@ -114,7 +112,7 @@ void KestrunState::setRefreshMinutes(const QString &minutes)
     if (minutes == m_refreshMinutes)
         return;
     m_refreshMinutes = minutes;
-    writeSetting(startup::key::refreshMinutes.toString(), minutes);
+    m_store->setText(settings::Key::RefreshMinutes, minutes);
     emit refreshMinutesChanged(minutes);
 }
 
@@ -131,37 +129,35 @@ void KestrunState::reloadGameSettings()
     setGameSettings(readGameSettings(gameIniFile()));
 }
 
-namespace {
-// Ours, in [kHub]: the game's [SOUND] levels from before the mute box silenced them.
-const QString kVolumeBeforeMute = u"volumeBeforeMute"_s;
-const QString kMusicVolumeBeforeMute = u"musicVolumeBeforeMute"_s;
-} // namespace
-
-bool KestrunState::saveGameSettings()
+platform::SaveResult KestrunState::saveGameSettings()
 {
     GameSettings written = m_settings;
-    const QString ini = gameIniFile();
-    SoundLevels remembered;
-    {
-        Cini settings;
-        settings.setFileName(settingsFile());
-        settings.setApplicationKey(startup::kSection.toString());
-        remembered = {settings.GetValue(kVolumeBeforeMute, QString()),
-                      settings.GetValue(kMusicVolumeBeforeMute, QString())};
-    }
-    const SoundLevels before = remembered;
-    const bool ok = writeGameSettings(ini, written, &remembered);
-    if (ok && remembered != before) {
-        writeSetting(kVolumeBeforeMute, remembered.volume);
-        writeSetting(kMusicVolumeBeforeMute, remembered.musicVolume);
+    const SoundLevels before = {m_store->text(settings::Key::VolumeBeforeMute),
+                                m_store->text(settings::Key::MusicVolumeBeforeMute)};
+    SoundLevels remembered = before;
+    const platform::SaveResult result = writeGameSettings(gameIniFile(), written, &remembered);
+    if (result.ok() && remembered != before) {
+        m_store->setText(settings::Key::VolumeBeforeMute, remembered.volume);
+        m_store->setText(settings::Key::MusicVolumeBeforeMute, remembered.musicVolume);
+        // The game's levels are gone from its file now: keeping them must not wait for a pause.
+        m_store->save();
     }
     setGameSettings(written); // the blank-nick rule shows "Kestrun" in the field from now on
-    // Other failures stay quiet (a missing game folder also fails the start, which the player is told
-    // about); a file in a form we never write would otherwise keep the old settings without a word.
-    if (!ok && platform::checkIniFile(ini) == platform::IniFileCheck::Utf16)
-        showMessage(u"The game's settings file is saved as UTF-16 text, which Kestrun does not change: "_s +
-                    QDir::toNativeSeparators(ini));
-    return ok;
+    return result;
+}
+
+QString KestrunState::gameSettingsFailureMessage(const platform::SaveResult &result) const
+{
+    return u"Cannot write the game's settings to "_s + QDir::toNativeSeparators(gameIniFile()) + u": "_s +
+           result.reason();
+}
+
+void KestrunState::saveGameSettingsBeforeLaunch()
+{
+    // Other failures stay quiet: a missing game folder also fails the start, which the player is told
+    // about. A file in a form we never write would otherwise keep the old settings without a word.
+    if (const platform::SaveResult result = saveGameSettings(); result.isRefusal())
+        showMessage(gameSettingsFailureMessage(result));
 }
 
 QString KestrunState::gameIniStartProblem() const
@@ -229,7 +225,9 @@ KestrunState::LaunchResult KestrunState::join()
         showMessage(problem);
         return LaunchResult::Refused;
     }
-    saveGameSettings();
+    // Starting the game is a moment the player may walk away: what they typed is kept now.
+    m_store->save();
+    saveGameSettingsBeforeLaunch();
     return startGame(arguments) ? LaunchResult::Started : LaunchResult::NotStarted;
 }
 
@@ -260,7 +258,8 @@ bool KestrunState::runGame()
         showMessage(problem);
         return false;
     }
-    saveGameSettings();
+    m_store->save();
+    saveGameSettingsBeforeLaunch();
     if (startGame(arguments))
         return true;
     showMessage(cannotStartMessage(m_gameLocation));

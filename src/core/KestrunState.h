@@ -6,20 +6,23 @@
 #include "platform/Launcher.h"
 #include "query/AsePacket.h"
 #include "startup/Settings.h"
+#include "startup/SettingsStore.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 // The program-wide state that every window of kestrun shares: the game location and the launch
 // fields, the game settings shown in the main window, the "0"/"1" flags, the idle counter and the
 // sidebar flag, the two list pairs, and the launch sequence. It sits below all windows: the main
 // window owns it and shows it; the menu panel, the query window and the tools talk to it instead of
-// to each other. Settings-file writes go through a fresh Cini each time, as everywhere else.
+// to each other. Its settings-file keys go through the settings store it is given.
 class KestrunState final : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(KestrunState)
 public:
     // Starts `program` with the argument text, without a shell; true when something started.
     using ProcessStarter =
@@ -28,7 +31,12 @@ public:
     // puts in a message box; until it does, messages go to the standard error stream.
     using MessageSink = std::function<void(const QString &text)>;
 
-    // `dataDir` is the program's data folder (khub.txt, servlist.txt, rsslist.txt, notes.txt).
+    // `dataDir` is the program's data folder (khub.txt, servlist.txt, rsslist.txt, notes.txt);
+    // `settings` owns khub.txt for the whole session.
+    KestrunState(settings::Store &settings, const QString &dataDir, const platform::WineSettings &wine = {},
+                 QObject *parent = nullptr);
+    // The same with a settings store of its own on <dataDir>/khub.txt (tools and tests that run
+    // without the program around them).
     explicit KestrunState(const QString &dataDir, const platform::WineSettings &wine = {},
                           QObject *parent = nullptr);
     ~KestrunState() override;
@@ -38,8 +46,7 @@ public:
     QString dataFile(const QString &name) const; // <data>/<name>
     QString settingsFile() const;                // <data>/khub.txt
     const platform::WineSettings &wine() const { return m_wine; }
-    // One key into [kHub] of the settings file, through a fresh Cini. False when the write failed.
-    bool writeSetting(const QString &key, const QString &value) const;
+    settings::Store &settings() { return *m_store; }
 
     // Load steps 2, 3 and 10 of the main window: copy the start-up values and reset flags and idle.
     void applyStartup(const startup::StartupFields &values);
@@ -69,8 +76,10 @@ public:
     void setGameSettings(const core::GameSettings &settings);
     // Reloads the game settings from the game INI at the current location.
     void reloadGameSettings();
-    // Writes the game settings into the game INI (and applies the blank-nick rule).
-    bool saveGameSettings();
+    // Writes the game settings into the game INI (and applies the blank-nick rule); a failure says why.
+    platform::SaveResult saveGameSettings();
+    // What the player reads when the game settings could not be saved.
+    QString gameSettingsFailureMessage(const platform::SaveResult &result) const;
     // What the player is told at start about a game INI the sidebar cannot show (saved as UTF-16 text:
     // the fields show the defaults instead), with what to do; empty when there is nothing to tell.
     QString gameIniStartProblem() const;
@@ -142,8 +151,11 @@ private:
     enum class LaunchResult { Started, Refused, NotStarted };
     LaunchResult join();
     void ensureMod();
+    void saveGameSettingsBeforeLaunch();
     void closeQueryWindow();
 
+    std::unique_ptr<settings::Store> m_ownStore;
+    settings::Store *m_store;
     QString m_dataDir;
     platform::WineSettings m_wine;
     QString m_gameLocation;

@@ -157,14 +157,14 @@ void Menu::findVarnok()
         return;
     m_gameLocationField->setText(*chosen);
     m_state.setGameLocation(*chosen);
-    m_state.writeSetting(u"konum"_s, *chosen);
+    m_state.settings().setText(settings::Key::GameLocation, *chosen);
     hidePanel();
     m_state.reloadGameSettings();
 }
 
 void Menu::hideWhenInactiveChanged(bool checked)
 {
-    m_state.writeSetting(u"gizle"_s, checked ? u"1"_s : u"0"_s);
+    m_state.settings().setFlag(settings::Key::HideWhenIdle, checked);
     m_state.setHidingEnabled(checked);
 }
 
@@ -177,5 +177,5 @@ void Menu::startWithWindowsChanged(bool checked)
         m_startWithWindowsBox->setChecked(!checked);
         return;
     }
-    m_state.writeSetting(u"baslangic"_s, checked ? u"1"_s : u"0"_s);
+    m_state.settings().setFlag(settings::Key::StartAtLogin, checked);
 }

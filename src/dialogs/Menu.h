@@ -26,6 +26,7 @@ class WindowKit;
 class Menu final : public widgets::ToolWindow
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Menu)
 public:
     // Asks the player for the game executable; nullopt when the dialog was cancelled.
     using FileChooser = std::function<std::optional<QString>()>;

@@ -316,7 +316,7 @@ void HuebDialog::onApply()
     takePathFromEdit();
     m_state.visibility = visibilityFromSlider(m_visibility->value());
 
-    const QByteArray values[4][2] = {
+    const QList<std::pair<QByteArray, QByteArray>> values = {
         {kSkinKey, formatSkin(m_state.colours[HuebState::Skin], storedFromVisibility(m_state.visibility))},
         {kMainKey, formatColour(m_state.colours[HuebState::Main])},
         {kPantsKey, formatColour(m_state.colours[HuebState::Pants])},
@@ -333,12 +333,11 @@ void HuebDialog::onApply()
         m_services.message(this, QMessageBox::Critical, tr("Error"), problem);
         return;
     }
-    for (const auto &kv : values) {
-        if (!m_services.writeValue(m_state.path, kv[0], kv[1])) {
-            m_services.message(this, QMessageBox::Critical, tr("Error"),
-                               tr("Could not write to the Varnok configuration file!"));
-            return;
-        }
+    // One replacement: a failure leaves the player's four colours as they were, never half new.
+    if (!m_services.writeValues(m_state.path, values)) {
+        m_services.message(this, QMessageBox::Critical, tr("Error"),
+                           tr("Could not write to the Varnok configuration file!"));
+        return;
     }
     m_services.message(this, QMessageBox::Information, tr("Success"),
                        tr("Varnok configuration has been saved!\n"));

@@ -85,9 +85,13 @@ QByteArray HuebServices::readValue(const QString &path, const QByteArray &key)
     return platform::getProfileString(ioPath(path), kPlayerSection, key, kMissingValue, kValueBufferSize);
 }
 
-bool HuebServices::writeValue(const QString &path, const QByteArray &key, const QByteArray &value)
+bool HuebServices::writeValues(const QString &path, const QList<std::pair<QByteArray, QByteArray>> &values)
 {
-    return platform::writeProfileString(ioPath(path), kPlayerSection, key, value);
+    QList<platform::ProfileEntry> entries;
+    entries.reserve(values.size());
+    for (const auto &[key, value] : values)
+        entries.append({kPlayerSection, key, value});
+    return platform::writeProfileStrings(ioPath(path), entries, platform::BatchRule::AllOrNone);
 }
 
 void HuebServices::resetCustomColours()

@@ -36,7 +36,8 @@ public:
     // Whether the file is one the profile functions can edit (an ANSI text file of sensible size).
     virtual platform::IniFileCheck checkFile(const QString &path);
     virtual QByteArray readValue(const QString &path, const QByteArray &key);
-    virtual bool writeValue(const QString &path, const QByteArray &key, const QByteArray &value);
+    // The keys of [Player] in one replacement of the file, all or none.
+    virtual bool writeValues(const QString &path, const QList<std::pair<QByteArray, QByteArray>> &values);
 
     // Sets the sixteen custom colour slots every colour picker shares back to black.
     static void resetCustomColours();

@@ -160,15 +160,6 @@ void RssPanel::openHeadline()
 void RssPanel::toggleFold()
 {
     XPButton *foldButton = m_controls.foldButton;
-    // The sidebar may fold its own controls on the same click before this runs: then only the lists
-    // follow the caption it left, so that one click never folds twice.
-    const QString expected = m_open ? u"-"_s : u"+"_s;
-    if (foldButton->Caption() != expected) {
-        m_open = foldButton->Caption() == u"-"_s;
-        m_feedList->setVisible(m_open);
-        m_headlineList->setVisible(m_open);
-        return;
-    }
     const bool fold = m_open;
     m_open = !fold;
     const int top =

@@ -44,6 +44,7 @@ struct NewsControls
 class RssPanel final : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(RssPanel)
 public:
     // Builds the two lists on `host` (the sidebar) and takes over the given controls.
     RssPanel(QWidget *host, KestrunState &state, widgets::WindowKit &kit, const NewsControls &controls);

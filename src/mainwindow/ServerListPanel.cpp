@@ -353,14 +353,11 @@ void ServerListPanel::joinFavourite(const query::ServerStatusSweep::Target &targ
                                     const query::ServerStatus &status)
 {
     const QString address = target.host + u':' + target.gamePort;
-    query::DesktopNotifier &notifier = query::DesktopNotifier::shared();
-    notifier.notify(u"Joining %1"_s.arg(status.info.serverName),
-                    u"Auto Join found a free slot on %1."_s.arg(address));
-    if (auto *window = m_kit.find<query::ServerInfoWindow>())
-        window->close();
-    m_state.setIp(target.host);
-    m_state.setPort(target.gamePort);
-    if (!m_state.joinSequence())
-        notifier.notify(u"Cannot start Varnok for %1"_s.arg(status.info.serverName),
-                        u"Auto Join found a free slot on %1, but the game did not start."_s.arg(address));
+    query::DesktopNotifier::shared().announceAutoJoin(status.info.serverName, address, [this, &target] {
+        if (auto *window = m_kit.find<query::ServerInfoWindow>())
+            window->close();
+        m_state.setIp(target.host);
+        m_state.setPort(target.gamePort);
+        return m_state.joinSequence();
+    });
 }

@@ -42,6 +42,7 @@ struct ServerListControls
 class ServerListPanel final : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ServerListPanel)
 public:
     static constexpr int kStatusRefreshMs = 60 * 1000;
     // The list's item images, by index.

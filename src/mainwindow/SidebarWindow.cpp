@@ -72,9 +72,10 @@ void showCheckBoxValue(QCheckBox *box, int value)
 
 } // namespace
 
-SidebarWindow::SidebarWindow(const startup::StartupContext &context, QWidget *parent)
+SidebarWindow::SidebarWindow(const startup::StartupContext &context, settings::Store &settings,
+                             QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint),
-      m_state(std::make_unique<KestrunState>(context.paths.dataDir, context.wine))
+      m_state(std::make_unique<KestrunState>(settings, context.paths.dataDir, context.wine))
 {
     setObjectName(u"frmMain"_s);
     setWindowTitle(u"Kestrun"_s);
@@ -682,17 +683,13 @@ bool SidebarWindow::saveChangedFiles(bool tellPlayer)
 
 void SidebarWindow::saveSettingsClicked()
 {
-    KestrunState &s = *m_state;
-    if (s.saveGameSettings()) {
-        m_savedNotice->setText(u"Saved."_s);
-        m_savedNoticeTimer->start();
+    if (const platform::SaveResult result = m_state->saveGameSettings(); !result) {
+        m_savedNotice->clear();
+        m_state->showMessage(m_state->gameSettingsFailureMessage(result));
         return;
     }
-    m_savedNotice->clear();
-    // A UTF-16 file was explained already by the save itself.
-    const QString ini = s.gameIniFile();
-    if (platform::checkIniFile(ini) != platform::IniFileCheck::Utf16)
-        s.showMessage(u"Cannot write the game's settings to "_s + QDir::toNativeSeparators(ini));
+    m_savedNotice->setText(u"Saved."_s);
+    m_savedNoticeTimer->start();
 }
 
 void SidebarWindow::exitProgram()

@@ -31,6 +31,7 @@ class WindowKit;
 class SidebarWindow final : public QWidget
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SidebarWindow)
 public:
     // Design-time size in twips.
     static constexpr int kWidthTwips = 2880;
@@ -38,7 +39,9 @@ public:
     // A sidebar that is never painted (covered at start) starts its status marks this long after loading.
     static constexpr int kStatusMarksLatestStartMs = 3000;
 
-    explicit SidebarWindow(const startup::StartupContext &context, QWidget *parent = nullptr);
+    // `settings` owns khub.txt for the session; it outlives the window.
+    SidebarWindow(const startup::StartupContext &context, settings::Store &settings,
+                  QWidget *parent = nullptr);
     ~SidebarWindow() override;
 
     KestrunState &state() { return *m_state; }

@@ -299,7 +299,6 @@ public:
     qint32 m_ScrollbarWidth = 0; // 15 while the scrollbar is shown
     bool m_SortedAtLoad = false;
     bool m_AutoScrolling = false;
-    bool m_IsNT = true; // Qt draws Unicode text everywhere
     bool m_DragEnabledAtLoad = false;
     bool m_RecaptureBackground = false;
 

@@ -11,6 +11,8 @@
 // The rules follow what GetPrivateProfileStringA and WritePrivateProfileStringA do on Windows, since
 // the game reads the same file with them. The whole file is read once and walked once, line by line;
 // a write builds the new bytes from the old ones and replaces the file in one atomic rename.
+using namespace Qt::Literals::StringLiterals;
+
 namespace platform {
 
 namespace {
@@ -201,6 +203,24 @@ IniFileCheck checkIniFile(const QString &path, qint64 maxBytes)
     return IniFileCheck::Ok;
 }
 
+QString iniFileProblem(IniFileCheck check, qint64 maxBytes)
+{
+    switch (check) {
+    case IniFileCheck::Ok:
+    case IniFileCheck::Missing:
+        return QString();
+    case IniFileCheck::Unreadable:
+        return u"it cannot be opened"_s;
+    case IniFileCheck::NotText:
+        return u"it is not a text file"_s;
+    case IniFileCheck::Utf16:
+        return u"it is saved as UTF-16 text"_s;
+    case IniFileCheck::TooLarge:
+        return u"it is larger than %1 KB"_s.arg(maxBytes / 1024);
+    }
+    return QString();
+}
+
 namespace {
 
 // getProfileString for each (key, default) pair on bytes already read (`data` is null when the file
@@ -367,12 +387,15 @@ Edit editProfileBytes(QByteArray &data, const QByteArray &section, const QByteAr
     return Edit::Changed;
 }
 
-// The file's bytes as a write starts from them; false when they cannot be kept whole.
-bool readForWrite(const QString &file, QByteArray &bytes)
+// The file's bytes as a write starts from them; a failure when they cannot be kept whole.
+SaveResult readForWrite(const QString &file, QByteArray &bytes)
 {
     if (readWholeFile(file, bytes) == ReadStatus::Failed)
-        return false; // never replace a file whose bytes we could not keep
-    return !isUtf16Text(bytes);
+        return SaveResult::failed(
+            iniFileProblem(IniFileCheck::Unreadable)); // never replace what we could not keep
+    if (isUtf16Text(bytes))
+        return SaveResult::refused(iniFileProblem(IniFileCheck::Utf16));
+    return SaveResult::saved();
 }
 
 } // namespace
@@ -383,16 +406,27 @@ bool writeProfileString(const QString &file, const QByteArray &section, const QB
     return writeProfileStrings(file, {{section, key, value}});
 }
 
-bool writeProfileStrings(const QString &file, const QList<ProfileEntry> &entries)
+bool writeProfileStrings(const QString &file, const QList<ProfileEntry> &entries, BatchRule rule)
+{
+    return saveProfileStrings(file, entries, rule).ok();
+}
+
+SaveResult saveProfileStrings(const QString &file, const QList<ProfileEntry> &entries, BatchRule rule)
 {
     QByteArray bytes;
-    if (!readForWrite(file, bytes))
-        return false;
+    if (SaveResult read = readForWrite(file, bytes); !read)
+        return read;
+    const auto refusal = [] {
+        return SaveResult::refused(
+            u"a name or value holds a line break or a character the file cannot keep"_s);
+    };
     bool allApplied = true;
     bool changed = false;
     for (const ProfileEntry &entry : entries) {
         switch (editProfileBytes(bytes, entry.section, entry.key, entry.value)) {
         case Edit::Refused:
+            if (rule == BatchRule::AllOrNone)
+                return refusal();
             allApplied = false;
             break;
         case Edit::Changed:
@@ -402,9 +436,10 @@ bool writeProfileStrings(const QString &file, const QList<ProfileEntry> &entries
             break;
         }
     }
-    if (changed && !writeFileAtomically(file, bytes))
-        return false;
-    return allApplied;
+    QString why;
+    if (changed && !writeFileAtomically(file, bytes, &why))
+        return SaveResult::failed(why);
+    return allApplied ? SaveResult::saved() : refusal();
 }
 
 } // namespace platform

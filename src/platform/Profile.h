@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SaveResult.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -39,11 +41,22 @@ struct ProfileEntry
     QByteArray value;
 };
 
+// What a batch does when the single write would refuse one of its entries.
+enum class BatchRule {
+    EachOnItsOwn, // that key stays as it was; the others still land
+    AllOrNone,    // nothing lands: keys that belong together (one player's colours) never split
+};
+
 // The writes in `entries`, in their order, applied to one read of the file and saved with one atomic
 // replace (none when no value changes): the bytes are exactly those the single writes one after another
-// would leave. An entry the single write would refuse leaves its key as it was and makes the result
-// false; the others still land. A file that cannot be read or replaced gets none of them.
-bool writeProfileStrings(const QString &file, const QList<ProfileEntry> &entries);
+// would leave. A refused entry makes the result false and lands or not as `rule` says. A file that
+// cannot be read or replaced gets none of them.
+bool writeProfileStrings(const QString &file, const QList<ProfileEntry> &entries,
+                         BatchRule rule = BatchRule::EachOnItsOwn);
+// The same, saying why it failed: a refusal (the file's form, or a value the file cannot hold) or
+// the reason the file could not be read or replaced.
+SaveResult saveProfileStrings(const QString &file, const QList<ProfileEntry> &entries,
+                              BatchRule rule = BatchRule::EachOnItsOwn);
 
 // The bytes start with a UTF-16 byte order mark (FF FE or FE FF).
 bool isUtf16Text(QByteArrayView bytes);
@@ -53,5 +66,8 @@ bool isUtf16Text(QByteArrayView bytes);
 enum class IniFileCheck { Ok, Missing, Unreadable, NotText, Utf16, TooLarge };
 inline constexpr qint64 kIniFileMaxBytes = 1024 * 1024;
 IniFileCheck checkIniFile(const QString &path, qint64 maxBytes = kIniFileMaxBytes);
+// Why a file of that form is not edited, as the end of a sentence ("it is saved as UTF-16 text"); empty
+// for Ok and Missing. The one place these reasons are put into words.
+QString iniFileProblem(IniFileCheck check, qint64 maxBytes = kIniFileMaxBytes);
 
 } // namespace platform

@@ -77,4 +77,13 @@ void DesktopNotifier::notify(const QString &title, const QString &body)
     }
 }
 
+void DesktopNotifier::announceAutoJoin(const QString &server, const QString &address,
+                                       const std::function<bool()> &join)
+{
+    notify(u"Joining %1"_s.arg(server), u"Auto Join found a free slot on %1."_s.arg(address));
+    if (!join())
+        notify(u"Cannot start Varnok for %1"_s.arg(server),
+               u"Auto Join found a free slot on %1, but the game did not start."_s.arg(address));
+}
+
 } // namespace query

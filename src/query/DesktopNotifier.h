@@ -2,8 +2,10 @@
 
 #include <QDBusConnection>
 #include <QObject>
+
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 class QSystemTrayIcon;
 
@@ -15,6 +17,7 @@ namespace query {
 class DesktopNotifier final : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DesktopNotifier)
 public:
     enum class Channel { NotificationService, Tray, None };
 
@@ -31,6 +34,10 @@ public:
     Channel channel() const;
     // Shows `title` and `body` as plain text, whatever characters they hold.
     void notify(const QString &title, const QString &body);
+    // Auto join found a free slot on `address` (of the server named `server`): says so, runs `join`, and
+    // says so again when the game did not start. Both auto joins (one server, the favourites) announce
+    // through here, so the words live in one place.
+    void announceAutoJoin(const QString &server, const QString &address, const std::function<bool()> &join);
 
 private:
     QDBusConnection m_bus;

@@ -281,12 +281,10 @@ void ServerInfoWindow::autoJoin()
     const QPointer<KestrunState> state = m_state;
     const QString server = m_client->lastReply().serverName;
     const QString address = m_addressLabel->text();
-    DesktopNotifier &notifier = DesktopNotifier::shared();
-    notifier.notify(u"Joining %1"_s.arg(server), u"Auto Join found a free slot on %1."_s.arg(address));
-    close();
-    if (state && !state->joinSequence())
-        notifier.notify(u"Cannot start Varnok for %1"_s.arg(server),
-                        u"Auto Join found a free slot on %1, but the game did not start."_s.arg(address));
+    DesktopNotifier::shared().announceAutoJoin(server, address, [this, state] {
+        close();
+        return state && state->joinSequence();
+    });
 }
 
 void ServerInfoWindow::startAutoJoin()

@@ -27,6 +27,7 @@ struct ServerInfo;
 class ServerInfoWindow final : public widgets::ToolWindow
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ServerInfoWindow)
 public:
     // The main window's Server Info button: "Enter an IP and Port" when a field is empty; otherwise
     // opens the window when the query window flag is "0" ("Loading.." on the button meanwhile) and

@@ -1,8 +1,7 @@
 #include "startup/Settings.h"
 
-#include "platform/AnsiCodec.h"
-#include "platform/Profile.h"
 #include "platform/StaleTemporaries.h"
+#include "startup/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -112,24 +111,13 @@ QString prepareDataFolder(const AppPaths &paths)
     return QString();
 }
 
-namespace {
-
-// Paths are longer than the 99 characters the settings reads pass and may hold letters outside ASCII,
-// so these two keys are read through the profile engine directly, with a buffer that fits a path.
-QString readPathKey(const QString &settingsFile, QStringView keyName)
-{
-    const QByteArray bytes = platform::getProfileString(settingsFile, platform::toAnsi(kSection),
-                                                        platform::toAnsi(keyName), QByteArray(), 4096);
-    return platform::fromAnsi(bytes).trimmed();
-}
-
-} // namespace
-
 platform::WineSettings readWineSettings(const QString &settingsFile)
 {
+    settings::Store store(settingsFile);
+    store.load();
     platform::WineSettings wine;
-    wine.program = readPathKey(settingsFile, key::wineProgram);
-    wine.prefix = readPathKey(settingsFile, key::winePrefix);
+    wine.program = store.text(settings::Key::WineProgram);
+    wine.prefix = store.text(settings::Key::WinePrefix);
     return wine;
 }
 

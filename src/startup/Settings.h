@@ -8,19 +8,6 @@
 // The program's own settings file, data/khub.txt, section [kHub], and where the data folder is.
 namespace startup {
 
-inline constexpr QStringView kSection = u"kHub";
-
-namespace key {
-inline constexpr QStringView firstRun = u"ilk";           // "1" until the game has been located once
-inline constexpr QStringView gameLocation = u"konum";     // full path of the game executable
-inline constexpr QStringView refreshMinutes = u"yenile";  // RSS refresh period, minutes
-inline constexpr QStringView modName = u"mod";            // mod name; "---" is no mod
-inline constexpr QStringView hideWhenIdle = u"gizle";     // "1": hide the sidebar when inactive
-inline constexpr QStringView startAtLogin = u"baslangic"; // "Start with Windows" box, written only
-inline constexpr QStringView wineProgram = u"wine";       // Linux: the wine program (default: from PATH)
-inline constexpr QStringView winePrefix = u"wineprefix";  // Linux: the prefix ($WINEPREFIX, ~/.wine)
-} // namespace key
-
 // Where the program keeps its files. The main window takes this to find its list files.
 struct AppPaths
 {
@@ -77,7 +64,8 @@ struct StartupContext
     StartupFields fields;
 };
 
-// [kHub] wine and wineprefix; missing or empty keys leave the defaults in force.
+// [kHub] wine and wineprefix; missing or empty keys leave the defaults in force. Read before the
+// start-up sequence, which needs them for its file dialog.
 platform::WineSettings readWineSettings(const QString &settingsFile);
 
 } // namespace startup

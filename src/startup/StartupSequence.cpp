@@ -1,7 +1,6 @@
 #include "startup/StartupSequence.h"
 
 #include "platform/Profile.h"
-#include "startup/Cini.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,23 +45,12 @@ QString qtFileFilter(const QString &filter)
 
 QString settingsFileProblem(const QString &path)
 {
-    switch (platform::checkIniFile(path)) {
-    case platform::IniFileCheck::Missing:
-        return QString();
-    case platform::IniFileCheck::Unreadable:
-        return u"it cannot be opened"_s;
-    case platform::IniFileCheck::NotText:
-        return u"it is not a text file"_s;
-    case platform::IniFileCheck::Utf16:
-        return u"it is saved as UTF-16 text"_s;
-    case platform::IniFileCheck::TooLarge:
-        return u"it is larger than %1 KB"_s.arg(platform::kIniFileMaxBytes / 1024);
-    case platform::IniFileCheck::Ok:
-        break;
-    }
+    if (const platform::IniFileCheck check = platform::checkIniFile(path);
+        check != platform::IniFileCheck::Ok)
+        return platform::iniFileProblem(check);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return u"it cannot be opened"_s;
+        return platform::iniFileProblem(platform::IniFileCheck::Unreadable);
     const QByteArray bytes = file.readAll();
     // An empty file is one nobody has written to yet.
     if (bytes.trimmed().isEmpty())
@@ -71,10 +59,10 @@ QString settingsFileProblem(const QString &path)
         const QByteArray text = line.trimmed();
         const qsizetype close = text.indexOf(']');
         if (text.startsWith('[') && close > 0 &&
-            text.mid(1, close - 1).trimmed().compare(kSection.toLatin1(), Qt::CaseInsensitive) == 0)
+            text.mid(1, close - 1).trimmed().compare(settings::kSection.toLatin1(), Qt::CaseInsensitive) == 0)
             return QString();
     }
-    return u"it has no [%1] section"_s.arg(kSection);
+    return u"it has no [%1] section"_s.arg(settings::kSection);
 }
 
 QString keepDamagedCopy(const QString &path)
@@ -131,8 +119,8 @@ QString firstRunHint(bool startsInWinePrefix, const QString &startFolder)
     return hint;
 }
 
-StartupSequence::StartupSequence(AppPaths paths, StartupServices services)
-    : m_paths(std::move(paths)), m_services(std::move(services))
+StartupSequence::StartupSequence(AppPaths paths, StartupServices services, settings::Store &store)
+    : m_paths(std::move(paths)), m_services(std::move(services)), m_settings(store)
 {
 }
 
@@ -162,17 +150,13 @@ StartupSequence::Outcome StartupSequence::run()
         m_services.showMessage(unreadableSettingsMessage(m_paths.settingsFile, problem, copy));
     }
 
-    {
-        Cini ini;
-        ini.setFileName(m_paths.settingsFile);
-        ini.setApplicationKey(kSection.toString());
-        m_fields.firstRun = ini.GetValue(key::firstRun.toString(), u"1"_s);
-        m_fields.gameLocation = ini.GetValue(key::gameLocation.toString(), u"0"_s);
-        m_fields.refreshMinutes = ini.GetValue(key::refreshMinutes.toString(), u"60"_s);
-        m_fields.modName = ini.GetValue(key::modName.toString(), u"---"_s);
-        m_fields.hideWhenIdle =
-            ini.GetValue(key::hideWhenIdle.toString(), u"1"_s) == u"1"_s ? u"1"_s : u"0"_s;
-    }
+    using settings::Key;
+    m_settings.load();
+    m_fields.firstRun = m_settings.text(Key::FirstRun);
+    m_fields.gameLocation = m_settings.text(Key::GameLocation);
+    m_fields.refreshMinutes = m_settings.text(Key::RefreshMinutes);
+    m_fields.modName = m_settings.text(Key::ModName);
+    m_fields.hideWhenIdle = m_settings.flag(Key::HideWhenIdle) ? u"1"_s : u"0"_s;
 
     if (m_fields.firstRun == u"1"_s) {
         const std::optional<QString> chosen = m_services.openFile(findVarnokRequest());
@@ -181,11 +165,11 @@ StartupSequence::Outcome StartupSequence::run()
             return Outcome::FirstRunCancelled;
         }
         m_fields.gameLocation = *chosen;
-        Cini ini;
-        ini.setFileName(m_paths.settingsFile);
-        ini.setApplicationKey(kSection.toString());
-        ini.SetValue(key::firstRun.toString(), u"0"_s);
-        ini.SetValue(key::gameLocation.toString(), *chosen);
+        m_settings.setFlag(Key::FirstRun, false);
+        m_settings.setText(Key::GameLocation, *chosen);
+        // The located game is worth keeping at once: a crash before the first timed save would ask
+        // the player again.
+        m_settings.save();
     }
     return Outcome::ShowMainWindow;
 }

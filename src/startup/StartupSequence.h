@@ -2,6 +2,7 @@
 
 #include "platform/Launcher.h"
 #include "startup/Settings.h"
+#include "startup/SettingsStore.h"
 
 #include <QString>
 
@@ -67,7 +68,8 @@ public:
         FirstRunCancelled,
     };
 
-    StartupSequence(AppPaths paths, StartupServices services);
+    // `store` is the settings file's owner, loaded here once the file is known to be readable.
+    StartupSequence(AppPaths paths, StartupServices services, settings::Store &store);
 
     Outcome run();
     // What was read from the settings file; the game location is the chosen one after a first run.
@@ -78,6 +80,7 @@ public:
 private:
     AppPaths m_paths;
     StartupServices m_services;
+    settings::Store &m_settings;
     StartupFields m_fields;
     double m_layoutScale = 1.0;
 };

@@ -267,12 +267,20 @@ TEST(Launching, AUtf16GameIniIsLeftAloneAndThePlayerIsTold)
     const QByteArray utf16("\xFF\xFE[\0G\0A\0M\0E\0]\0\r\0\n\0", 16);
     writeFile(folder.game(u"Varnok.ini"_s), utf16);
 
-    EXPECT_FALSE(state.saveGameSettings());
+    const platform::SaveResult saved = state.saveGameSettings();
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(saved.isRefusal());
+    EXPECT_EQ(readFile(folder.game(u"Varnok.ini"_s)), utf16);
+    EXPECT_TRUE(messages.isEmpty()) << "the caller decides what to tell";
+
+    // Launching says why the settings stayed as they were, and still starts the game.
+    state.setProcessStarter([](const QString &, const QString &, platform::WindowStyle) { return true; });
+    EXPECT_TRUE(state.runGame());
     EXPECT_EQ(readFile(folder.game(u"Varnok.ini"_s)), utf16);
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith(u"The game's settings file is saved as UTF-16 text"_s))
-        << messages[0].toStdString();
-    EXPECT_TRUE(messages[0].endsWith(u"Varnok.ini"_s));
+    EXPECT_EQ(messages[0], u"Cannot write the game's settings to "_s +
+                               QDir::toNativeSeparators(folder.game(u"Varnok.ini"_s)) +
+                               u": it is saved as UTF-16 text"_s);
 }
 
 TEST(Launching, MuteAndUnmuteAcrossARestartKeepThePlayersLevels)
@@ -309,6 +317,8 @@ TEST(Launching, ModChangesAreWrittenToTheSettingsFile)
     state.setGameLocation(folder.game(u"Varnok.exe"_s));
     state.setProcessStarter([](const QString &, const QString &, platform::WindowStyle) { return true; });
     state.setModName(u"ctf"_s);
+    EXPECT_FALSE(QFile::exists(state.settingsFile())) << "typing is saved a moment later, in one go";
+    ASSERT_TRUE(state.settings().save());
     EXPECT_EQ(readFile(state.settingsFile()), QByteArray("[kHub]\r\nmod=ctf\r\n"));
     state.setModName(u""_s);
     ASSERT_TRUE(state.runGame()); // an empty mod becomes "---" and is written too

@@ -72,7 +72,7 @@ TEST_F(AddDialogs, AddServerTakesTheMainWindowAddressAndAppends)
     EXPECT_EQ(child<XPButton>(w, "ekle")->Caption(), u"OK"_s);
     EXPECT_EQ(child<XPButton>(w, "iptal")->Caption(), u"Cancel"_s);
 
-    emit child<XPButton>(w, "ekle")->Click();
+    child<XPButton>(w, "ekle")->click();
     settle();
     EXPECT_EQ(m_kit->find<AddServerWindow>(), nullptr);
     EXPECT_EQ(m_state->servers().names(), (QStringList{u"Old"_s, u"New Server"_s}));
@@ -201,7 +201,7 @@ TEST_F(AddDialogs, AddFeedDefaultsAppend)
     EXPECT_TRUE(child<QLabel>(w, "Label1")->text().endsWith(u"/rss.php"_s));
     EXPECT_EQ(child<QLabel>(w, "Label8")->text(), u"Address:"_s);
     EXPECT_EQ(child<XPButton>(w, "ekle")->toolTip(), u"Add RSS Feed"_s);
-    emit child<XPButton>(w, "ekle")->Click();
+    child<XPButton>(w, "ekle")->click();
     settle();
     EXPECT_EQ(m_kit->find<AddFeedWindow>(), nullptr);
     EXPECT_EQ(m_state->feeds().names(), (QStringList{u"Old feed"_s, u"New RSS"_s}));
@@ -211,7 +211,7 @@ TEST_F(AddDialogs, AddFeedDefaultsAppend)
 TEST_F(AddDialogs, CancelAddsNothing)
 {
     for (QWidget *w : {static_cast<QWidget *>(showAddServer()), static_cast<QWidget *>(showAddFeed())}) {
-        emit child<XPButton>(w, "iptal")->Click();
+        child<XPButton>(w, "iptal")->click();
     }
     settle();
     EXPECT_EQ(m_kit->find<AddServerWindow>(), nullptr);

@@ -70,7 +70,11 @@ protected:
                 delete w;
     }
 
-    QString settings() const { return QString::fromLatin1(readFile(m_state->settingsFile())); }
+    QString settings() const
+    {
+        m_state->settings().save();
+        return QString::fromLatin1(readFile(m_state->settingsFile()));
+    }
     template <typename T> T *child(const char *name) const
     {
         T *c = m_menu->findChild<T *>(QString::fromLatin1(name));
@@ -112,7 +116,7 @@ TEST_F(MenuTest, FindVarnokStoresThePathHidesAndReloads)
     writeFile(m_dir.filePath(u"Games/Varnok/Varnok.ini"_s), "[PLAYER]\r\nName=Zed\r\n");
     m_menu->setFileChooser([&] { return std::optional<QString>(exe); });
     m_menu->toggle();
-    emit child<XPButton>("konumayarla")->Click();
+    child<XPButton>("konumayarla")->click();
     EXPECT_EQ(m_state->gameLocation(), exe);
     EXPECT_EQ(child<QLineEdit>("konum")->text(), exe);
     EXPECT_TRUE(settings().contains(u"konum="_s + exe + u"\r\n"_s));
@@ -124,7 +128,7 @@ TEST_F(MenuTest, FindVarnokStoresThePathHidesAndReloads)
     for (const std::optional<QString> &answer :
          {std::optional<QString>(), std::optional<QString>(QString())}) {
         m_menu->setFileChooser([&] { return answer; });
-        emit child<XPButton>("konumayarla")->Click();
+        child<XPButton>("konumayarla")->click();
         EXPECT_EQ(m_state->gameLocation(), exe);
         EXPECT_TRUE(settings().contains(u"konum="_s + exe + u"\r\n"_s));
     }
@@ -158,7 +162,7 @@ TEST_F(MenuTest, BoxesWriteTheirSettingsAndSwitchWhatTheyName)
 TEST_F(MenuTest, AboutOpensOnceAndExitIsAskedFor)
 {
     m_menu->toggle();
-    emit child<XPButton>("hakkinda")->Click();
+    child<XPButton>("hakkinda")->click();
     EXPECT_FALSE(m_menu->isVisible());
     EXPECT_EQ(m_state->menuOpen(), u"0"_s);
     AboutWindow *about = nullptr;
@@ -169,7 +173,7 @@ TEST_F(MenuTest, AboutOpensOnceAndExitIsAskedFor)
     EXPECT_EQ(m_kit->find<AboutWindow>(), about);
     EXPECT_TRUE(about->isVisible());
     EXPECT_EQ(about->windowTitle(), u"Kestrun v1.0 - About"_s);
-    emit child<XPButton>("hakkinda")->Click();
+    child<XPButton>("hakkinda")->click();
     EXPECT_EQ(m_kit->find<AboutWindow>(), about) << "a second opening brings the same window forward";
     int abouts = 0;
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -178,7 +182,7 @@ TEST_F(MenuTest, AboutOpensOnceAndExitIsAskedFor)
 
     int exits = 0;
     QObject::connect(m_menu.get(), &Menu::exitRequested, [&] { ++exits; });
-    emit child<XPButton>("cikis")->Click();
+    child<XPButton>("cikis")->click();
     EXPECT_EQ(exits, 1);
 }
 
@@ -206,7 +210,7 @@ TEST(AboutWindow, CaptionAndCredits)
     EXPECT_EQ(close->Caption(), u"Close"_s);
     EXPECT_EQ(about->findChild<QLabel *>(u"Label1"_s)->text(), AboutWindow::creditText());
     QPointer<AboutWindow> guard(about);
-    emit close->Click();
+    close->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull()) << "closing unloads the window";
 }

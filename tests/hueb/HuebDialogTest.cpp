@@ -57,12 +57,17 @@ public:
         messages.push_back({icon, caption, text});
     }
     void showAbout(QWidget *) override { ++aboutShown; }
-    bool writeValue(const QString &path, const QByteArray &key, const QByteArray &value) override
+    bool writeValues(const QString &path, const QList<std::pair<QByteArray, QByteArray>> &values) override
     {
-        writes.push_back(key);
-        if (int(writes.size()) == failAtWrite)
-            return false;
-        return HuebServices::writeValue(path, key, value);
+        ++batches;
+        QList<std::pair<QByteArray, QByteArray>> sent = values;
+        for (qsizetype i = 0; i < sent.size(); ++i) {
+            writes.push_back(sent[i].first);
+            // A key the profile engine refuses stands in for a write that fails at that key.
+            if (i + 1 == failAtWrite)
+                sent[i].second.append('\n');
+        }
+        return HuebServices::writeValues(path, sent);
     }
 
     std::optional<ColorRef> nextColour;
@@ -70,6 +75,7 @@ public:
     std::vector<ColorRef> pickedFrom;
     std::vector<Message> messages;
     std::vector<QByteArray> writes;
+    int batches = 0;
     int failAtWrite = 0; // 1-based; 0: no failure
     int aboutShown = 0;
 };
@@ -223,6 +229,7 @@ TEST_F(HuebDialogTest, ApplyWritesTheFourKeysInOrderAndKeepsTheRestOfTheFile)
 
     EXPECT_EQ(m_services.writes,
               (std::vector<QByteArray>{"Skin_Color", "Main_Color", "Pants_Color", "Hair_Color"}));
+    EXPECT_EQ(m_services.batches, 1) << "one replacement of the file";
     EXPECT_EQ(readFile(path),
               QByteArray("; player file\r\n[GAME]\r\nFullScreen=1\r\n\r\n[Player]\r\n"
                          "Name=Osprey\r\nSkin_Color=-65536\r\nMain_Color=$FF0000\r\n"
@@ -277,7 +284,7 @@ TEST_F(HuebDialogTest, ApplyToAMissingFileWritesNothingAndSaysSo)
     EXPECT_EQ(m_services.messages[0].text, u"The Varnok configuration file could not be found!"_s);
 }
 
-TEST_F(HuebDialogTest, AFailedWriteStopsTheRestAndSaysSo)
+TEST_F(HuebDialogTest, AFailureAtTheThirdKeyWritesNoneAndSaysSo)
 {
     const QString path = ini("[Player]\r\nHair_Color=$111111\r\n");
     auto dialog = open(path);
@@ -287,10 +294,9 @@ TEST_F(HuebDialogTest, AFailedWriteStopsTheRestAndSaysSo)
     m_services.failAtWrite = 3; // Pants_Color
     click(dialog.get(), "btnApply");
 
-    EXPECT_EQ(m_services.writes, (std::vector<QByteArray>{"Skin_Color", "Main_Color", "Pants_Color"}));
-    // Skin and main stay written; hair keeps its old value.
-    EXPECT_EQ(readFile(path),
-              QByteArray("[Player]\r\nHair_Color=$111111\r\nSkin_Color=0\r\nMain_Color=$0000FF\r\n"));
+    EXPECT_EQ(m_services.batches, 1);
+    // All four or none: the file keeps every colour it had.
+    EXPECT_EQ(readFile(path), QByteArray("[Player]\r\nHair_Color=$111111\r\n"));
     ASSERT_EQ(m_services.messages.size(), 1u);
     EXPECT_EQ(m_services.messages[0].icon, QMessageBox::Critical);
     EXPECT_EQ(m_services.messages[0].caption, u"Error"_s);

@@ -371,10 +371,10 @@ TEST_F(ServerList, DelRemovesThePickedEntryWithoutAsking)
     m_state->servers().append(u"A"_s, u"1.1.1.1:1"_s);
     m_state->servers().append(u"B"_s, u"2.2.2.2:2"_s);
     ServerListPanel panel(m_host.get(), *m_state, *m_kit, m_servers);
-    emit child<XPButton>("sil")->Click(); // nothing picked
+    child<XPButton>("sil")->click(); // nothing picked
     EXPECT_EQ(m_state->servers().count(), 2);
     panel.list()->setListIndex(0);
-    emit child<XPButton>("sil")->Click();
+    child<XPButton>("sil")->click();
     EXPECT_EQ(m_state->servers().names(), QStringList{u"B"_s});
     EXPECT_EQ(rows(panel.list()), QStringList{u"B"_s});
     EXPECT_EQ(m_state->servers().values(), QStringList{u"2.2.2.2:2"_s});
@@ -408,10 +408,10 @@ TEST_F(ServerList, AddOpensOneWindowThatAppendsAtTheEnd)
     ServerListPanel panel(m_host.get(), *m_state, *m_kit, m_servers);
     m_state->setIp(u"10.0.0.5"_s);
     m_state->setPort(u"23073"_s);
-    emit child<XPButton>("ekle")->Click();
+    child<XPButton>("ekle")->click();
     AddServerWindow *dialog = m_kit->find<AddServerWindow>();
     ASSERT_NE(dialog, nullptr);
-    emit child<XPButton>("ekle")->Click();
+    child<XPButton>("ekle")->click();
     EXPECT_EQ(m_kit->find<AddServerWindow>(), dialog);
     dialog->addClicked();
     EXPECT_EQ(rows(panel.list()), (QStringList{u"A"_s, u"New Server"_s}));
@@ -620,7 +620,7 @@ TEST_F(NewsReader, FoldShowsTheNotesAndUnfoldRestoresTheFeeds)
     const QStringList feedControls = {u"cboAddress"_s, u"lstHeadlines"_s, u"addRss"_s,
                                       u"delRss"_s,     u"Label9"_s,       u"refreshtime"_s};
     m_yukleniyor->show();
-    emit m_rssAcKapa->Click();
+    m_rssAcKapa->click();
     EXPECT_EQ(m_rssAcKapa->Caption(), u"+"_s);
     for (const QString &name : feedControls)
         EXPECT_FALSE(m_host->findChild<QWidget *>(name)->isVisible()) << name.toStdString();
@@ -630,7 +630,7 @@ TEST_F(NewsReader, FoldShowsTheNotesAndUnfoldRestoresTheFeeds)
     const int foldedTop = m_rssAcKapa->y();
     EXPECT_EQ(child<QLabel>("Label8")->y(), foldedTop);
 
-    emit m_rssAcKapa->Click();
+    m_rssAcKapa->click();
     EXPECT_EQ(m_rssAcKapa->Caption(), u"-"_s);
     for (const QString &name : feedControls)
         EXPECT_TRUE(m_host->findChild<QWidget *>(name)->isVisible()) << name.toStdString();
@@ -641,32 +641,18 @@ TEST_F(NewsReader, FoldShowsTheNotesAndUnfoldRestoresTheFeeds)
     EXPECT_EQ(child<QLabel>("Label8")->y(), m_rssAcKapa->y());
 }
 
-TEST_F(NewsReader, FoldDoneByTheSidebarFirstIsFollowedNotRepeated)
-{
-    // Another handler of the same click already folded and set the caption.
-    m_rssAcKapa->setCaption(u"+"_s);
-    m_panel->toggleFold();
-    EXPECT_EQ(m_rssAcKapa->Caption(), u"+"_s);
-    EXPECT_FALSE(m_panel->feedList()->isVisible());
-    EXPECT_FALSE(m_panel->headlineList()->isVisible());
-    m_rssAcKapa->setCaption(u"-"_s);
-    m_panel->toggleFold();
-    EXPECT_TRUE(m_panel->feedList()->isVisible());
-    EXPECT_TRUE(m_panel->headlineList()->isVisible());
-}
-
 TEST_F(NewsReader, AddAndDelChangeTheFeedPair)
 {
-    emit child<XPButton>("addRss")->Click();
+    child<XPButton>("addRss")->click();
     ASSERT_NE(m_kit->find<AddFeedWindow>(), nullptr);
     m_kit->find<AddFeedWindow>()->addClicked();
     EXPECT_EQ(rows(m_panel->feedList()).last(), u"New RSS"_s);
     EXPECT_EQ(m_state->feeds().values().last(), u"http://"_s);
 
-    emit child<XPButton>("delRss")->Click(); // nothing picked
+    child<XPButton>("delRss")->click(); // nothing picked
     EXPECT_EQ(m_state->feeds().count(), 4);
     m_panel->feedList()->setListIndex(0);
-    emit child<XPButton>("delRss")->Click();
+    child<XPButton>("delRss")->click();
     EXPECT_EQ(rows(m_panel->feedList()), (QStringList{u"Gone"_s, u"Slow"_s, u"New RSS"_s}));
     EXPECT_EQ(m_state->feeds().values().first(), m_server.url(u"/gone"_s));
 }

@@ -5,6 +5,7 @@
 #include "mainwindow/SidebarWindow.h"
 #include "morphlistbox/ListProbe.h"
 #include "morphlistbox/MorphListBox.h"
+#include "platform/Profile.h"
 #include "platform/Screen.h"
 #include "query/ServerInfoWindow.h"
 #include "widgets/WindowKit.h"
@@ -52,13 +53,17 @@ protected:
         QDir(m_dir.path()).mkpath(u"game"_s);
     }
 
-    std::unique_ptr<SidebarWindow> load(const QString &gizle = u"1"_s)
+    std::unique_ptr<SidebarWindow> load(const QString &gizle = u"1"_s, settings::Store::Writer writer = {})
     {
         startup::StartupContext c;
         c.paths.dataDir = m_dir.filePath(u"data"_s);
         c.paths.settingsFile = m_dir.filePath(u"data/khub.txt"_s);
         c.fields = {u"0"_s, game(u"Varnok.exe"_s), u"60"_s, u"---"_s, gizle};
-        auto w = std::make_unique<SidebarWindow>(c);
+        // Each window keeps its store to the end of the test; the windows go first.
+        auto &store = *m_stores.emplace_back(
+            std::make_unique<settings::Store>(c.paths.settingsFile, std::move(writer)));
+        store.load();
+        auto w = std::make_unique<SidebarWindow>(c, store);
         w->state().setMessageSink([this](const QString &text) { m_messages << text; });
         w->state().setProcessStarter(
             [this](const QString &program, const QString &args, platform::WindowStyle) {
@@ -79,6 +84,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
+    std::vector<std::unique_ptr<settings::Store>> m_stores;
     QStringList m_messages;
     QStringList m_started;
 };
@@ -185,6 +191,31 @@ TEST_F(Sidebar, LoadStepFillsTheFieldsFromTheStartupValuesAndTheGameIni)
     EXPECT_TRUE(child<QTimer>(hiding.get(), "Timer3")->isActive());
 }
 
+TEST_F(Sidebar, TypingIntoModAndRefreshReplacesTheSettingsFileOnce)
+{
+    int replacements = 0;
+    auto w = load(u"1"_s, [&](const QString &file, const QList<platform::ProfileEntry> &entries) {
+        ++replacements;
+        return platform::writeProfileStrings(file, entries) ? platform::SaveResult::saved()
+                                                            : platform::SaveResult::failed({});
+    });
+    m_stores.back()->save(); // what loading the sidebar set
+    replacements = 0;
+    m_stores.back()->setDelay(300);
+    auto *mod = child<QLineEdit>(w.get(), "modadi");
+    mod->clear();
+    QTest::keyClicks(mod, u"ctfplus"_s);
+    auto *refresh = child<QLineEdit>(w.get(), "refreshtime");
+    refresh->selectAll();
+    QTest::keyClicks(refresh, u"15"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(replacements, 1, 20000);
+    QTest::qWait(600);
+    EXPECT_EQ(replacements, 1);
+    const QByteArray khub = readFile(data(u"khub.txt"_s));
+    EXPECT_TRUE(khub.contains("mod=ctfplus\r\n")) << khub.constData();
+    EXPECT_TRUE(khub.contains("yenile=15\r\n")) << khub.constData();
+}
+
 TEST_F(Sidebar, ButtonsSaveAndLaunchWithWhatTheFieldsShow)
 {
     auto w = load();
@@ -194,7 +225,7 @@ TEST_F(Sidebar, ButtonsSaveAndLaunchWithWhatTheFieldsShow)
     child<QLineEdit>(w.get(), "nick")->setText(u" "_s);
     child<QCheckBox>(w.get(), "sesler")->setChecked(true);
 
-    emit child<XPButton>(w.get(), "joinserver")->Click();
+    child<XPButton>(w.get(), "joinserver")->click();
     ASSERT_EQ(m_started.size(), 1);
     EXPECT_EQ(m_started[0], game(u"Varnok.exe"_s) + u" -mod --- -join 12.34.56.78 23073"_s);
     EXPECT_EQ(child<QLineEdit>(w.get(), "modadi")->text(), u"---"_s);
@@ -205,8 +236,8 @@ TEST_F(Sidebar, ButtonsSaveAndLaunchWithWhatTheFieldsShow)
     EXPECT_TRUE(readFile(data(u"khub.txt"_s)).contains("mod=---\r\n"));
 
     child<QLineEdit>(w.get(), "modadi")->setText(u"ctf"_s);
-    emit child<XPButton>(w.get(), "runvarnok")->Click();
-    emit child<XPButton>(w.get(), "setupvarnok")->Click();
+    child<XPButton>(w.get(), "runvarnok")->click();
+    child<XPButton>(w.get(), "setupvarnok")->click();
     ASSERT_EQ(m_started.size(), 3);
     EXPECT_EQ(m_started[1], game(u"Varnok.exe"_s) + u" -mod ctf"_s);
     EXPECT_EQ(m_started[2], game(u"Config.exe"_s));
@@ -218,21 +249,21 @@ TEST_F(Sidebar, WindowButtonsOpenTheirWindowsOnTheSharedState)
 {
     auto w = load();
     auto *queryserv = child<XPButton>(w.get(), "queryserv");
-    emit queryserv->Click();
+    queryserv->click();
     EXPECT_EQ(m_messages, QStringList{u"Enter an IP and Port"_s});
     EXPECT_EQ(w->state().queryWindowFlag(), u"0"_s);
 
     child<QLineEdit>(w.get(), "ip")->setText(u"127.0.0.1"_s);
     child<QLineEdit>(w.get(), "port")->setText(u"1"_s);
-    emit queryserv->Click();
+    queryserv->click();
     EXPECT_EQ(w->state().queryWindowFlag(), u"1"_s);
     // Join Server closes it first.
-    emit child<XPButton>(w.get(), "joinserver")->Click();
+    child<XPButton>(w.get(), "joinserver")->click();
     EXPECT_EQ(w->state().queryWindowFlag(), u"0"_s);
 
     for (const char *name : {"taedit", "demopla"}) {
         const int before = static_cast<int>(QApplication::topLevelWidgets().size());
-        emit child<XPButton>(w.get(), name)->Click();
+        child<XPButton>(w.get(), name)->click();
         EXPECT_GT(static_cast<int>(QApplication::topLevelWidgets().size()), before) << name;
     }
     for (QWidget *top : QApplication::topLevelWidgets())
@@ -257,7 +288,7 @@ TEST_F(Sidebar, TheServerInfoButtonFollowsTheQueryWindow)
                              [&](const QString &) { captions << queryserv->Caption(); });
     });
     queryserv->setCaption(u"stale"_s);
-    emit queryserv->Click();
+    queryserv->click();
     auto *info = w->kit().find<query::ServerInfoWindow>();
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(captions, (QStringList{u"Loading.."_s, u"Server Info"_s}));
@@ -265,7 +296,7 @@ TEST_F(Sidebar, TheServerInfoButtonFollowsTheQueryWindow)
 
     // Refresh in the window, then a pick in the server list reopening it: the button follows both.
     queryserv->setCaption(u"stale"_s);
-    emit child<XPButton>(info, "yenile")->Click();
+    child<XPButton>(info, "yenile")->click();
     EXPECT_EQ(queryserv->Caption(), u"Server Info"_s);
 
     w->state().servers().append(u"Other"_s, u"127.0.0.1:2"_s);
@@ -285,7 +316,7 @@ TEST_F(Sidebar, FoldingTheFeedsShowsTheNotes)
     auto w = load();
     auto *fold = child<XPButton>(w.get(), "rssAcKapa");
     const auto shown = [&](const char *name) { return child<QWidget>(w.get(), name)->isVisibleTo(w.get()); };
-    emit fold->Click();
+    fold->click();
     EXPECT_EQ(fold->Caption(), u"+"_s);
     EXPECT_TRUE(shown("notlar"));
     EXPECT_TRUE(shown("Label5"));
@@ -293,7 +324,7 @@ TEST_F(Sidebar, FoldingTheFeedsShowsTheNotes)
     EXPECT_FALSE(shown("refreshtime"));
     EXPECT_EQ(child<QWidget>(w.get(), "Label8")->y(), platform::twipsToPixelsY(10335));
     EXPECT_EQ(fold->y(), platform::twipsToPixelsY(10335));
-    emit fold->Click();
+    fold->click();
     EXPECT_EQ(fold->Caption(), u"-"_s);
     EXPECT_FALSE(shown("notlar"));
     EXPECT_TRUE(shown("delRss"));
@@ -731,7 +762,7 @@ TEST_F(Sidebar, ATallScreenGoesToTheHeadlinesAndNotes)
     EXPECT_LE(headlines->geometry().bottom(), child<QWidget>(w.get(), "Label9")->y());
     EXPECT_LE(child<QWidget>(w.get(), "madeby")->geometry().bottom(), w->height());
     // Folded, the fold button sits at the new bottom.
-    emit child<XPButton>(w.get(), "rssAcKapa")->Click();
+    child<XPButton>(w.get(), "rssAcKapa")->click();
     EXPECT_EQ(child<QWidget>(w.get(), "rssAcKapa")->y(), twips(0, 10335, 0, 0).y() + 300);
 }
 
@@ -770,14 +801,14 @@ TEST_F(Sidebar, ScaledDownToFitAShortScreenEveryCaptionStillFits)
 TEST_F(Sidebar, SaveSettingsSaysItSavedOrWhichFileFailed)
 {
     auto w = load();
-    emit child<XPButton>(w.get(), "XPButton1")->Click();
+    child<XPButton>(w.get(), "XPButton1")->click();
     EXPECT_EQ(child<QLabel>(w.get(), "savedNotice")->text(), u"Saved."_s);
     EXPECT_TRUE(m_messages.isEmpty());
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return child<QLabel>(w.get(), "savedNotice")->text().isEmpty(); }, 6000));
 
     QDir(m_dir.filePath(u"game"_s)).removeRecursively();
-    emit child<XPButton>(w.get(), "XPButton1")->Click();
+    child<XPButton>(w.get(), "XPButton1")->click();
     EXPECT_TRUE(child<QLabel>(w.get(), "savedNotice")->text().isEmpty());
     ASSERT_EQ(m_messages.size(), 1);
     EXPECT_TRUE(m_messages[0].contains(u"Varnok.ini"_s)) << m_messages[0].toStdString();
@@ -788,10 +819,10 @@ TEST_F(Sidebar, MenuButtonAndExit)
     auto w = load();
     w->show();
     auto *kapat = child<XPButton>(w.get(), "kapat");
-    emit kapat->Click();
+    kapat->click();
     EXPECT_TRUE(w->menu()->isVisible());
     EXPECT_EQ(w->state().menuOpen(), u"1"_s);
-    emit kapat->Click();
+    kapat->click();
     EXPECT_FALSE(w->menu()->isVisible());
     EXPECT_EQ(w->state().menuOpen(), u"0"_s);
 

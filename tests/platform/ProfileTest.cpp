@@ -395,6 +395,13 @@ TEST_F(ProfileWrite, BatchWritesOnceOrNotAtAll)
     EXPECT_EQ(readFile(m_path), before);
     EXPECT_TRUE(platform::writeProfileStrings(m_path, {{"S", "a", "5"}, {"S", "b", "6"}}));
     EXPECT_EQ(readFile(m_path), QByteArray("[S]\r\na=5\r\nb=6\r\n"));
+
+    // Keys that belong together: one refused entry, even the last, keeps the others out too.
+    const QList<platform::ProfileEntry> together = {{"S", "a", "7"}, {"S", "b", "8"}, {"S", "c", "bad\r"}};
+    EXPECT_FALSE(platform::writeProfileStrings(m_path, together, platform::BatchRule::AllOrNone));
+    EXPECT_EQ(readFile(m_path), QByteArray("[S]\r\na=5\r\nb=6\r\n"));
+    EXPECT_FALSE(platform::writeProfileStrings(m_path, together));
+    EXPECT_EQ(readFile(m_path), QByteArray("[S]\r\na=7\r\nb=8\r\n")) << "each on its own";
 }
 
 TEST_F(ProfileWrite, MissingFileIsCreated)

@@ -61,11 +61,13 @@ class StartupSequence : public ::testing::Test
 protected:
     QTemporaryDir dir;
     startup::AppPaths paths = startup::appPaths(dir.path());
+    settings::Store store{paths.settingsFile};
     FakeDesktop desktop;
 
     Outcome run(startup::StartupFields *fields = nullptr)
     {
-        startup::StartupSequence form(paths, desktop.services());
+        settings::Store settingsStore(paths.settingsFile); // tests may point `paths` elsewhere
+        startup::StartupSequence form(paths, desktop.services(), settingsStore);
         const Outcome outcome = form.run();
         if (fields)
             *fields = form.fields();
@@ -123,7 +125,7 @@ TEST_F(StartupSequence, SecondCopyIsRefusedBeforeAnythingElse)
 TEST_F(StartupSequence, FirstRunLocatesTheGameAndWritesIlkThenKonum)
 {
     desktop.dialogAnswer = u"C:\\Games\\Varnok\\Varnok.exe"_s;
-    startup::StartupSequence form(paths, desktop.services());
+    startup::StartupSequence form(paths, desktop.services(), store);
     ASSERT_EQ(form.run(), Outcome::ShowMainWindow);
 
     ASSERT_EQ(desktop.dialogs.size(), 1);
@@ -526,11 +528,14 @@ TEST_F(StartupSequence, ScaledScreenStartsWithASmallerLayout)
     desktop.heightTwips = 720 * 15.0;
     writeSettings("[kHub]\r\nilk=0\r\n");
     double ratio = 1.5;
-    startup::StartupSequence form(paths, [&] {
-        startup::StartupServices s = desktop.services();
-        s.devicePixelRatio = [&] { return ratio; };
-        return s;
-    }());
+    startup::StartupSequence form(
+        paths,
+        [&] {
+            startup::StartupServices s = desktop.services();
+            s.devicePixelRatio = [&] { return ratio; };
+            return s;
+        }(),
+        store);
     EXPECT_EQ(form.run(), Outcome::ShowMainWindow);
     EXPECT_DOUBLE_EQ(form.layoutScale(), 720.0 / 768);
     EXPECT_TRUE(desktop.messages.isEmpty());
