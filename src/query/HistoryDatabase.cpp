@@ -80,6 +80,11 @@ bool HistoryDatabase::open(QString *message)
     if (fault == Fault::None)
         return true;
     closeFile();
+    // No file to blame: the folder cannot hold one (gone, a file in its place, read-only). The player
+    // hears of that from the saves of the other data files; moving nothing aside and saying so would
+    // only add a wrong message.
+    if (!QFile::exists(m_path))
+        return false;
     QString movedTo;
     const QString why = fault == Fault::Locked    ? u"it is locked by another program"_s
                         : fault == Fault::Newer   ? u"it was written by a newer version of Kestrun"_s

@@ -530,13 +530,13 @@ TEST_F(Sidebar, FailingSavesWhileTypingTellOncePerFileWithoutABox)
     pause();
     EXPECT_EQ(readFile(data(u"notes.txt"_s)), QByteArray("first second third\r\n"));
     EXPECT_EQ(readFile(data(u"servlist.txt"_s)), QByteArray("10.0.0.5:23073|Clan\r\n"));
-    EXPECT_FALSE(notice->isVisible());
+    EXPECT_FALSE(notice->isVisible()) << notice->text().toStdString();
     ASSERT_TRUE(QDir(dataDir).removeRecursively());
     writeFile(dataDir, "not a folder");
     QTest::keyClicks(notes, u"!"_s);
     pause();
     EXPECT_TRUE(notice->isVisible());
-    EXPECT_TRUE(m_messages.isEmpty());
+    EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join(u'|').toStdString();
 }
 
 // SIGTERM or SIGHUP: a failing save is said on stderr, and closing the window afterwards opens no box

@@ -220,6 +220,21 @@ TEST_F(History, AnUnusableFileIsMovedAsideAndANewOneStarted)
     }
 }
 
+// A data folder that cannot hold the file (a plain file in its place) has nothing to move aside: no
+// history, no message claiming a file was kept, and nothing created.
+TEST_F(History, AFolderThatCannotHoldTheFileMovesNothingAndSaysNothing)
+{
+    const QString folder = m_dir.filePath(u"data"_s);
+    QFile plain(folder);
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    HistoryDatabase db(folder + u"/history.sqlite"_s);
+    QString message;
+    EXPECT_FALSE(db.open(&message));
+    EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{u"data"_s});
+}
+
 // Another program holding the write lock: moved aside as well, and start-up goes on meanwhile: the
 // service reports the open later, from its own thread, with the message once.
 TEST_F(History, ALockedFileDoesNotHoldStartUp)
