@@ -6,20 +6,34 @@
 set -euo pipefail
 screen="${KESTRUN_SCREEN:-1280x1024x24}"
 
+# Other test runs on the machine pick displays too: a display counts as ours only once its lock
+# file names our server; a server that lost the race ends, and the next number is tried.
+xvfb_pid=""
 for n in $(seq 90 250); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { disp=":$n"; break; }
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 "$screen" -nolisten tcp -dpi 96 >/dev/null 2>&1 &
+    xvfb_pid=$!
+    deadline=$((SECONDS + 60))
+    until [ "$(tr -d '[:space:]' <"/tmp/.X$n-lock" 2>/dev/null)" = "$xvfb_pid" ]; do
+        kill -0 "$xvfb_pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ] || {
+            kill "$xvfb_pid" 2>/dev/null || true
+            xvfb_pid=""
+            break
+        }
+        sleep 0.05
+    done
+    [ -n "$xvfb_pid" ] && { disp=":$n"; break; }
 done
-Xvfb "$disp" -screen 0 "$screen" -nolisten tcp -dpi 96 >/dev/null 2>&1 &
-xvfb_pid=$!
+[ -n "$xvfb_pid" ] || { echo "with-x.sh: no display of our own" >&2; exit 1; }
 cleanup() {
     [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
     kill "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
 }
 trap cleanup EXIT
-export DISPLAY="$disp"
 # On a loaded machine the server and the window manager take seconds to come up; the tests need both.
 deadline=$((SECONDS + 60))
+export DISPLAY="$disp"
 until xdpyinfo >/dev/null 2>&1; do
     [ "$SECONDS" -lt "$deadline" ] || { echo "with-x.sh: X server $disp did not start" >&2; exit 1; }
     sleep 0.05
@@ -28,6 +42,7 @@ openbox --sm-disable >/dev/null 2>&1 &
 wm_pid=$!
 # A running window manager names itself on the root window.
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    kill -0 "$wm_pid" 2>/dev/null || { echo "with-x.sh: openbox ended on $disp" >&2; exit 1; }
     [ "$SECONDS" -lt "$deadline" ] || { echo "with-x.sh: openbox did not start on $disp" >&2; exit 1; }
     sleep 0.05
 done

@@ -15,35 +15,53 @@ own_x() {
 }
 DISPLAY="$(own_x)"
 export DISPLAY
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp -dpi 96 >/dev/null 2>&1 &
-xvfb=$!; pids+=("$xvfb")
-wait_for 60 xdpyinfo || fail "no X server of our own on $DISPLAY"
-screen_size
 
-# Typing fast enough to beat the two-second save pause is not guaranteed on a loaded machine: a round
-# in which the pause saved first proves nothing and is tried again.
+# A server killed with -9 leaves its lock and socket behind; they are ours, and the next server on
+# the same display needs them gone.
+stop_x() {
+    kill -9 "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+    rm -f "/tmp/.X${DISPLAY#:}-lock" "/tmp/.X11-unix/X${DISPLAY#:}"
+}
+start_x() {
+    Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp -dpi 96 >/dev/null 2>&1 &
+    xvfb=$!
+    pids+=("$xvfb")
+    wait_for 60 xdpyinfo || fail "no X server of our own on $DISPLAY"
+}
+saved() { grep -q "$1" "$work/data/notes.txt"; }
+
+# A round proves something only when the typing reached the notes (a first text, saved at the pause)
+# and the second text was still unsaved when the server went; otherwise it is tried again on a fresh
+# server. On a loaded machine a new server's keyboard map can fail to build, and keys then go nowhere.
+start_x
+screen_size
 proved=""
 for round in 1 2 3; do
+    [ "$round" -eq 1 ] || start_x
     start_sidebar
     x0=$((screen_w - 192))
     click() { xdotool mousemove $((x0 + $1 / 15 + $3)) $(($2 / 15 + 8)) click 1; }
     click 135 7530 4 # fold the news: the notes show
     sleep 1
     click 180 7800 60 # into the notes
-    text="typed as the screen went $round"
     xdotool key --delay 0 ctrl+End
+    xdotool type --delay 0 " reached $round"
+    if ! wait_for 60 saved "reached $round"; then
+        echo "round $round: the typing did not reach the notes; again on a fresh server"
+        kill -9 "$kestrun_pid" 2>/dev/null || true
+        stop_x
+        continue
+    fi
+    text="typed as the screen went $round"
     xdotool type --delay 0 " $text"
     saved_already=no
-    grep -q "$text" "$work/data/notes.txt" && saved_already=yes
-    kill -9 "$xvfb"
+    saved "$text" && saved_already=yes
+    stop_x
     wait_for 60 bash -c "! kill -0 $kestrun_pid" || fail "kestrun did not end when the X server went away"
-    grep -q "$text" "$work/data/notes.txt" ||
-        fail "notes lost when the X server went away: $(od -c "$work/data/notes.txt" | head -5)"
+    saved "$text" || fail "notes lost when the X server went away: $(od -c "$work/data/notes.txt" | tail -5)"
     if [ "$saved_already" = no ]; then proved=yes; break; fi
-    Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp -dpi 96 >/dev/null 2>&1 &
-    xvfb=$!; pids+=("$xvfb")
-    wait_for 60 xdpyinfo || fail "no X server of our own on $DISPLAY"
 done
-[ -n "$proved" ] || fail "each round saved at the pause before the X server went; the test proves nothing here"
+[ -n "$proved" ] || fail "no round had unsaved notes when the X server went; the test proves nothing here"
 grep -q "first note" "$work/data/notes.txt" || fail "the notes that were there are gone"
 echo "ok: notes typed just before the X server went away were saved"
