@@ -169,19 +169,19 @@ void EarlyExitWatch::childEnded(Child *child)
     const bool early = child->running.elapsed() <= m_watchMs;
     const QString name = child->name;
     const QString outputPath = child->outputFile;
-    // Reaped: forget it (this also ends the notifier or poll that called here, once we are back).
+    // Reaped: forget it. Its notifier or poll is what called here, so it goes once we are back.
     for (auto it = m_children.begin(); it != m_children.end(); ++it) {
         if (it->get() == child) {
-            it->release();
+            if (child->notifier)
+                child->notifier->setEnabled(false);
+            if (child->poll)
+                child->poll->stop();
+            m_ended.push_back(std::move(*it));
             m_children.erase(it);
             break;
         }
     }
-    if (child->notifier)
-        child->notifier->setEnabled(false);
-    if (child->poll)
-        child->poll->stop();
-    QTimer::singleShot(0, this, [child] { delete child; });
+    QTimer::singleShot(0, this, [this] { m_ended.clear(); });
     if (early && !how.isEmpty())
         emit endedEarly(name, how, outputPath.isEmpty() ? QString() : lastLinesOf(outputPath), outputPath);
 }

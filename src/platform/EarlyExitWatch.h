@@ -53,6 +53,7 @@ private:
     QString m_outputFolder;
     int m_watchMs = kDefaultWatchMs;
     std::vector<std::unique_ptr<Child>> m_children;
+    std::vector<std::unique_ptr<Child>> m_ended; // reaped, deleted once control is back in the loop
 };
 
 // The last `kTailLines` lines of `path` (read from its last kTailBytes only), each cut to
