@@ -36,7 +36,7 @@ compositor_log="$work/compositor.log"
 start_weston() { # [--xwayland]
     printf '[core]\nidle-time=0\n[shell]\npanel-position=none\n' >"$work/weston.ini"
     weston --config="$work/weston.ini" --backend=headless-backend.so --socket="$socket" \
-        --width="$screen_w" --height="$screen_h" --debug "$@" >"$compositor_log" 2>&1 &
+        --width="$screen_w" --height="$screen_h" --use-pixman --debug "$@" >"$compositor_log" 2>&1 &
     pids+=("$!")
     compositor_pid=$!
 }
