@@ -4,11 +4,12 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build ccache pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libqt6sql6-sqlite
+    qt6-base-dev qt6-base-private-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libqt6sql6-sqlite
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev
-    xvfb xauth openbox xdotool imagemagick hyperfine
+    xvfb xauth openbox xdotool imagemagick hyperfine x11-xserver-utils
+    weston sway xwayland qt6-wayland util-linux iproute2
     at-spi2-core python3-pyatspi dbus-x11
     fonts-dejavu-core fonts-liberation2
     qstat python3 x11-utils

@@ -1,5 +1,6 @@
 // kestrun: the sidebar. Starts through the start-up sequence, then shows the main window.
 #include "dialogs/StartupDialogs.h"
+#include "platform/DisplayPlatform.h"
 #include "platform/InstanceLock.h"
 #include "platform/Language.h"
 #include "platform/SaveAtExit.h"
@@ -72,6 +73,8 @@ QString helpText()
            u"  --exit-after-first-frame  Quit as soon as the window has been painted once.\n"
            u"  --lang <code>             Show the texts in this language (de, tr, ...) instead of the\n"
            u"                            desktop's; en for English.\n"
+           u"  -platform <name>          Qt's display platform (xcb, wayland); by default X11 through\n"
+           u"                            XWayland in a Wayland session, where the sidebar can dock.\n"
            u"  -h, --help                Show this help.\n"
            u"  -v, --version             Show the version.\n"_s;
 }
@@ -90,7 +93,10 @@ std::optional<int> parseArguments(int argc, char **argv, Options &options)
     const QCommandLineOption lang(u"lang"_s, u"Language."_s, u"code"_s);
     const QCommandLineOption help({u"h"_s, u"help"_s}, u"Help."_s);
     const QCommandLineOption version({u"v"_s, u"version"_s}, u"Version."_s);
-    parser.addOptions({dataDir, exitAfterFirstFrame, lang, help, version});
+    // Qt's own, read by the application object: accepted here so that it reaches it.
+    const QCommandLineOption platformName(u"platform"_s, u"Display platform."_s, u"name"_s);
+    parser.addOptions({dataDir, exitAfterFirstFrame, lang, help, version, platformName});
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     if (!parser.parse(args)) {
         std::fprintf(stderr, "kestrun: %s\n\n%s", qUtf8Printable(parser.errorText()),
                      qUtf8Printable(helpText()));
@@ -131,7 +137,8 @@ int main(int argc, char **argv)
     if (const std::optional<int> code = parseArguments(argc, argv, options))
         return *code;
 
-    QApplication app(argc, argv);
+    platform::DisplayPlatformArguments display(argc, argv);
+    QApplication app(display.argc(), display.argv());
     QApplication::setApplicationName(u"Kestrun"_s);
     QApplication::setApplicationVersion(QString::fromLatin1(KESTRUN_VERSION_STRING));
     const platform::Translations translations(u"kestrun"_s, options.language);

@@ -1,5 +1,7 @@
 #include "core/KestrunState.h"
 
+#include "platform/EarlyExitWatch.h"
+#include "platform/Profile.h"
 #include "platform/WinePaths.h"
 
 #include <QDir>
@@ -22,8 +24,19 @@ KestrunState::KestrunState(settings::Store &settings, const QString &dataDir,
     : QObject(parent), m_store(&settings), m_dataDir(dataDir), m_wine(wine), m_servers(new EntryList(this)),
       m_feeds(new EntryList(this))
 {
+    m_exitWatch = new platform::EarlyExitWatch(this);
+    m_exitWatch->setOutputFolder(dataFile(u"logs"_s));
+    connect(m_exitWatch, &platform::EarlyExitWatch::endedEarly, this,
+            [this](const QString &name, const QString &how, const QString &lastLines, const QString &file) {
+                const QString message = platform::earlyExitMessage(name, how, lastLines, file);
+                // Also where a player who started the sidebar from a terminal looks.
+                std::fprintf(stderr, "kestrun: %s\n", qUtf8Printable(message));
+                showMessage(message);
+            });
     m_starter = [this](const QString &program, const QString &arguments, platform::WindowStyle style) {
-        return platform::Launcher(m_wine).start(program, arguments, style);
+        platform::Launcher launcher(m_wine);
+        launcher.setWatch(m_exitWatch);
+        return launcher.start(program, arguments, style);
     };
     m_messageSink = [](const QString &text) { std::fprintf(stderr, "kestrun: %s\n", qUtf8Printable(text)); };
 }

@@ -14,6 +14,10 @@
 #include <functional>
 #include <memory>
 
+namespace platform {
+class EarlyExitWatch;
+}
+
 // The program-wide state that every window of kestrun shares: the game location and the launch
 // fields, the game settings shown in the main window, the "0"/"1" flags, the idle counter and the
 // sidebar flag, the two list pairs, and the launch sequence. It sits below all windows: the main
@@ -173,5 +177,7 @@ private:
     EntryList *m_feeds;
     query::ServerInfo m_lastServerInfo;
     ProcessStarter m_starter;
+    // Watches what the starter started for an early end with an error (Wine failing under the game).
+    platform::EarlyExitWatch *m_exitWatch = nullptr;
     MessageSink m_messageSink;
 };

@@ -13,7 +13,9 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalBlocker>
 
 using namespace Qt::Literals::StringLiterals;
@@ -135,7 +137,12 @@ void Menu::toggle()
 {
     if (m_state.menuOpen() == u"0"_s) {
         show();
-        move(widgets::style::twipsRect(m_state.idle().left() - kLeftOfSidebar, kTop, 0, 0).topLeft());
+        // The sidebar's slide position counts from the left edge of the work area it docks in (the
+        // primary screen's, beside its panels).
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        const QPoint origin = screen ? screen->availableGeometry().topLeft() : QPoint();
+        move(origin +
+             widgets::style::twipsRect(m_state.idle().left() - kLeftOfSidebar, kTop, 0, 0).topLeft());
         raise();
         m_state.setMenuOpen(u"1"_s);
     } else {

@@ -24,8 +24,10 @@ StartupServices desktopServices(platform::InstanceLock &lock, const platform::Wi
     s.previousInstanceRunning = [&lock] { return !lock.tryLock(); };
     s.screenHeightTwips = [] {
         const QScreen *screen = QGuiApplication::primaryScreen();
-        return screen ? platform::pixelsToTwipsY(screen->geometry().height(), screen) : 0.0;
+        // Panels and docks keep their part of the screen: the sidebar has the rest.
+        return screen ? platform::pixelsToTwipsY(screen->availableGeometry().height(), screen) : 0.0;
     };
+    s.deviceScreenHeight = [] { return double(platform::deviceHeight()); };
     s.devicePixelRatio = [] {
         const QScreen *screen = QGuiApplication::primaryScreen();
         return screen ? screen->devicePixelRatio() : 1.0;

@@ -10,6 +10,7 @@
 #include "mainwindow/RssPanel.h"
 #include "mainwindow/SaveFailureNotice.h"
 #include "mainwindow/ServerListPanel.h"
+#include "mainwindow/SidebarDock.h"
 #include "morphlistbox/MorphListBox.h"
 #include "platform/Profile.h"
 #include "platform/Screen.h"
@@ -26,6 +27,7 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QDir>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -37,6 +39,8 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 using namespace Qt::Literals::StringLiterals;
@@ -91,19 +95,22 @@ SidebarWindow::SidebarWindow(const startup::StartupContext &context, settings::S
     m_kit = new WindowKit([this] { m_state->resetIdle(); }, this);
     qApp->installEventFilter(this);
     setMouseTracking(true);
+    m_dock = new SidebarDock(this);
+    if (SidebarDock::canPlaceWindows()) {
+        // What it is, for window managers that tile: a utility window, which they float where it asks.
+        setAttribute(Qt::WA_X11NetWmWindowTypeUtility);
+        connect(m_dock, &SidebarDock::changed, this, &SidebarWindow::place);
+    }
     buildControls();
     connectState();
     loadStep(context);
+    if (!SidebarDock::canPlaceWindows())
+        becomeOrdinaryWindow();
 }
 
 SidebarWindow::~SidebarWindow()
 {
     delete m_menu;
-}
-
-QRect SidebarWindow::dockedRectTwips(int screenWidthTwips, int screenHeightTwips)
-{
-    return QRect(screenWidthTwips - kWidthTwips, 0, kWidthTwips, screenHeightTwips);
 }
 
 void SidebarWindow::buildControls()
@@ -127,6 +134,7 @@ void SidebarWindow::buildControls()
         auto *c = new QCheckBox(text, this);
         c->setObjectName(name);
         c->setToolTip(tip);
+        c->setStyle(widgets::style::checkBoxStyle());
         c->setAutoFillBackground(true);
         QPalette pal = c->palette();
         // A button paints its background and caption with the Button roles.
@@ -392,6 +400,11 @@ void SidebarWindow::connectState()
 
     connect(m_clockTimer, &QTimer::timeout, this, &SidebarWindow::updateClock);
     connect(m_idleTimer, &QTimer::timeout, this, [this] {
+        // A window that cannot move itself cannot slide either.
+        if (!SidebarDock::canPlaceWindows()) {
+            m_idleTimer->stop();
+            return;
+        }
         // Resting the pointer on the sidebar or one of its windows is using it, even when it does not
         // move; the count to sliding away runs only while it is elsewhere.
         if (pointerOverOwnWindow())
@@ -512,14 +525,44 @@ void SidebarWindow::loadStep(const startup::StartupContext &context)
 
 void SidebarWindow::place()
 {
-    const QScreen *scr = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QRect g = scr->geometry();
-    const int screenWidthTwips = static_cast<int>(std::lround(g.width() * platform::twipsPerPixelX(scr)));
-    const int screenHeightTwips = static_cast<int>(std::lround(g.height() * platform::twipsPerPixelY(scr)));
-    const QRect docked = dockedRectTwips(screenWidthTwips, screenHeightTwips);
-    m_state->idle().setGeometry(screenWidthTwips, kWidthTwips);
-    setGeometry(g.x() + platform::twipsToPixelsX(docked.x(), scr), g.y(),
-                platform::twipsToPixelsX(kWidthTwips, scr), g.height());
+    const QScreen *scr = m_dock->screen();
+    if (!scr)
+        return;
+    const QRect area = mainwindow::dock::usableArea(m_dock->geometry());
+    // The slide runs in twips from the work area's left edge; a sidebar slid away when the area
+    // changes stays slid away, the same distance from the new right edge.
+    IdleMachine &m = m_state->idle();
+    const int oldWidth = m.screenWidth();
+    const int areaWidthTwips = static_cast<int>(std::lround(area.width() * platform::twipsPerPixelX(scr)));
+    m.setGeometry(areaWidthTwips, kWidthTwips);
+    if (oldWidth == 0 || (m.sidebarShown() == 1 && !m.slidingAway()))
+        m.setLeft(m.dockedLeft());
+    else
+        m.setLeft(m.left() + areaWidthTwips - oldWidth);
+    positionWindow();
+}
+
+void SidebarWindow::positionWindow()
+{
+    const QScreen *scr = m_dock->screen();
+    if (!scr)
+        return;
+    const int width = platform::twipsToPixelsX(kWidthTwips, scr);
+    if (!SidebarDock::canPlaceWindows()) {
+        // The compositor places it; it only takes the sidebar's size, no taller than the screen.
+        const QRect area = mainwindow::dock::usableArea(m_dock->geometry());
+        resize(width, std::min(area.height(), twipsRect(0, 0, 0, kHeightTwips).height()));
+        return;
+    }
+    // Measured from the docked place, so that docked it meets the edge to the pixel.
+    const IdleMachine &m = m_state->idle();
+    const int shift = platform::twipsToPixelsX(m.left() - m.dockedLeft(), scr);
+    const QRect target = mainwindow::dock::slidRect(m_dock->geometry(), width, shift, m_dock->cutAtEdge());
+    if (target == geometry())
+        return;
+    // A fixed size tells tiling window managers to leave the window as it is.
+    setFixedSize(target.size());
+    setGeometry(target);
 }
 
 bool SidebarWindow::pointerOverOwnWindow() const
@@ -565,10 +608,7 @@ void SidebarWindow::applyIdle()
                 m_idleTimer->start();
         }
     }
-    const QScreen *scr = screen() ? screen() : QGuiApplication::primaryScreen();
-    const int x = scr->geometry().x() + platform::twipsToPixelsX(m.left(), scr);
-    if (x != this->x())
-        move(x, y());
+    positionWindow();
 }
 
 void SidebarWindow::updateClock()
@@ -757,6 +797,55 @@ void SidebarWindow::mouseMoveEvent(QMouseEvent *event)
     QWidget::mouseMoveEvent(event);
 }
 
+void SidebarWindow::becomeOrdinaryWindow()
+{
+    // Set before the first show: the compositor decides where windows stand and keeps none below the
+    // others, so the sidebar is an ordinary window with a frame the player can move.
+    setWindowFlags(Qt::Window);
+    m_idleTimer->stop();
+    positionWindow();
+    auto *note = new QLabel(dockingUnavailableNote(), this);
+    note->setObjectName(u"dockingNotice"_s);
+    note->setWordWrap(true);
+    note->setMargin(4);
+    note->setAutoFillBackground(true);
+    QPalette pal = note->palette();
+    pal.setColor(QPalette::Window, widgets::style::background().darker(160));
+    pal.setColor(QPalette::WindowText, Qt::white);
+    note->setPalette(pal);
+    note->setFrameStyle(QFrame::Box);
+    note->setGeometry(twipsRect(105, 7455, 2685, 2850));
+    note->setAccessibleName(note->text());
+    note->setCursor(Qt::PointingHandCursor);
+    note->installEventFilter(this);
+    note->raise();
+    // Also where a player who started it from a terminal looks.
+    std::fprintf(stderr, "kestrun: %s\n", qUtf8Printable(dockingUnavailableNote().section(u'\n', 0, 0)));
+}
+
+QString SidebarWindow::dockingUnavailableNote()
+{
+    return u"This Wayland session lets no program dock at the screen edge, so Kestrun runs here as an "
+           u"ordinary window and does not slide away. For the docked sidebar, install XWayland (the "
+           u"package xwayland) and start Kestrun again.\n\nClick to close this note."_s;
+}
+
+void SidebarWindow::enterEvent(QEnterEvent *event)
+{
+    // Pushed against the screen edge, the pointer lands on whatever control the strip shows there.
+    pointerOnStrip();
+    QWidget::enterEvent(event);
+}
+
+void SidebarWindow::pointerOnStrip()
+{
+    const IdleMachine &m = m_state->idle();
+    if (m.sidebarShown() != 0 || m.slidingBack())
+        return;
+    m_state->idle().backgroundMouseMove();
+    applyIdle();
+}
+
 void SidebarWindow::closeEvent(QCloseEvent *event)
 {
     unloadStep();
@@ -772,6 +861,13 @@ bool SidebarWindow::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         m_state->resetIdle();
         return false;
+    }
+    if ((event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) && watched->isWidgetType() &&
+        static_cast<QWidget *>(watched)->window() == this)
+        pointerOnStrip();
+    if (event->type() == QEvent::MouseButtonRelease && watched->objectName() == u"dockingNotice"_s) {
+        static_cast<QWidget *>(watched)->hide();
+        return true;
     }
     if (watched == m_madeByLabel && event->type() == QEvent::MouseButtonRelease) {
         m_kit->showOrRaise<AboutWindow>([this] { return new AboutWindow(*m_kit); });

@@ -21,6 +21,7 @@ class DeleteUndo;
 class RssPanel;
 class SaveFailureNotice;
 class ServerListPanel;
+class SidebarDock;
 namespace widgets {
 class WindowKit;
 }
@@ -69,13 +70,14 @@ public:
     // Exit from the menu: unload step, then every window of the program closes.
     void exitProgram();
 
-    // Placement in twips of the given screen size (left, top, height); the width stays.
-    static QRect dockedRectTwips(int screenWidthTwips, int screenHeightTwips);
+    // What the sidebar says, once, where the desktop lets it not dock.
+    static QString dockingUnavailableNote();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -85,6 +87,12 @@ private:
     void connectState();
     void loadStep(const startup::StartupContext &context);
     void place();
+    // Puts the window where the idle slide has it, in the dock's work area.
+    void positionWindow();
+    // Slid away, the pointer anywhere on the strip brings the sidebar back.
+    void pointerOnStrip();
+    // Where the sidebar cannot dock: an ordinary window, and a note once saying why.
+    void becomeOrdinaryWindow();
     void updateClock();
     void showGameSettings();
     void takeGameSettings();
@@ -100,6 +108,7 @@ private:
 
     std::unique_ptr<KestrunState> m_state;
     widgets::WindowKit *m_kit = nullptr;
+    SidebarDock *m_dock = nullptr;
     Menu *m_menu = nullptr;
 
     XPButton *m_menuButton = nullptr;

@@ -1,5 +1,6 @@
 #include "platform/Launcher.h"
 
+#include "platform/EarlyExitWatch.h"
 #include "platform/WinePaths.h"
 
 #include <QCoreApplication>
@@ -259,6 +260,9 @@ bool Launcher::start(const QString &program, const QString &argumentText, Window
     process.setArguments(arguments);
     // Under Wine too: the folder of the game, not of wine.
     process.setWorkingDirectory(QFileInfo(path).absolutePath());
+    if (m_watch)
+        return m_watch->start(process.program(), arguments, process.workingDirectory(),
+                              process.processEnvironment(), QFileInfo(path).fileName());
 #endif
     return process.startDetached();
 }

@@ -7,6 +7,8 @@
 // argument text is split by the Windows command-line rules, so user text never becomes code.
 namespace platform {
 
+class EarlyExitWatch;
+
 enum class WindowStyle { Normal, MinimizedFocus };
 
 struct WineSettings
@@ -46,8 +48,12 @@ public:
 
     const WineSettings &wine() const { return m_wine; }
 
+    // Started programs are watched by `watch` (which outlives them) for an early end with an error.
+    void setWatch(EarlyExitWatch *watch) { m_watch = watch; }
+
 private:
     WineSettings m_wine;
+    EarlyExitWatch *m_watch = nullptr;
 };
 
 } // namespace platform

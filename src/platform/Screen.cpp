@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <qpa/qplatformscreen.h>
 
 #include <cmath>
 
@@ -50,6 +51,19 @@ void setLayoutScale(double scale)
 double layoutScale()
 {
     return g_layoutScale;
+}
+
+int deviceHeight(const QScreen *screen)
+{
+    const QScreen *s = resolve(screen);
+    if (!s)
+        return 0;
+    // Qt's logical geometry is the device size divided by the scaling and rounded to whole pixels:
+    // multiplied back it misses (614 x 1.25 = 767.5 on a 768-pixel laptop). The platform's own screen
+    // keeps the real size.
+    if (const QPlatformScreen *native = s->handle())
+        return native->geometry().height();
+    return static_cast<int>(std::lround(s->geometry().height() * s->devicePixelRatio()));
 }
 
 int twipsToPixelsX(int twips, const QScreen *screen)

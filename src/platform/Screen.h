@@ -12,6 +12,9 @@ int twipsToPixelsY(int twips, const QScreen *screen = nullptr);
 double pixelsToTwipsX(int pixels, const QScreen *screen = nullptr);
 double pixelsToTwipsY(int pixels, const QScreen *screen = nullptr);
 
+// The screen's height in the pixels it really has (device pixels), whatever the desktop's scaling.
+int deviceHeight(const QScreen *screen = nullptr);
+
 // Shrinks every twips layout by `scale` (0 < scale <= 1): a window laid out for 768 pixels of height
 // fits a screen that is shorter in logical pixels because the desktop scales it up. 1 by default.
 void setLayoutScale(double scale);

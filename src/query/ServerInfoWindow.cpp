@@ -174,7 +174,7 @@ ServerInfoWindow::~ServerInfoWindow() = default;
 void ServerInfoWindow::placeBeside(int mainWindowLeft)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
-    const int screenTop = screen ? screen->geometry().top() : 0;
+    const int screenTop = screen ? screen->availableGeometry().top() : 0;
     move(mainWindowLeft - platform::twipsToPixelsX(3000, screen),
          screenTop + platform::twipsToPixelsY(1000, screen));
 }

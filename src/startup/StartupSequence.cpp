@@ -84,17 +84,15 @@ QString unreadableSettingsMessage(const QString &path, const QString &problem, c
     return u"The settings file "_s + path + u" could not be read: "_s + problem + u". "_s + kept;
 }
 
-ScreenFit fitScreen(double logicalHeight, double devicePixelRatio)
+ScreenFit fitScreen(double deviceHeight, double logicalHeight)
 {
     constexpr double kLayoutHeight = 768;
     ScreenFit fit;
-    const double ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-    fit.height = logicalHeight * ratio;
-    if (logicalHeight >= kLayoutHeight)
-        return fit;
-    // A screen tall enough in device pixels but scaled up by the desktop gets a smaller layout.
-    fit.fits = fit.height >= kLayoutHeight;
-    if (fit.fits)
+    fit.height = deviceHeight;
+    fit.fits = deviceHeight >= kLayoutHeight;
+    // A screen tall enough in device pixels but scaled up by the desktop, or one whose panels take
+    // part of its height, gets a smaller layout.
+    if (fit.fits && logicalHeight > 0 && logicalHeight < kLayoutHeight)
         fit.scale = logicalHeight / kLayoutHeight;
     return fit;
 }
@@ -131,8 +129,13 @@ StartupSequence::Outcome StartupSequence::run()
         return Outcome::AlreadyRunning;
     }
 
-    const double ratio = m_services.devicePixelRatio ? m_services.devicePixelRatio() : 1.0;
-    const ScreenFit fit = fitScreen(m_services.screenHeightTwips() / 15.0, ratio);
+    const double logical = m_services.screenHeightTwips() / 15.0;
+    double device = m_services.deviceScreenHeight ? m_services.deviceScreenHeight() : 0.0;
+    if (device <= 0) {
+        const double ratio = m_services.devicePixelRatio ? m_services.devicePixelRatio() : 1.0;
+        device = logical * (ratio > 0 ? ratio : 1.0);
+    }
+    const ScreenFit fit = fitScreen(device, logical);
     if (!fit.fits) {
         m_services.showMessage(screenTooSmallMessage(fit.height));
         return Outcome::ScreenTooSmall;

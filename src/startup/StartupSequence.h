@@ -26,9 +26,14 @@ OpenFileRequest findVarnokRequest();
 struct StartupServices
 {
     std::function<bool()> previousInstanceRunning;
+    // The height the layout must fit: the primary screen's work area (beside panels and docks), in
+    // twips by the logical DPI.
     std::function<double()> screenHeightTwips;
-    std::function<double()> devicePixelRatio;             // the desktop's scaling; unset: 1
-    std::function<void(const QString &text)> showMessage; // OK only, the program's title
+    std::function<double()> devicePixelRatio; // the desktop's scaling; unset: 1
+    // The primary screen's full height in the pixels it really has; unset: the height above times the
+    // scaling.
+    std::function<double()> deviceScreenHeight;
+    std::function<void(const QString &text)> showMessage;                    // OK only, the program's title
     std::function<std::optional<QString>(const OpenFileRequest &)> openFile; // nullopt: cancelled
 };
 
@@ -45,15 +50,16 @@ QString settingsFileProblem(const QString &path);
 // are there, never over one of them; the name it now has, or empty when it could not be moved.
 QString keepDamagedCopy(const QString &path);
 QString unreadableSettingsMessage(const QString &path, const QString &problem, const QString &copy);
-// How the sidebar, laid out for 768 pixels of height, meets a screen `logicalHeight` pixels high that
-// the desktop scales by `devicePixelRatio`.
+// How the sidebar, laid out for 768 pixels of height, meets a screen `deviceHeight` pixels high (what
+// it really has) whose work area is `logicalHeight` pixels high after the desktop's scaling. The
+// 768-pixel rule applies to the real pixels; the layout then shrinks to what the work area leaves.
 struct ScreenFit
 {
     bool fits = true;    // false: the screen is really too small
     double scale = 1.0;  // below 1: the layout shrinks to the logical height
     double height = 0.0; // the screen's height in device pixels, for the refusal message
 };
-ScreenFit fitScreen(double logicalHeight, double devicePixelRatio);
+ScreenFit fitScreen(double deviceHeight, double logicalHeight);
 
 // The start-up sequence, before any window: refuses a second copy and a screen too small, reads the
 // settings file and locates the game on the first run. The caller shows the main window when the

@@ -3,13 +3,50 @@
 #include "platform/Fonts.h"
 #include "platform/Screen.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QPalette>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QWidget>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace widgets::style {
+
+namespace {
+
+class ScaledIndicatorStyle final : public QProxyStyle
+{
+public:
+    explicit ScaledIndicatorStyle(double scale) : m_scale(scale) {}
+    double scale() const { return m_scale; }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        const int size = QProxyStyle::pixelMetric(metric, option, widget);
+        if ((metric == PM_IndicatorWidth || metric == PM_IndicatorHeight) && m_scale < 1)
+            return std::max(7, static_cast<int>(size * m_scale));
+        return size;
+    }
+
+private:
+    double m_scale;
+};
+
+} // namespace
+
+QStyle *checkBoxStyle()
+{
+    // One for the layout scale the windows are built at; a window built at another scale keeps its own.
+    static QPointer<ScaledIndicatorStyle> style;
+    if (!style || style->scale() != platform::layoutScale()) {
+        style = new ScaledIndicatorStyle(platform::layoutScale());
+        style->setParent(qApp);
+    }
+    return style;
+}
 
 QFont font()
 {

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QSize>
 
+class QStyle;
 class QWidget;
 
 // The look every window of kestrun shares with the sidebar: its dark blue-grey background, white
@@ -41,6 +42,11 @@ void apply(QWidget *window);
 // Green fields and white check boxes and labels through a style sheet: the game tool windows, whose
 // check box indicators keep the platform's colours.
 void applyToolFields(QWidget *window);
+
+// The style for the sidebar's check boxes: the platform's, with the box shrunk with a layout scaled
+// down to fit the screen. Unshrunk it is taller than the check box at scales below 1 and loses its
+// outlines at the top and bottom. Owned by the application.
+QStyle *checkBoxStyle();
 
 // Qt's text fields (QLineEdit, QPlainTextEdit) lay out their empty text once with the application
 // font while they are built, before they take their window's. Built while this lends the window's font

@@ -23,6 +23,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -159,10 +161,13 @@ TEST_F(Sidebar, ControlsStandAtTheirPlacesWithTheirTexts)
 TEST_F(Sidebar, DocksAtTheRightEdgeOverTheFullHeight)
 {
     auto w = load();
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(w->geometry(), QRect(screen.right() + 1 - platform::twipsToPixelsX(2880), screen.top(),
-                                   platform::twipsToPixelsX(2880), screen.height()));
-    EXPECT_EQ(SidebarWindow::dockedRectTwips(19200, 15360), QRect(16320, 0, 2880, 15360));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(w->geometry(), QRect(area.right() + 1 - platform::twipsToPixelsX(2880), area.top(),
+                                   platform::twipsToPixelsX(2880), area.height()));
+    // Fixed in size, so that window managers that tile leave it as it is.
+    EXPECT_EQ(w->minimumSize(), w->size());
+    EXPECT_EQ(w->maximumSize(), w->size());
+    EXPECT_TRUE(w->testAttribute(Qt::WA_X11NetWmWindowTypeUtility));
 }
 
 TEST_F(Sidebar, LoadStepFillsTheFieldsFromTheStartupValuesAndTheGameIni)
@@ -753,7 +758,7 @@ TEST_F(Sidebar, ATallScreenGoesToTheHeadlinesAndNotes)
     auto w = load();
     const int designed = twips(0, 0, 0, SidebarWindow::kHeightTwips).height();
     w->show();
-    w->resize(w->width(), designed + 300);
+    w->setFixedSize(w->width(), designed + 300);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->height() == designed + 300; }, 2000));
     auto *headlines = child<QWidget>(w.get(), "lstHeadlines");
     EXPECT_EQ(headlines->height(), twips(0, 0, 0, 2010).height() + 300);
@@ -794,6 +799,21 @@ TEST_F(Sidebar, ScaledDownToFitAShortScreenEveryCaptionStillFits)
                 rowsAtFullSize[list->objectName()] = rows;
             else
                 EXPECT_GE(rows, rowsAtFullSize[list->objectName()]) << list->objectName().toStdString();
+        }
+        // Each check box keeps its whole box inside its height, outline and all (after the lists: a grab
+        // polishes the window, which the lists must not see at another scale): the box's top and
+        // bottom rows are drawn, not cut off, and stand out from the green behind them.
+        for (QCheckBox *c : w->findChildren<QCheckBox *>()) {
+            SCOPED_TRACE(c->objectName().toStdString());
+            QStyleOptionButton option;
+            option.initFrom(c);
+            const QRect box = c->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, c);
+            ASSERT_TRUE(c->rect().contains(box)) << box.y() << "+" << box.height() << " in " << c->height();
+            const QImage shot = c->grab().toImage();
+            const qreal ratio = shot.devicePixelRatio();
+            const QColor green = shot.pixelColor(int((c->width() - 2) * ratio), int(c->height() / 2 * ratio));
+            for (const int y : {box.top(), box.bottom()})
+                EXPECT_NE(shot.pixelColor(int(box.center().x() * ratio), int(y * ratio)), green) << y;
         }
     }
 }
@@ -891,7 +911,7 @@ TEST_F(Sidebar, SlidesAwayAndComesBackOnTheBackground)
     // Timer4 carry the slide to its end.
     QTest::mouseMove(w.get(), QPoint(w->width() - 3, w->height() - 3));
     EXPECT_TRUE(QTest::qWaitFor([&] { return idle.sidebarShown() == 0; }, 5000));
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(screen.right() + 1 - w->x(), platform::twipsToPixelsX(230));
     EXPECT_FALSE(child<QTimer>(w.get(), "Timer4")->isActive());
     // Out of sight nothing counts: the idle and clock timers rest.
@@ -900,10 +920,10 @@ TEST_F(Sidebar, SlidesAwayAndComesBackOnTheBackground)
     auto *clock = child<QLabel>(w.get(), "saat");
     clock->setText(u"stale"_s);
 
-    QTest::mouseMove(child<QWidget>(w.get(), "kapat"), QPoint(3, 3));
-    EXPECT_FALSE(idle.slidingBack()) << "a control inside the strip does not bring it back";
+    // Pushed to the edge the pointer lands on whatever the strip shows there: a control brings the
+    // sidebar back as well as the background.
     const QString before = mainwindow::clockText(QTime::currentTime());
-    QTest::mouseMove(w.get(), QPoint(2, 200));
+    QTest::mouseMove(child<QWidget>(w.get(), "lstHeadlines"), QPoint(3, 30));
     const QString after = mainwindow::clockText(QTime::currentTime());
     EXPECT_TRUE(idle.slidingBack());
     // The clock is right the moment the sidebar starts coming back, and runs on.

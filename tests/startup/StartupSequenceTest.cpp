@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 using Outcome = startup::StartupSequence::Outcome;
 
@@ -493,33 +495,46 @@ TEST_F(StartupSequence, UnwritableDataFolderIsReportedBeforeTheFirstRun)
     EXPECT_TRUE(QFileInfo(paths.settingsFile).isFile());
 }
 
-// Desktop scaling: a screen shorter than the layout in logical pixels but tall enough in device
-// pixels gets a smaller layout; a screen really too small is still refused with its device height.
-TEST(StartupScreenFit, ScaledDesktopsFitAndSmallScreensAreRefused)
+// Desktop scaling, as players have it: the 768-pixel rule holds for the pixels the screen really has,
+// and the layout shrinks to the logical height of the work area. Qt rounds the logical height
+// (768 / 1.25 = 614.4 gives 614), so multiplying it back (767.5) must not stand for the real height.
+TEST_F(StartupSequence, ScaledLaptopsAndMonitorsStartOrAreRefusedWithTheirRealHeight)
 {
     struct Case
     {
-        double logical, ratio;
-        bool fits;
-        double scale, height;
+        int device;   // the screen's real height in pixels
+        double ratio; // the desktop's scaling
+        int panel;    // logical pixels the panels take off the work area
+        bool starts;
     };
     const Case cases[] = {
-        {1080, 1.0, true, 1.0, 1080},        // 1920x1080 at 100 %
-        {864, 1.25, true, 1.0, 1080},        // at 125 %: still 768 logical pixels or more
-        {720, 1.5, true, 720.0 / 768, 1080}, // at 150 %: shrinks to fit
-        {540, 2.0, true, 540.0 / 768, 1080}, // at 200 %
-        {768, 1.0, true, 1.0, 768},          // exactly enough
-        {720, 1.0, false, 1.0, 720},         // 1280x720: really too small
-        {480, 1.5, false, 1.0, 720},         // 1280x720 at 150 %: too small, says 720
-        {614.4, 1.0, false, 1.0, 614.4},     // 120 dpi on a 768 screen
-        {600, 0.0, false, 1.0, 600},         // no ratio known: taken as 1
+        {768, 1.0, 0, true},  {768, 1.1, 0, true},   {768, 1.25, 0, true}, {768, 1.5, 0, true},
+        {720, 1.0, 0, false}, {720, 1.5, 0, false},  {1080, 1.0, 0, true}, {1080, 1.25, 0, true},
+        {1080, 1.5, 0, true}, {1080, 1.75, 0, true}, {1080, 2.0, 0, true}, {1440, 1.75, 0, true},
+        {2160, 2.0, 0, true}, {2160, 3.0, 0, true},  {768, 1.0, 32, true}, {1024, 1.0, 28, true},
+        {767, 1.0, 0, false}, {768, 1.25, 27, true},
     };
+    writeSettings("[kHub]\r\nilk=0\r\nkonum=C:\\Games\\Varnok\\Varnok.exe\r\n");
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.logical << " at " << c.ratio);
-        const startup::ScreenFit fit = startup::fitScreen(c.logical, c.ratio);
-        EXPECT_EQ(fit.fits, c.fits);
-        EXPECT_DOUBLE_EQ(fit.scale, c.scale);
-        EXPECT_DOUBLE_EQ(fit.height, c.height);
+        SCOPED_TRACE(testing::Message() << c.device << " px at " << c.ratio * 100 << " %, panel " << c.panel);
+        desktop = FakeDesktop{};
+        // What Qt reports: the device height divided by the scaling, rounded to whole logical pixels.
+        const int logical = qRound(c.device / c.ratio) - c.panel;
+        desktop.heightTwips = logical * 15.0;
+        startup::StartupSequence form(paths, [&] {
+            startup::StartupServices s = desktop.services();
+            s.devicePixelRatio = [&] { return c.ratio; };
+            s.deviceScreenHeight = [&] { return double(c.device); };
+            return s;
+        }());
+        EXPECT_EQ(form.run(), c.starts ? Outcome::ShowMainWindow : Outcome::ScreenTooSmall);
+        if (c.starts) {
+            EXPECT_TRUE(desktop.messages.isEmpty());
+            // The whole layout fits the work area, and is never blown up past its design size.
+            EXPECT_DOUBLE_EQ(form.layoutScale(), std::min(1.0, logical / 768.0));
+        } else {
+            EXPECT_EQ(desktop.messages, QStringList{startup::screenTooSmallMessage(c.device)});
+        }
     }
 }
 

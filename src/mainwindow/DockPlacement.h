@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+
+// Where the sidebar stands on the desktop, as plain geometry in logical pixels: the screens and their
+// work areas (what panels and docks leave) go in, the window's rectangle comes out.
+namespace mainwindow::dock {
+
+struct Screen
+{
+    QRect geometry;
+    QRect workArea; // empty: the desktop reports none, the whole screen is free
+};
+
+// The part of the screen the sidebar may take: its work area, or the whole screen without one.
+QRect usableArea(const Screen &screen);
+
+// The docked rectangle: `width` wide at the right edge of the work area, over its full height.
+QRect dockedRect(const Screen &screen, int width);
+
+// True when the desktop goes on right of the work area's right edge (another screen there): a window
+// sliding past that edge would show on the neighbour instead of leaving it.
+bool desktopContinuesRight(const Screen &dockScreen, const QList<QRect> &otherScreens);
+
+// The window's rectangle when the sidebar has slid `shift` pixels right of its docked place: its
+// docked size, cut at the area's right edge when `cutAtEdge`, so that the slid-away strip stays on its
+// own screen. Never narrower than one pixel.
+QRect slidRect(const Screen &screen, int width, int shift, bool cutAtEdge);
+
+} // namespace mainwindow::dock
