@@ -521,12 +521,15 @@ TEST_F(StartupSequence, ScaledLaptopsAndMonitorsStartOrAreRefusedWithTheirRealHe
         // What Qt reports: the device height divided by the scaling, rounded to whole logical pixels.
         const int logical = qRound(c.device / c.ratio) - c.panel;
         desktop.heightTwips = logical * 15.0;
-        startup::StartupSequence form(paths, [&] {
-            startup::StartupServices s = desktop.services();
-            s.devicePixelRatio = [&] { return c.ratio; };
-            s.deviceScreenHeight = [&] { return double(c.device); };
-            return s;
-        }());
+        startup::StartupSequence form(
+            paths,
+            [&] {
+                startup::StartupServices s = desktop.services();
+                s.devicePixelRatio = [&] { return c.ratio; };
+                s.deviceScreenHeight = [&] { return double(c.device); };
+                return s;
+            }(),
+            store);
         EXPECT_EQ(form.run(), c.starts ? Outcome::ShowMainWindow : Outcome::ScreenTooSmall);
         if (c.starts) {
             EXPECT_TRUE(desktop.messages.isEmpty());
