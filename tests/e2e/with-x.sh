@@ -14,7 +14,7 @@ for n in $(seq 90 250); do
     Xvfb ":$n" -screen 0 "$screen" -nolisten tcp -dpi 96 >/dev/null 2>&1 &
     xvfb_pid=$!
     deadline=$((SECONDS + 60))
-    until [ "$(tr -d '[:space:]' <"/tmp/.X$n-lock" 2>/dev/null)" = "$xvfb_pid" ]; do
+    until [ "$(tr -d '[:space:]' 2>/dev/null <"/tmp/.X$n-lock")" = "$xvfb_pid" ]; do
         kill -0 "$xvfb_pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ] || {
             kill "$xvfb_pid" 2>/dev/null || true
             xvfb_pid=""
@@ -38,14 +38,23 @@ until xdpyinfo >/dev/null 2>&1; do
     [ "$SECONDS" -lt "$deadline" ] || { echo "with-x.sh: X server $disp did not start" >&2; exit 1; }
     sleep 0.05
 done
-openbox --sm-disable >/dev/null 2>&1 &
-wm_pid=$!
-# A running window manager names itself on the root window.
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    kill -0 "$wm_pid" 2>/dev/null || { echo "with-x.sh: openbox ended on $disp" >&2; exit 1; }
-    [ "$SECONDS" -lt "$deadline" ] || { echo "with-x.sh: openbox did not start on $disp" >&2; exit 1; }
-    sleep 0.05
+# A running window manager names itself on the root window. On a busy machine openbox has been seen
+# to end at once on a fresh server; it gets a few tries, and what it said is shown when it gives up.
+wm_log="$(mktemp)"
+for try in 1 2 3 4 5; do
+    openbox --sm-disable >/dev/null 2>>"$wm_log" &
+    wm_pid=$!
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        kill -0 "$wm_pid" 2>/dev/null || { wm_pid=""; break; }
+        [ "$SECONDS" -lt "$deadline" ] || { echo "with-x.sh: openbox did not start on $disp" >&2; cat "$wm_log" >&2; exit 1; }
+        sleep 0.05
+    done
+    [ -n "$wm_pid" ] && break
+    echo "with-x.sh: openbox ended on $disp (try $try)" >&2
+    sleep 1
 done
+[ -n "$wm_pid" ] || { cat "$wm_log" >&2; rm -f "$wm_log"; exit 1; }
+rm -f "$wm_log"
 unset QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb
 # The scripts find windows and buttons by their English captions; the programs now follow the
