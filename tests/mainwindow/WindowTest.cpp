@@ -7,6 +7,7 @@
 #include "morphlistbox/MorphListBox.h"
 #include "platform/Profile.h"
 #include "platform/Screen.h"
+#include "query/ServerHistory.h"
 #include "query/ServerInfoWindow.h"
 #include "widgets/WindowKit.h"
 #include "widgets/XPButton.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTemporaryDir>
@@ -499,6 +501,12 @@ TEST_F(Sidebar, FailingSavesWhileTypingTellOncePerFileWithoutABox)
     auto *notice = child<QLabel>(w.get(), "saveFailureNotice");
     auto *timer = child<QTimer>(w.get(), "notesSaveTimer");
     EXPECT_FALSE(notice->isVisible());
+    // The favourites' history opens its file on its own thread after the first frame; it must have done
+    // so before the folder goes, or it may recreate files in the folder while the test removes it.
+    auto *history = w->findChild<query::ServerHistory *>();
+    ASSERT_NE(history, nullptr);
+    QSignalSpy opened(history, &query::ServerHistory::opened);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 30000));
     const QString dataDir = m_dir.filePath(u"data"_s);
     ASSERT_TRUE(QDir(dataDir).removeRecursively());
     // A plain file where the folder was: every save into it fails.
