@@ -18,8 +18,8 @@ state() { echo "sidebar at $(geometry), monitors: $(xrandr --listmonitors | tail
 docked_at() { [ "$(geometry)" = "$(($1 - width)) 0 $width $2" ]; }
 # Slid away: a strip at that edge, nothing of it on the monitor beyond.
 slid_at() {
-    local x y w h
-    read -r x y w h < <(geometry)
+    local x w
+    read -r x _ w _ < <(geometry)
     [ "$x" -eq $(($1 - strip)) ] && [ $((x + w)) -le "$1" ]
 }
 
