@@ -76,7 +76,7 @@ cleanup() {
     [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
     kill "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
-    [ -n "$xorg_dir" ] && rm -rf "$xorg_dir"
+    [ -z "$xorg_dir" ] || rm -rf "$xorg_dir"
 }
 trap cleanup EXIT
 # On a loaded machine the server and the window manager take seconds to come up; the tests need both.
