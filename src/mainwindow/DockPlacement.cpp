@@ -18,21 +18,14 @@ QRect dockedRect(const Screen &screen, int width)
     return QRect(area.right() + 1 - width, area.top(), width, area.height());
 }
 
-bool desktopContinuesRight(const Screen &dockScreen, const QList<QRect> &otherScreens)
-{
-    const QRect area = usableArea(dockScreen);
-    return std::any_of(otherScreens.begin(), otherScreens.end(), [&area](const QRect &other) {
-        const bool besideVertically = other.top() <= area.bottom() && other.bottom() >= area.top();
-        return besideVertically && other.right() > area.right() && other.left() <= area.right() + 1;
-    });
-}
-
-QRect slidRect(const Screen &screen, int width, int shift, bool cutAtEdge)
+QRect slidRect(const Screen &screen, int width, int shift)
 {
     const QRect area = usableArea(screen);
     QRect r = dockedRect(screen, width).translated(shift, 0);
-    if (cutAtEdge && r.right() > area.right())
-        r.setRight(std::max(r.left(), area.right()));
+    if (r.right() > area.right()) {
+        r.setLeft(std::min(r.left(), area.right()));
+        r.setRight(area.right());
+    }
     return r;
 }
 

@@ -19,13 +19,10 @@ QRect usableArea(const Screen &screen);
 // The docked rectangle: `width` wide at the right edge of the work area, over its full height.
 QRect dockedRect(const Screen &screen, int width);
 
-// True when the desktop goes on right of the work area's right edge (another screen there): a window
-// sliding past that edge would show on the neighbour instead of leaving it.
-bool desktopContinuesRight(const Screen &dockScreen, const QList<QRect> &otherScreens);
-
-// The window's rectangle when the sidebar has slid `shift` pixels right of its docked place: its
-// docked size, cut at the area's right edge when `cutAtEdge`, so that the slid-away strip stays on its
-// own screen. Never narrower than one pixel.
-QRect slidRect(const Screen &screen, int width, int shift, bool cutAtEdge);
+// The window's rectangle when the sidebar has slid `shift` pixels right of its docked place: its docked
+// place, cut at the work area's right edge, so that the slid-away strip stays inside the work area:
+// never under a panel, never on the screen beyond, and never off the desktop, which window managers
+// that keep every window fully on screen (GNOME's) would refuse. Never narrower than one pixel.
+QRect slidRect(const Screen &screen, int width, int shift);
 
 } // namespace mainwindow::dock

@@ -14,8 +14,6 @@ SidebarDock::SidebarDock(QObject *parent) : QObject(parent)
         follow(primary);
         emit changed();
     });
-    // A screen added or taken away beside the dock screen changes whether the strip may cross its edge.
-    connect(app, &QGuiApplication::screenAdded, this, &SidebarDock::changed);
     connect(app, &QGuiApplication::screenRemoved, this, &SidebarDock::screenRemoved);
 }
 
@@ -59,18 +57,6 @@ mainwindow::dock::Screen SidebarDock::geometry() const
     if (!m_screen)
         return {};
     return {m_screen->geometry(), m_screen->availableGeometry()};
-}
-
-bool SidebarDock::cutAtEdge() const
-{
-    if (!m_screen)
-        return false;
-    QList<QRect> others;
-    for (const QScreen *s : QGuiApplication::screens()) {
-        if (s != m_screen)
-            others.append(s->geometry());
-    }
-    return mainwindow::dock::desktopContinuesRight(geometry(), others);
 }
 
 bool SidebarDock::canPlaceWindows()

@@ -19,8 +19,6 @@ public:
     QScreen *screen() const;
     // The dock screen's geometry and work area, in logical pixels of the desktop.
     mainwindow::dock::Screen geometry() const;
-    // True when another screen lies right of the dock screen's work area.
-    bool cutAtEdge() const;
     // False where the display server lets no program place its own windows (a Wayland session
     // reached without XWayland): the sidebar is then an ordinary window that stays where it is put.
     static bool canPlaceWindows();

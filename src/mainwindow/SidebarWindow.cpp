@@ -557,7 +557,7 @@ void SidebarWindow::positionWindow()
     // Measured from the docked place, so that docked it meets the edge to the pixel.
     const IdleMachine &m = m_state->idle();
     const int shift = platform::twipsToPixelsX(m.left() - m.dockedLeft(), scr);
-    const QRect target = mainwindow::dock::slidRect(m_dock->geometry(), width, shift, m_dock->cutAtEdge());
+    const QRect target = mainwindow::dock::slidRect(m_dock->geometry(), width, shift);
     if (target == geometry())
         return;
     // A fixed size tells tiling window managers to leave the window as it is.

@@ -1,5 +1,5 @@
 // Where the sidebar docks: the work area's right edge over its height, on the screen it docks on, and
-// where its slid-away strip may stand when another screen lies beyond that edge.
+// where its slid-away strip stands.
 #include "mainwindow/DockPlacement.h"
 
 #include <gtest/gtest.h>
@@ -30,33 +30,27 @@ TEST(DockPlacement, DocksAtTheWorkAreasRightEdgeOverItsHeight)
         EXPECT_EQ(dockedRect(c.screen, 192), c.docked) << c.desktop;
 }
 
-TEST(DockPlacement, TheStripIsCutAtTheEdgeOnlyWhereTheDesktopGoesOn)
+TEST(DockPlacement, TheSlidAwayStripStaysInsideTheWorkArea)
 {
-    const Screen left{{0, 0, 1920, 1080}, {0, 0, 1920, 1050}};
+    const QRect hd(0, 0, 1920, 1080);
     struct Case
     {
         const char *desktop;
-        QList<QRect> others;
-        bool continues;
+        Screen screen;
+        int shift;
+        QRect window;
     };
     const Case cases[] = {
-        {"one screen", {}, false},
-        {"a screen to the right", {{1920, 0, 1280, 1024}}, true},
-        {"a screen to the right, lower", {{1920, 500, 1280, 1024}}, true},
-        {"a screen to the left", {{-1280, 0, 1280, 1024}}, false},
-        {"a screen below", {{0, 1080, 1920, 1080}}, false},
-        {"a screen right but above the work area", {{1920, -1024, 1280, 1024}}, false},
-        {"a gap before the next screen", {{2000, 0, 1280, 1024}}, false},
+        {"docked", {hd, hd}, 0, {1728, 0, 192, 1080}},
+        {"half way", {hd, hd}, 96, {1824, 0, 96, 1080}},
+        {"slid away", {hd, hd}, 177, {1905, 0, 15, 1080}},
+        // A panel on the right edge: the strip stops at the panel, not under it.
+        {"panel on the right", {hd, {0, 0, 1872, 1080}}, 177, {1857, 0, 15, 1080}},
+        // The left screen of two: the strip stays on it, nothing shows on the neighbour.
+        {"left screen of two", {{0, 0, 1280, 1024}, {0, 0, 1280, 1024}}, 177, {1265, 0, 15, 1024}},
+        // Never narrower than a pixel nor off the work area, however far it went.
+        {"beyond", {hd, hd}, 400, {1919, 0, 1, 1080}},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(desktopContinuesRight(left, c.others), c.continues) << c.desktop;
-
-    // A panel on the right edge of the left screen: the strip stops at the panel, not at the screen.
-    const Screen panelled{{0, 0, 1920, 1080}, {0, 0, 1872, 1080}};
-    EXPECT_TRUE(desktopContinuesRight(panelled, {}) == false);
-    EXPECT_EQ(slidRect(panelled, 192, 0, true), QRect(1680, 0, 192, 1080));
-    EXPECT_EQ(slidRect(panelled, 192, 177, true), QRect(1857, 0, 15, 1080));
-    EXPECT_EQ(slidRect(panelled, 192, 177, false), QRect(1857, 0, 192, 1080));
-    // Never narrower than a pixel, however far it went.
-    EXPECT_EQ(slidRect(panelled, 192, 400, true).width(), 1);
+        EXPECT_EQ(slidRect(c.screen, 192, c.shift), c.window) << c.desktop;
 }
