@@ -10,7 +10,7 @@ packages=(
     clang libclang-rt-14-dev
     xvfb xauth openbox xdotool imagemagick hyperfine x11-xserver-utils
     xserver-xorg-core xserver-xorg-video-dummy
-    weston sway xwayland qt6-wayland util-linux iproute2
+    weston sway mutter xwayland qt6-wayland util-linux iproute2
     at-spi2-core python3-pyatspi dbus-x11
     fonts-dejavu-core fonts-liberation2
     qstat python3 x11-utils

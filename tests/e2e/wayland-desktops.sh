@@ -3,13 +3,15 @@
 #   wayland-desktops.sh weston  weston with XWayland: runs on X11 by itself and docks at the right edge
 #   wayland-desktops.sh sway    sway with XWayland, a tiling compositor: runs on X11 and floats at the
 #                               sidebar's size instead of being tiled
+#   wayland-desktops.sh mutter  GNOME's compositor with XWayland: runs on X11 by itself, docks at the
+#                               right edge, slides away and comes back when the pointer reaches the strip
 #   wayland-desktops.sh native  weston without XWayland: starts natively, says why it cannot dock
-# Neither compositor's X11 window manager lets a mapped window move itself, so the slide away is not
-# tested here (it is under openbox).
+# Weston's and sway's X11 window managers let no mapped window move itself, so the slide away is
+# tested under mutter (and under openbox) only.
 # Runs in its own mount and network namespaces with a private /tmp/.X11-unix, so the compositor's
 # X server can touch no other display. Exits 77 (skipped) where a compositor cannot run here.
 set -euo pipefail
-desktop="${1:?weston, sway or native}"
+desktop="${1:?weston, sway, mutter or native}"
 if [ -z "${KESTRUN_PRIVATE_NS:-}" ]; then
     command -v unshare >/dev/null || { echo "SKIP: no unshare"; exit 77; }
     [ "$(id -u)" -eq 0 ] || { echo "SKIP: private namespaces need root here"; exit 77; }
@@ -54,6 +56,12 @@ start_sway() { # <outputs>
     pids+=("$!")
     compositor_pid=$!
 }
+start_mutter() {
+    dbus-run-session -- mutter --wayland --headless --virtual-monitor "${screen_w}x${screen_h}" \
+        --wayland-display="$socket" >"$compositor_log" 2>&1 &
+    pids+=("$!")
+    compositor_pid=$!
+}
 skip_unless_running() { # <what>
     sleep 1
     kill -0 "$compositor_pid" 2>/dev/null ||
@@ -75,6 +83,12 @@ sway)
     wait_for 60 wayland_up || fail "sway made no socket: $(cat "$compositor_log")"
     socket="$(basename "$(ls "$XDG_RUNTIME_DIR"/wayland-* | grep -v lock | head -n1)")"
     export SWAYSOCK="$(ls "$XDG_RUNTIME_DIR"/sway-ipc.* | head -n1)"
+    ;;
+mutter)
+    command -v mutter >/dev/null || { echo "SKIP: mutter is not installed"; exit 77; }
+    start_mutter
+    skip_unless_running mutter
+    wait_for 60 wayland_up || fail "mutter made no socket: $(cat "$compositor_log")"
     ;;
 *) fail "unknown desktop $desktop" ;;
 esac
@@ -101,6 +115,12 @@ fi
 
 wait_for 60 x_display || fail "no XWayland display: $(tail -n 20 "$compositor_log")"
 export DISPLAY="$(x_display)"
+if [ "$desktop" = mutter ]; then
+    # Mutter's XWayland lets in who holds its key, as a session's programs do.
+    mutter_key() { ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -n1 | grep .; }
+    wait_for 60 mutter_key || fail "mutter made no key for XWayland: $(tail -n 20 "$compositor_log")"
+    export XAUTHORITY="$(mutter_key)"
+fi
 if [ "$desktop" = sway ]; then
     # XWayland belongs to nobody: let this test's own user in.
     wait_for 60 as_nobody xhost +SI:localuser:root || fail "XWayland did not answer"
@@ -146,9 +166,19 @@ if [ "$desktop" = sway ]; then
     exit 0
 fi
 
-# Weston places a new X11 window where it asks to stand: docked at the right edge.
+# Weston and mutter place a new X11 window where it asks to stand: docked at the right edge.
 wait_for 60 docked_here || fail "not docked at $docked: $(state)"
 echo "$desktop: docked at $(geometry)"
+if [ "$desktop" = mutter ]; then
+    # Mutter keeps every window wholly on screen; the strip it slides to is the window cut at the edge.
+    slid() { [ "$(geometry)" = "$((screen_w - strip)) 0 $strip $screen_h" ]; }
+    xdotool mousemove 10 10
+    wait_for 60 slid || fail "did not slide away: $(state)"
+    echo "mutter: slid away to $(geometry)"
+    xdotool mousemove $((screen_w - 1)) 500
+    wait_for 30 docked_here || fail "the pointer on the strip did not bring it back: $(state)"
+    echo "mutter: back at $(geometry)"
+fi
 if [ -n "${KESTRUN_WAYLAND_SHOT:-}" ]; then
     sleep 2
     (cd "$work" && timeout 20 weston-screenshooter >/dev/null 2>&1) &&
