@@ -82,4 +82,26 @@ QString peakText(const QList<HistoryPoint> &points, const QTimeZone &zone)
         .arg(localTime(peak->minute, zone).toString(u"HH:mm"_s));
 }
 
+QList<PlotSpan> plotSpans(const QList<HistoryPoint> &points, qint64 fromMinute, qint64 toMinute)
+{
+    QList<PlotSpan> spans;
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const HistoryPoint &p = points[i];
+        if (!p.answered)
+            continue;
+        const qint64 next = i + 1 < points.size() ? points[i + 1].minute : toMinute;
+        const qint64 from = std::max(p.minute, fromMinute);
+        const qint64 to = std::min({next, p.minute + kGapMinutes, toMinute});
+        if (from >= to)
+            continue;
+        // Rows that only repeat the numbers (the heartbeat) make one stretch.
+        if (!spans.isEmpty() && spans.last().toMinute == from && spans.last().players == p.players &&
+            spans.last().maxPlayers == p.maxPlayers)
+            spans.last().toMinute = to;
+        else
+            spans.append({from, to, p.players, p.maxPlayers});
+    }
+    return spans;
+}
+
 } // namespace query

@@ -8,8 +8,9 @@
 
 #include <optional>
 
-// What a favourite's history says in words: when it is usually busiest, and the peak of a plotted span.
-// Pure functions over stored rows, so every rule is tested without a file.
+// What a favourite's history says in words and in a picture: when it is usually busiest, the peak of a
+// plotted span, and the stretches of time a plot fills. Pure functions over stored rows, so every rule
+// is tested without a file.
 namespace query {
 
 // A row holds until the next one; a row is written at least every 15 minutes while the program runs, so
@@ -27,5 +28,19 @@ QString busiestText(std::optional<int> hour);
 // The plot's words for assistive tools: "peak 14 players at 21:00" (the first time the peak was reached,
 // in `zone`), "no players" when every answer said 0, "no answers" when none came.
 QString peakText(const QList<HistoryPoint> &points, const QTimeZone &zone = QTimeZone::systemTimeZone());
+
+// A stretch of time in which the server answered with the same numbers: [fromMinute, toMinute).
+struct PlotSpan
+{
+    qint64 fromMinute = 0;
+    qint64 toMinute = 0;
+    int players = 0;
+    int maxPlayers = 0;
+    friend bool operator==(const PlotSpan &, const PlotSpan &) = default;
+};
+
+// The answered stretches of `points` (oldest first) within [fromMinute, toMinute): a row holds until
+// the next one, at most kGapMinutes; rows without an answer and silences longer than that are gaps.
+QList<PlotSpan> plotSpans(const QList<HistoryPoint> &points, qint64 fromMinute, qint64 toMinute);
 
 } // namespace query
