@@ -11,7 +11,7 @@ packages=(
     xvfb xauth openbox xdotool imagemagick hyperfine x11-xserver-utils
     xserver-xorg-core xserver-xorg-video-dummy
     weston sway mutter xwayland qt6-wayland util-linux iproute2
-    at-spi2-core python3-pyatspi dbus-x11
+    at-spi2-core python3-pyatspi dbus-x11 qtkeychain-qt6-dev gnome-keyring
     fonts-dejavu-core fonts-liberation2
     qstat python3 x11-utils
     xdg-utils
