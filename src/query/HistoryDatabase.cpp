@@ -157,21 +157,25 @@ HistoryDatabase::Fault HistoryDatabase::openFile(QString *detail)
     // Taking the write lock now tells a file another connection is writing from one we can use.
     if (!q.exec(u"BEGIN IMMEDIATE"_s))
         return failed(q.lastError());
-    if (version == 0) {
-        for (const QString &statement : {
-                 u"CREATE TABLE server (id INTEGER PRIMARY KEY, address TEXT NOT NULL UNIQUE)"_s,
-                 // key = (minute since 1970 UTC << 16) | server id; counts = max_players << 10 | players,
-                 // one integer of two or three bytes where two columns took three or four; NULL: no answer.
-                 u"CREATE TABLE sample (key INTEGER PRIMARY KEY, counts INTEGER, ping_ms INTEGER)"_s,
-                 u"CREATE VIEW samples AS SELECT key >> 16 AS minute, key & 65535 AS server_id, "
-                 u"counts & 1023 AS players, counts >> 10 AS max_players, ping_ms FROM sample"_s,
-                 u"PRAGMA user_version = %1"_s.arg(kSchemaVersion),
-             }) {
-            if (!q.exec(statement)) {
-                const Fault fault = failed(q.lastError());
-                QSqlQuery(db).exec(u"ROLLBACK"_s);
-                return fault;
-            }
+    // Each version adds to the one before, so an older file is brought up to date in place.
+    QStringList statements;
+    if (version < 1) {
+        statements << u"CREATE TABLE server (id INTEGER PRIMARY KEY, address TEXT NOT NULL UNIQUE)"_s
+                   // key = (minute since 1970 UTC << 16) | server id; counts = max_players << 10 | players,
+                   // one integer of two or three bytes where two columns took three or four; NULL: no answer.
+                   << u"CREATE TABLE sample (key INTEGER PRIMARY KEY, counts INTEGER, ping_ms INTEGER)"_s
+                   << u"CREATE VIEW samples AS SELECT key >> 16 AS minute, key & 65535 AS server_id, "
+                      u"counts & 1023 AS players, counts >> 10 AS max_players, ping_ms FROM sample"_s;
+    }
+    if (version < 2)
+        statements << u"CREATE TABLE recent (address TEXT PRIMARY KEY, minute INTEGER NOT NULL)"_s;
+    if (version < kSchemaVersion)
+        statements << u"PRAGMA user_version = %1"_s.arg(kSchemaVersion);
+    for (const QString &statement : std::as_const(statements)) {
+        if (!q.exec(statement)) {
+            const Fault fault = failed(q.lastError());
+            QSqlQuery(db).exec(u"ROLLBACK"_s);
+            return fault;
         }
     }
     if (!q.exec(u"COMMIT"_s))
@@ -326,6 +330,45 @@ QList<HistoryPoint> HistoryDatabase::points(const QString &address, qint64 fromM
         p.pingMs = q.value(2).toInt();
         out.append(p);
     }
+    return out;
+}
+
+bool HistoryDatabase::recordJoin(const QString &address, qint64 minute)
+{
+    if (!m_open)
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (!db.transaction())
+        return false;
+    QSqlQuery q(db);
+    q.prepare(u"INSERT OR REPLACE INTO recent (address, minute) VALUES (?, ?)"_s);
+    q.addBindValue(address);
+    q.addBindValue(minute);
+    bool ok = q.exec();
+    if (ok) {
+        q.prepare(u"DELETE FROM recent WHERE address NOT IN "
+                  u"(SELECT address FROM recent ORDER BY minute DESC, rowid DESC LIMIT ?)"_s);
+        q.addBindValue(kRecentJoins);
+        ok = q.exec();
+    }
+    if (!ok || !db.commit()) {
+        db.rollback();
+        return false;
+    }
+    return true;
+}
+
+QList<RecentJoin> HistoryDatabase::recentJoins() const
+{
+    QList<RecentJoin> out;
+    if (!m_open)
+        return out;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    // Two joins in one minute: the later one written is the newer.
+    if (!q.exec(u"SELECT address, minute FROM recent ORDER BY minute DESC, rowid DESC"_s))
+        return out;
+    while (q.next())
+        out.append({q.value(0).toString(), q.value(1).toLongLong()});
     return out;
 }
 

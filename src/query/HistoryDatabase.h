@@ -30,6 +30,14 @@ struct HistoryPoint
     friend bool operator==(const HistoryPoint &, const HistoryPoint &) = default;
 };
 
+// A server the player joined, and when (minutes since 1970 UTC).
+struct RecentJoin
+{
+    QString address; // "host:port"
+    qint64 minute = 0;
+    friend bool operator==(const RecentJoin &, const RecentJoin &) = default;
+};
+
 // The favourites' history in a SQLite file: a row for a favourite when its numbers change, and at least
 // every kHeartbeatMinutes, kept kKeepMinutes. Not thread-safe, and slow calls (open, prune) take tens of
 // milliseconds on a big file: ServerHistory runs it on a thread of its own.
@@ -41,7 +49,9 @@ struct HistoryPoint
 class HistoryDatabase
 {
 public:
-    static constexpr int kSchemaVersion = 1;
+    // 1: servers and samples; 2: the servers joined lately.
+    static constexpr int kSchemaVersion = 2;
+    static constexpr int kRecentJoins = 10;
     static constexpr qint64 kKeepMinutes = 30 * 24 * 60;
     static constexpr qint64 kHeartbeatMinutes = 15;
     // Server ids fit in the key's low 16 bits.
@@ -68,6 +78,10 @@ public:
     bool prune(qint64 nowMinute);
     // A favourite's rows in [fromMinute, toMinute], oldest first.
     QList<HistoryPoint> points(const QString &address, qint64 fromMinute, qint64 toMinute) const;
+    // Notes a join of `address` (any server, a favourite or not); the oldest beyond kRecentJoins go.
+    bool recordJoin(const QString &address, qint64 minute);
+    // The servers joined lately, each once, newest first.
+    QList<RecentJoin> recentJoins() const;
 
 private:
     struct Last

@@ -15,6 +15,7 @@ ServerHistory::ServerHistory(const QString &path, QObject *parent)
       m_clock([] { return QDateTime::currentSecsSinceEpoch() / 60; })
 {
     qRegisterMetaType<QList<query::HistoryPoint>>();
+    qRegisterMetaType<QList<query::RecentJoin>>();
     m_thread.setObjectName(u"history"_s);
     m_worker->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
@@ -99,6 +100,20 @@ void ServerHistory::requestPoints(const QString &address, qint64 fromMinute, qin
             m_db ? m_db->points(address, fromMinute, toMinute) : QList<HistoryPoint>();
         emit pointsReady(address, fromMinute, toMinute, points);
     });
+}
+
+void ServerHistory::recordJoin(const QString &address)
+{
+    const qint64 now = nowMinute();
+    onWorker([this, address, now] {
+        if (m_db && m_db->isOpen())
+            m_db->recordJoin(address, now);
+    });
+}
+
+void ServerHistory::requestRecent()
+{
+    onWorker([this] { emit recentReady(m_db ? m_db->recentJoins() : QList<RecentJoin>()); });
 }
 
 bool ServerHistory::waitIdle(int timeoutMs)

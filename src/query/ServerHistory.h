@@ -32,6 +32,9 @@ public:
     void record(const QList<HistorySample> &sweep);
     // A favourite's rows in [fromMinute, toMinute]: pointsReady follows.
     void requestPoints(const QString &address, qint64 fromMinute, qint64 toMinute);
+    // Notes that the player joined `address` now; the servers joined lately: recentReady follows.
+    void recordJoin(const QString &address);
+    void requestRecent();
     // Blocks until everything asked so far is done (tests and benchmarks only). False on time-out.
     bool waitIdle(int timeoutMs = 30000);
 
@@ -50,6 +53,7 @@ signals:
     void recorded(int rows);
     void pointsReady(const QString &address, qint64 fromMinute, qint64 toMinute,
                      const QList<query::HistoryPoint> &points);
+    void recentReady(const QList<query::RecentJoin> &joins);
 
 private:
     void onWorker(std::function<void()> job);

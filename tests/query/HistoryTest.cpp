@@ -287,19 +287,21 @@ TEST_F(History, EachPassOfTheSweepIsRecorded)
     history.start();
     const QList<query::ServerStatusSweep::Target> targets = {{u"127.0.0.1"_s, busy.gamePort()},
                                                              {u"127.0.0.1"_s, quiet.gamePort()}};
+    // Generous waits: the quiet server is asked twice before it counts as silent, and shared machines
+    // are slow.
     sweep.sweep(targets);
-    ASSERT_TRUE(recorded.wait(10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorded.size() >= 1; }, 60000));
     EXPECT_EQ(recorded.at(0).at(0).toInt(), 2);
 
     minute += 1;
     busy.state.players = 12;
     sweep.sweep(targets);
-    ASSERT_TRUE(recorded.wait(10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorded.size() >= 2; }, 60000));
     EXPECT_EQ(recorded.at(1).at(0).toInt(), 1) << "only the server whose count changed";
 
     QSignalSpy points(&history, &query::ServerHistory::pointsReady);
     history.requestPoints(u"127.0.0.1:"_s + busy.gamePort(), kStart, kStart + 10);
-    ASSERT_TRUE(points.wait(10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !points.isEmpty(); }, 60000));
     const auto got = points.at(0).at(3).value<QList<HistoryPoint>>();
     ASSERT_EQ(got.size(), 2);
     EXPECT_EQ(got[0].players, 11);
@@ -341,6 +343,48 @@ QList<HistoryPoint> week(qint64 firstDay, int days)
         out.append({m, true, hour == 21 ? 14 : 2, 16, 30});
     }
     return out;
+}
+
+// The servers joined lately: each once, newest first, the ten newest kept, still there at the next
+// start; a file of the first version gains the list and keeps its samples.
+TEST_F(History, RecentJoinsNewestFirstEachOnce)
+{
+    {
+        HistoryDatabase db(path());
+        QString message;
+        ASSERT_TRUE(db.open(&message)) << message.toStdString();
+        EXPECT_TRUE(db.recentJoins().isEmpty());
+        for (int i = 0; i < 12; ++i)
+            ASSERT_TRUE(db.recordJoin(u"127.0.0.%1:23073"_s.arg(i + 1), kStart + i));
+        // Joined again: it moves to the front, also within the same minute as the one before.
+        ASSERT_TRUE(db.recordJoin(u"127.0.0.5:23073"_s, kStart + 11));
+        ASSERT_EQ(db.record({answered(u"127.0.0.1:5000"_s, kStart, 3)}), 1);
+    }
+    // A file from before the list existed.
+    ASSERT_TRUE(runSql(path(), u"DROP TABLE recent"_s));
+    ASSERT_TRUE(runSql(path(), u"PRAGMA user_version = 1"_s));
+    {
+        HistoryDatabase db(path());
+        QString message;
+        ASSERT_TRUE(db.open(&message)) << message.toStdString();
+        EXPECT_TRUE(message.isEmpty()) << "brought up to date, not moved aside";
+        EXPECT_TRUE(movedAside().isEmpty());
+        EXPECT_EQ(db.points(u"127.0.0.1:5000"_s, kStart, kStart + 60).size(), 1);
+        EXPECT_TRUE(db.recentJoins().isEmpty());
+        for (int i = 0; i < 12; ++i)
+            ASSERT_TRUE(db.recordJoin(u"127.0.0.%1:23073"_s.arg(i + 1), kStart + i));
+        ASSERT_TRUE(db.recordJoin(u"127.0.0.5:23073"_s, kStart + 11));
+    }
+    HistoryDatabase db(path());
+    QString message;
+    ASSERT_TRUE(db.open(&message));
+    const QList<query::RecentJoin> recent = db.recentJoins();
+    ASSERT_EQ(recent.size(), HistoryDatabase::kRecentJoins);
+    EXPECT_EQ(recent[0], (query::RecentJoin{u"127.0.0.5:23073"_s, kStart + 11}));
+    EXPECT_EQ(recent[1], (query::RecentJoin{u"127.0.0.12:23073"_s, kStart + 11}));
+    EXPECT_EQ(recent[2].address, u"127.0.0.11:23073"_s);
+    EXPECT_EQ(recent.last().address, u"127.0.0.3:23073"_s) << "the oldest two went";
+    EXPECT_EQ(countRows(path(), u"PRAGMA user_version"_s), HistoryDatabase::kSchemaVersion);
 }
 
 TEST(HistoryWords, BusiestHourOverTheLastWeek)
