@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 
+#include <optional>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -16,13 +18,19 @@ void BM_TypeIntoLongLine(benchmark::State &state)
 {
     const auto length = qsizetype(state.range(0));
     const bool pieces = state.range(1) != 0;
+    const bool blanks = state.range(2) != 0;
     QPlainTextEdit edit;
-    LongLineBlocks lines(&edit);
-    edit.setWordWrapMode(QTextOption::WrapAnywhere);
-    edit.resize(169, 167);
-    const QString text(length, u'x');
+    // Without it the editor takes the text as one paragraph, as it did before.
+    std::optional<LongLineBlocks> lines;
     if (pieces)
-        lines.setText(text);
+        lines.emplace(&edit);
+    // Words wrap at word boundaries; a run without blanks wraps anywhere, as the sidebar sets it.
+    if (!blanks)
+        edit.setWordWrapMode(QTextOption::WrapAnywhere);
+    edit.resize(169, 167);
+    const QString text = blanks ? QStringLiteral("word ").repeated(length / 5) : QString(length, u'x');
+    if (lines)
+        lines->setText(text);
     else
         edit.setPlainText(text);
     edit.show();
@@ -35,17 +43,44 @@ void BM_TypeIntoLongLine(benchmark::State &state)
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Y, Qt::NoModifier, QStringLiteral("y"));
         QCoreApplication::sendEvent(&edit, &press);
         QCoreApplication::processEvents();
-        edit.viewport()->repaint();
+        // Rendered, not only scheduled: the offscreen platform may not expose the window.
+        benchmark::DoNotOptimize(edit.viewport()->grab());
     }
-    if (lines.text().size() != length + qsizetype(state.iterations()))
+    const QString typed = lines ? lines->text() : edit.toPlainText();
+    if (typed.size() != text.size() + qsizetype(state.iterations()))
         state.SkipWithError("the text lost or gained characters");
+}
+
+// The text reaching the shown editor and its first paint: one paragraph against pieces.
+void BM_PutLongLineIn(benchmark::State &state)
+{
+    const QString text(qsizetype(state.range(0)), u'x');
+    for (auto _ : state) {
+        QPlainTextEdit edit;
+        std::optional<LongLineBlocks> lines;
+        if (state.range(1) != 0)
+            lines.emplace(&edit);
+        edit.setWordWrapMode(QTextOption::WrapAnywhere);
+        edit.resize(169, 167);
+        edit.show();
+        if (lines)
+            lines->setText(text);
+        else
+            edit.setPlainText(text);
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(edit.viewport()->grab());
+    }
 }
 
 } // namespace
 
-BENCHMARK(BM_TypeIntoLongLine)
+BENCHMARK(BM_PutLongLineIn)
     ->ArgNames({"chars", "pieces"})
-    ->ArgsProduct({{64 * 1024, 1024 * 1024}, {0, 1}})
+    ->ArgsProduct({{1024 * 1024}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypeIntoLongLine)
+    ->ArgNames({"chars", "pieces", "blanks"})
+    ->ArgsProduct({{64 * 1024, 1024 * 1024}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
