@@ -106,9 +106,9 @@ bool loadListFile(const QString &path, EntryList &list)
     return true;
 }
 
-bool saveListFile(const QString &path, const EntryList &list)
+bool saveListFile(const QString &path, const EntryList &list, platform::WriteFault fault)
 {
-    return platform::writeFileAtomically(path, listFileBytes(list));
+    return platform::writeFileAtomically(path, listFileBytes(list), nullptr, fault);
 }
 
 bool StoredListFile::load(EntryList &list)

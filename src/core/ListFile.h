@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/EntryList.h"
+#include "platform/AtomicFile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -37,7 +38,8 @@ QByteArray listFileBytes(const EntryList &list);
 
 // Whole-file load and atomic save. A missing file loads as an empty list.
 bool loadListFile(const QString &path, EntryList &list);
-bool saveListFile(const QString &path, const EntryList &list);
+// `fault` makes the save fail on purpose, for tests.
+bool saveListFile(const QString &path, const EntryList &list, platform::WriteFault fault = {});
 
 // One list file and the entries it holds on disk. A save writes only when the list differs from them,
 // so a file the player never changed keeps every byte it had.

@@ -1,5 +1,6 @@
 #include "mainwindow/DeferredNotes.h"
 
+#include "mainwindow/LongLineBlocks.h"
 #include "mainwindow/Notes.h"
 
 #include <QEvent>
@@ -9,7 +10,8 @@
 #include <QTextDocument>
 
 DeferredNotes::DeferredNotes(QPlainTextEdit *editor, QString path, QObject *parent)
-    : QObject(parent), m_editor(editor), m_path(std::move(path))
+    : QObject(parent), m_editor(editor),
+      m_lines(new LongLineBlocks(editor, LongLineBlocks::kPieceLength, this)), m_path(std::move(path))
 {
     m_editor->installEventFilter(this);
     connect(m_editor, &QPlainTextEdit::textChanged, this, [this] { m_loaded = true; });
@@ -37,7 +39,7 @@ void DeferredNotes::ensureLoaded()
         // very time this avoids.
         if (mainwindow::hasLongUnbrokenRun(text, kLongRun))
             m_editor->setWordWrapMode(QTextOption::WrapAnywhere);
-        m_editor->setPlainText(text);
+        m_lines->setText(text);
     }
     emit loaded();
 }
@@ -48,4 +50,9 @@ bool DeferredNotes::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_editor && event->type() == QEvent::Show)
         ensureLoaded();
     return QObject::eventFilter(watched, event);
+}
+
+QString DeferredNotes::text() const
+{
+    return m_lines->text();
 }

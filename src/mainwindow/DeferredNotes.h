@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class LongLineBlocks;
 class QPlainTextEdit;
 
 // Gives the notes editor the notes file's text only when the editor is first shown: the editor is
@@ -23,6 +24,8 @@ public:
     bool isLoaded() const { return m_loaded; }
     // Reads the file into the editor now, unless that happened already.
     void ensureLoaded();
+    // The editor's text, lines joined by "\n" (a line break inside a paragraph stays a line separator).
+    QString text() const;
 
 signals:
     // The editor holds the file's text from now on (not sent when other text came first).
@@ -33,6 +36,7 @@ protected:
 
 private:
     QPlainTextEdit *m_editor;
+    LongLineBlocks *m_lines;
     QString m_path;
     bool m_loaded = false;
 };

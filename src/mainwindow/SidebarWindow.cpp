@@ -674,7 +674,7 @@ bool SidebarWindow::unloadStep()
 QString SidebarWindow::notesText() const
 {
     m_notes->ensureLoaded();
-    QString text = m_notesEdit->document()->toRawText();
+    QString text = m_notes->text();
     text.replace(QChar::ParagraphSeparator, u'\n');
     // Shift+Return breaks the line inside a paragraph: in the file it is a line break all the same.
     text.replace(QChar::LineSeparator, u'\n');

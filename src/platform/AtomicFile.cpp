@@ -6,28 +6,9 @@ using namespace Qt::StringLiterals;
 
 namespace platform {
 
-namespace {
-// Armed by testing::failNextWriteAfter; -1 means no failure is pending.
-qint64 g_failAfter = -1;
-} // namespace
-
-namespace testing {
-void failNextWriteAfter(qint64 byteCount)
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *errorString, WriteFault fault)
 {
-    g_failAfter = byteCount < 0 ? -1 : byteCount;
-}
-} // namespace testing
-
-bool writeFileAtomically(const QString &path, const QByteArray &bytes)
-{
-    return writeFileAtomically(path, bytes, nullptr);
-}
-
-bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *errorString)
-{
-    const qint64 failAfter = g_failAfter;
-    g_failAfter = -1;
-
+    const qint64 failAfter = fault.afterBytes;
     auto fail = [errorString](const QString &why) {
         if (errorString)
             *errorString = why;

@@ -401,17 +401,19 @@ SaveResult readForWrite(const QString &file, QByteArray &bytes)
 } // namespace
 
 bool writeProfileString(const QString &file, const QByteArray &section, const QByteArray &key,
-                        const QByteArray &value)
+                        const QByteArray &value, WriteFault fault)
 {
-    return writeProfileStrings(file, {{section, key, value}});
+    return writeProfileStrings(file, {{section, key, value}}, BatchRule::EachOnItsOwn, fault);
 }
 
-bool writeProfileStrings(const QString &file, const QList<ProfileEntry> &entries, BatchRule rule)
+bool writeProfileStrings(const QString &file, const QList<ProfileEntry> &entries, BatchRule rule,
+                         WriteFault fault)
 {
-    return saveProfileStrings(file, entries, rule).ok();
+    return saveProfileStrings(file, entries, rule, fault).ok();
 }
 
-SaveResult saveProfileStrings(const QString &file, const QList<ProfileEntry> &entries, BatchRule rule)
+SaveResult saveProfileStrings(const QString &file, const QList<ProfileEntry> &entries, BatchRule rule,
+                              WriteFault fault)
 {
     QByteArray bytes;
     if (SaveResult read = readForWrite(file, bytes); !read)
@@ -437,7 +439,7 @@ SaveResult saveProfileStrings(const QString &file, const QList<ProfileEntry> &en
         }
     }
     QString why;
-    if (changed && !writeFileAtomically(file, bytes, &why))
+    if (changed && !writeFileAtomically(file, bytes, &why, fault))
         return SaveResult::failed(why);
     return allApplied ? SaveResult::saved() : refusal();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/AtomicFile.h"
 #include "platform/SaveResult.h"
 
 #include <QByteArray>
@@ -30,8 +31,9 @@ QList<QByteArray> getProfileStrings(const QString &file, const QByteArray &secti
 // otherwise write lines that read back as keys or sections nobody wrote. A NUL in any of them is
 // refused too (the text would be cut short), and so is a file saved as UTF-16 text, which Windows keeps
 // in UTF-16 and ANSI bytes would corrupt.
+// `fault` makes the replace fail on purpose, for tests.
 bool writeProfileString(const QString &file, const QByteArray &section, const QByteArray &key,
-                        const QByteArray &value);
+                        const QByteArray &value, WriteFault fault = {});
 
 // One key of a batch of writes.
 struct ProfileEntry
@@ -52,11 +54,11 @@ enum class BatchRule {
 // would leave. A refused entry makes the result false and lands or not as `rule` says. A file that
 // cannot be read or replaced gets none of them.
 bool writeProfileStrings(const QString &file, const QList<ProfileEntry> &entries,
-                         BatchRule rule = BatchRule::EachOnItsOwn);
+                         BatchRule rule = BatchRule::EachOnItsOwn, WriteFault fault = {});
 // The same, saying why it failed: a refusal (the file's form, or a value the file cannot hold) or
 // the reason the file could not be read or replaced.
 SaveResult saveProfileStrings(const QString &file, const QList<ProfileEntry> &entries,
-                              BatchRule rule = BatchRule::EachOnItsOwn);
+                              BatchRule rule = BatchRule::EachOnItsOwn, WriteFault fault = {});
 
 // The bytes start with a UTF-16 byte order mark (FF FE or FE FF).
 bool isUtf16Text(QByteArrayView bytes);

@@ -76,13 +76,3 @@ bool Cini::SetValue(const QString &keyName, const QString &strValue) const
     return platform::writeProfileString(m_fileName, platform::toAnsi(m_applicationKey),
                                         platform::toAnsi(keyName), platform::toAnsi(strValue));
 }
-
-bool Cini::SetValues(const QList<Entry> &entries) const
-{
-    QList<platform::ProfileEntry> bytes;
-    bytes.reserve(entries.size());
-    for (const Entry &e : entries)
-        bytes.append(
-            {platform::toAnsi(trimSpaces(e.section)), platform::toAnsi(e.key), platform::toAnsi(e.value)});
-    return platform::writeProfileStrings(m_fileName, bytes);
-}

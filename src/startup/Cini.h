@@ -24,17 +24,6 @@ public:
     QStringList GetValues(const QList<std::pair<QString, QString>> &keysAndDefaults) const;
     bool SetValue(const QString &keyName, const QString &strValue) const;
 
-    // Several keys of several sections saved together: one read and one replace of the file, leaving
-    // the bytes the SetValue calls in the same order would leave. Sections are trimmed as
-    // setApplicationKey trims them; ApplicationKey is not used.
-    struct Entry
-    {
-        QString section;
-        QString key;
-        QString value;
-    };
-    bool SetValues(const QList<Entry> &entries) const;
-
 private:
     QString m_fileName;
     QString m_applicationKey;

@@ -21,6 +21,9 @@ namespace {
 
 // The files of the data folder; the lists ship as templates, khub.txt is written on the first start.
 const QStringList kDataFiles{u"khub.txt"_s, u"servlist.txt"_s, u"rsslist.txt"_s, u"notes.txt"_s};
+// Whose temporaries a killed save may leave behind: the files above and friends.txt. The program only
+// reads the friends today, so friends.txt stays out of the check that the folder can be written.
+const QStringList kAtomicallySavedFiles = kDataFiles + QStringList{u"friends.txt"_s};
 
 QString cannotWriteMessage(const QString &path)
 {
@@ -88,7 +91,7 @@ QString prepareDataFolder(const AppPaths &paths)
     if (!QDir().mkpath(paths.dataDir))
         return cannotWriteMessage(paths.dataDir);
     // A save killed between writing and renaming leaves its temporary file behind.
-    platform::removeStaleTemporaries(paths.dataDir, kDataFiles);
+    platform::removeStaleTemporaries(paths.dataDir, kAtomicallySavedFiles);
     if (paths.kind == AppPaths::Kind::PerUser && !paths.templateDir.isEmpty()) {
         for (const QString &name : kDataFiles) {
             const QString from = QDir(paths.templateDir).filePath(name);

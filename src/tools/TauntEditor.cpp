@@ -33,9 +33,13 @@ constexpr int kColumnLeft[2] = {180, 4140};
 
 } // namespace
 
-TauntEditor::TauntEditor(KestrunState &state, WindowKit &kit, QWidget *parent)
-    : ToolWindow(parent), m_state(state)
+TauntEditor::TauntEditor(KestrunState &state, WindowKit &kit, QWidget *parent, platform::FileSaver save)
+    : ToolWindow(parent), m_state(state), m_save(std::move(save))
 {
+    if (!m_save)
+        m_save = [](const QString &path, const QByteArray &bytes, QString *error) {
+            return platform::writeFileAtomically(path, bytes, error);
+        };
     setObjectName(u"taeditor"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     widgets::style::applyToolFields(this);
@@ -142,7 +146,7 @@ void TauntEditor::saveClicked()
 
     const SerialisedTaunts out = serialiseTaunts(m_readLines, texts);
     QString error;
-    if (!platform::writeFileAtomically(m_path, out.bytes, &error)) {
+    if (!m_save(m_path, out.bytes, &error)) {
         m_noticeTimer.stop();
         setNotice(u"Not saved: "_s + error + u". taunts.txt was left as it was."_s);
         return;

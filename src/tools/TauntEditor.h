@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/AtomicFile.h"
 #include "tools/TauntFile.h"
 #include "widgets/ToolWindow.h"
 
@@ -27,7 +28,9 @@ class TauntEditor final : public widgets::ToolWindow
 public:
     static constexpr int kNoticeMs = 3000; // how long "Saved." stays
 
-    TauntEditor(KestrunState &state, widgets::WindowKit &kit, QWidget *parent = nullptr);
+    // `save` writes taunts.txt; writeFileAtomically when not given.
+    TauntEditor(KestrunState &state, widgets::WindowKit &kit, QWidget *parent = nullptr,
+                platform::FileSaver save = nullptr);
 
     QLineEdit *tauntField(int index) const { return m_tauntFields.at(static_cast<std::size_t>(index)); }
     // The native path of the file this window reads and writes; empty when it refuses to.
@@ -41,6 +44,7 @@ private:
     void setNotice(const QString &text);
 
     KestrunState &m_state;
+    platform::FileSaver m_save;
     QString m_path;
     TauntLines m_readLines;
     std::array<QString, kTauntCount> m_shown; // each field's text right after the load

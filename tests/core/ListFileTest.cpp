@@ -137,8 +137,7 @@ TEST_F(ListFileDisk, FailedWriteKeepsTheOldFileWhole)
     EntryList list;
     for (int i = 0; i < 100; ++i)
         list.append(u"Server "_s + QString::number(i), u"10.0.0.1:"_s + QString::number(i));
-    platform::testing::failNextWriteAfter(20);
-    EXPECT_FALSE(core::saveListFile(path(u"servlist.txt"_s), list));
+    EXPECT_FALSE(core::saveListFile(path(u"servlist.txt"_s), list, platform::WriteFault{20}));
     EXPECT_EQ(readFile(path(u"servlist.txt"_s)), old);
     EXPECT_FALSE(core::saveListFile(path(u"no/such/folder/servlist.txt"_s), list));
     EXPECT_FALSE(QDir(path(u"no"_s)).exists());

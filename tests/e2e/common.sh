@@ -73,3 +73,23 @@ start_sidebar() {
     wait_for 20 has_window || fail "no sidebar window: $(cat "$work/kestrun.err")"
     win="$(windows | head -n1)"
 }
+# The sidebar at one desktop scaling, for the scaling scripts. scaled_runs: a data folder past the
+# first run (the game at $work/Varnok.exe, hiding off) and screen_size. start_scaled <factor>: kestrun
+# at QT_SCALE_FACTOR=<factor>, its errors in $work/scaled.err; sets scaled_pid, and win once the
+# sidebar shows. stop_scaled ends it. win_height and win_right: the window's height and right edge.
+scaled_runs() {
+    mkdir -p "$work/data"
+    printf '[kHub]\r\nilk=0\r\nkonum=%s\r\ngizle=0\r\n' "$work/Varnok.exe" >"$work/data/khub.txt"
+    screen_size
+}
+scaled_window() { xdotool search --onlyvisible --pid "$scaled_pid" --name '^Kestrun$' 2>/dev/null | head -n1 | grep .; }
+start_scaled() {
+    QT_SCALE_FACTOR="$1" "$bin/kestrun" --data-dir "$work/data" 2>"$work/scaled.err" &
+    scaled_pid=$!
+    pids+=("$scaled_pid")
+    wait_for 30 scaled_window || fail "at $1: no sidebar ($(cat "$work/scaled.err"))"
+    win="$(scaled_window)"
+}
+stop_scaled() { kill "$scaled_pid"; wait "$scaled_pid" 2>/dev/null || true; }
+win_height() { xwininfo -id "$win" | awk '/Height:/ {print $2}'; }
+win_right() { xwininfo -id "$win" | awk '/Absolute upper-left X/ {x=$4} /Width:/ {w=$2} END {print x + w}'; }

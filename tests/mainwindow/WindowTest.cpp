@@ -29,6 +29,8 @@
 #include <QStyleOption>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <map>
@@ -452,6 +454,41 @@ TEST_F(Sidebar, AVeryLongLineIsWrappedAnywhereAndKeepsItsBytes)
     EXPECT_EQ(other->wordWrapMode(), usual);
     other->insertPlainText(QString(5000, u'y'));
     EXPECT_EQ(other->wordWrapMode(), QTextOption::WrapAnywhere);
+}
+
+// A notes file of one line of a megabyte, without a line end: held as many paragraphs so a key costs
+// little, and edits where one paragraph meets the next save exactly the characters the player changed.
+TEST_F(Sidebar, AMegabyteLineIsHeldInPiecesAndEditsAtTheirBreaksKeepEveryByte)
+{
+    QByteArray line;
+    while (line.size() < 1024 * 1024)
+        line += "word" + QByteArray::number(line.size() % 97) + ' ';
+    writeFile(data(u"notes.txt"_s), line);
+    auto w = load();
+    auto *edit = child<QPlainTextEdit>(w.get(), "notlar");
+    ASSERT_TRUE(w->notesText() == QString::fromLatin1(line));
+    QTextDocument *document = edit->document();
+    ASSERT_GT(document->blockCount(), 500) << "held as one paragraph";
+    // Logical offsets of the first two breaks: each paragraph before one adds a separator.
+    const int first = document->findBlockByNumber(1).position();
+    const int second = document->findBlockByNumber(2).position();
+    const auto at = [&](int position) {
+        QTextCursor cursor(document);
+        cursor.setPosition(position);
+        edit->setTextCursor(cursor);
+    };
+    at(second);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    at(first);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(w->saveChangedFiles(true));
+    const qsizetype breakOne = first - 1;
+    const qsizetype breakTwo = second - 2;
+    const QByteArray expected = line.first(breakOne) + "\r\n" +
+                                line.sliced(breakOne, breakTwo - 1 - breakOne) + line.sliced(breakTwo) +
+                                "\r\n";
+    // Compared as a whole: a megabyte in a failure message helps nobody.
+    EXPECT_TRUE(readFile(data(u"notes.txt"_s)) == expected);
 }
 
 TEST_F(Sidebar, ListsSaveOnEachChangeAndNotesSoonAfterTyping)

@@ -46,14 +46,13 @@ TEST(AtomicFile, FailureMidWriteLeavesOldFileWhole)
     writeFile(path, old);
 
     const QByteArray replacement = QByteArray(4096, 'z');
-    platform::testing::failNextWriteAfter(100);
     QString error;
-    EXPECT_FALSE(platform::writeFileAtomically(path, replacement, &error));
+    EXPECT_FALSE(platform::writeFileAtomically(path, replacement, &error, platform::WriteFault{100}));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(readFile(path), old);
     EXPECT_EQ(entries(dir.path()), QStringList{u"Varnok.ini"_s});
 
-    // The injected failure is one-shot: the next write goes through.
+    // The failure belongs to that call only: the next write goes through.
     EXPECT_TRUE(platform::writeFileAtomically(path, replacement));
     EXPECT_EQ(readFile(path), replacement);
 }
@@ -62,14 +61,9 @@ TEST(AtomicFile, FailureBeforeFirstByteOfNewFileCreatesNothing)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"new.ini"_s);
-    platform::testing::failNextWriteAfter(0);
-    EXPECT_FALSE(platform::writeFileAtomically(path, "data"));
+    EXPECT_FALSE(platform::writeFileAtomically(path, "data", nullptr, platform::WriteFault{0}));
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(entries(dir.path()).isEmpty());
-
-    platform::testing::failNextWriteAfter(0);
-    platform::testing::failNextWriteAfter(-1);
-    EXPECT_TRUE(platform::writeFileAtomically(path, "data")) << "disarmed";
 }
 
 TEST(AtomicFile, MissingFolderFailsAndCreatesNothing)

@@ -387,11 +387,13 @@ TEST_F(ProfileWrite, BatchWritesOnceOrNotAtAll)
 {
     const QByteArray before = "[S]\r\na=1\r\nb=2\r\n";
     writeFile(m_path, before);
-    // Nothing changes: the file is not replaced, so an armed write failure stays unused.
-    platform::testing::failNextWriteAfter(0);
-    EXPECT_TRUE(platform::writeProfileStrings(m_path, {{"S", "a", "1"}, {"s", "B", " 2 "}}));
+    // Nothing changes: the file is not replaced, so a write failure has nothing to stop.
+    const platform::WriteFault full{0};
+    EXPECT_TRUE(platform::writeProfileStrings(m_path, {{"S", "a", "1"}, {"s", "B", " 2 "}},
+                                              platform::BatchRule::EachOnItsOwn, full));
     // A failed replace keeps the whole old file: no half of the batch lands.
-    EXPECT_FALSE(platform::writeProfileStrings(m_path, {{"S", "a", "5"}, {"S", "b", "6"}}));
+    EXPECT_FALSE(platform::writeProfileStrings(m_path, {{"S", "a", "5"}, {"S", "b", "6"}},
+                                               platform::BatchRule::EachOnItsOwn, full));
     EXPECT_EQ(readFile(m_path), before);
     EXPECT_TRUE(platform::writeProfileStrings(m_path, {{"S", "a", "5"}, {"S", "b", "6"}}));
     EXPECT_EQ(readFile(m_path), QByteArray("[S]\r\na=5\r\nb=6\r\n"));
@@ -514,8 +516,8 @@ TEST_F(ProfileWrite, FailedWriteLeavesOldFileWhole)
 {
     const QByteArray old = readFile(fixture(u"settings-before.ini"_s));
     writeFile(m_path, old);
-    platform::testing::failNextWriteAfter(old.size() / 2);
-    EXPECT_FALSE(platform::writeProfileString(m_path, "PLAYER", "Name", "Kestrun"));
+    EXPECT_FALSE(platform::writeProfileString(m_path, "PLAYER", "Name", "Kestrun",
+                                              platform::WriteFault{old.size() / 2}));
     EXPECT_EQ(readFile(m_path), old);
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }

@@ -453,18 +453,26 @@ TEST(StartupDataFolder, PerUserFolderStartsFromTheShippedListsAndKeepsThePlayers
         startup::choosePaths(QString(), root.filePath(u"bin"_s), root.filePath(u"cfg/kestrun"_s), {shipped});
     QDir().mkpath(root.filePath(u"cfg/kestrun"_s));
     testsupport::writeFile(root.filePath(u"cfg/kestrun/rsslist.txt"_s), "Mine\r\nhttp://127.0.0.1/mine\r\n");
-    // What a save killed before its rename left behind an hour ago goes; the player's own files stay.
-    const QString leftOver = root.filePath(u"cfg/kestrun/rsslist.txt.q1W2e3"_s);
-    testsupport::writeFile(leftOver, "half a list");
-    {
-        QFile f(leftOver);
+    // What a save killed before its rename left behind an hour ago goes, whichever data file it was
+    // for; the player's own files stay.
+    QStringList leftOvers;
+    for (const QString &name :
+         {u"rsslist.txt"_s, u"servlist.txt"_s, u"notes.txt"_s, u"khub.txt"_s, u"friends.txt"_s}) {
+        leftOvers << root.filePath(u"cfg/kestrun/"_s + name + u".q1W2e3"_s);
+        testsupport::writeFile(leftOvers.last(), "half a file");
+        QFile f(leftOvers.last());
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         ASSERT_TRUE(
             f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
     }
+    // The friends are only read: a read-only friends.txt is no reason to refuse the folder.
+    testsupport::writeFile(root.filePath(u"cfg/kestrun/friends.txt"_s), "Major\r\n");
+    QFile::setPermissions(root.filePath(u"cfg/kestrun/friends.txt"_s), QFileDevice::ReadOwner);
 
     EXPECT_EQ(startup::prepareDataFolder(p), QString());
-    EXPECT_FALSE(QFileInfo::exists(leftOver));
+    for (const QString &leftOver : std::as_const(leftOvers))
+        EXPECT_FALSE(QFileInfo::exists(leftOver)) << leftOver.toStdString();
+    EXPECT_EQ(testsupport::readFile(root.filePath(u"cfg/kestrun/friends.txt"_s)), QByteArray("Major\r\n"));
     EXPECT_EQ(testsupport::readFile(p.dataFile(u"servlist.txt"_s)),
               QByteArray("Shipped\r\n1.2.3.4:23073\r\n"));
     EXPECT_TRUE(QFileInfo(p.dataFile(u"servlist.txt"_s)).permissions() & QFileDevice::WriteOwner);

@@ -30,9 +30,9 @@ protected:
     void SetUp() override { ASSERT_TRUE(game.ok()) << game.error().toStdString(); }
 
     // A fresh editor on the current game location; closed (and so deleted) with the fixture.
-    tools::TauntEditor *openEditor()
+    tools::TauntEditor *openEditor(platform::FileSaver save = nullptr)
     {
-        auto *w = new tools::TauntEditor(game.state(), game.kit());
+        auto *w = new tools::TauntEditor(game.state(), game.kit(), nullptr, std::move(save));
         m_windows.append(w);
         return w;
     }
@@ -168,10 +168,15 @@ TEST_F(TauntEditor, MissingOrShortFileShowsWhatThereIsAndSaysSo)
 TEST_F(TauntEditor, FailedWriteLeavesTheOldFileWholeAndSaysSo)
 {
     const QByteArray before = readFile(game.path(u"taunts.txt"_s));
-    tools::TauntEditor *w = openEditor();
+    // The first save stops part-way, as a full disk would; the next goes through.
+    int saves = 0;
+    tools::TauntEditor *w =
+        openEditor([&saves](const QString &path, const QByteArray &bytes, QString *error) {
+            return platform::writeFileAtomically(path, bytes, error,
+                                                 platform::WriteFault{++saves == 1 ? 20 : -1});
+        });
     w->tauntField(3)->setText(u"changed"_s);
 
-    platform::testing::failNextWriteAfter(20); // as a full disk would, part-way through
     save(w);
     EXPECT_EQ(readFile(game.path(u"taunts.txt"_s)), before);
     EXPECT_TRUE(notice(w).startsWith(u"Not saved: "_s)) << notice(w).toStdString();
