@@ -130,6 +130,9 @@ TEST_F(Sidebar, ControlsStandAtTheirPlacesWithTheirTexts)
             } else {
                 EXPECT_EQ(onSidebar(w.get(), control).topLeft(), expected.topLeft());
             }
+            // Whatever of it the window shows lies within its band, not cut off by the band's edge.
+            const QRect band = onSidebar(w.get(), control->parentWidget());
+            EXPECT_TRUE(band.contains(onSidebar(w.get(), control) & w->rect()));
             QString shown = c.caption.toString();
             if (auto *b = qobject_cast<XPButton *>(control))
                 shown = b->Caption();
