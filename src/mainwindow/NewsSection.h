@@ -21,7 +21,7 @@ class NewsSection final : public SidebarSection
 public:
     static constexpr int kTopTwips = 7410;
     // Down to the sidebar's designed foot; more on a taller screen.
-    static constexpr int kHeightTwips = 10860 - kTopTwips;
+    static constexpr int kHeightTwips = kSidebarHeightTwips - kTopTwips;
     // The feed list (cboAddress) stands at 105, 7755, 2235 x 570 and the headlines (lstHeadlines) at
     // 105, 8340, 2685 x 2010: the news panel builds them.
     static constexpr ControlSpec kControls[] = {

@@ -50,7 +50,9 @@ class SidebarSection : public QWidget
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SidebarSection)
 public:
+    // The sidebar's design-time size.
     static constexpr int kSidebarWidthTwips = 2880;
+    static constexpr int kSidebarHeightTwips = 10860;
     static constexpr int kFieldHeightTwips = 240;
 
     // The band from `topTwips`, `heightTwips` high, across the whole sidebar.

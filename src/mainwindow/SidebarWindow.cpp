@@ -44,8 +44,11 @@ using widgets::style::twipsRect;
 
 namespace {
 
-// The five separator lines between the groups, as y positions in twips.
-constexpr int kSeparators[] = {1095, 2940, 3795, 6300, 7410};
+// The five separator lines between the groups, as y positions in twips: one at the top of each section
+// but the head, and one between the launch fields and the launch buttons.
+constexpr int kSeparators[] = {mainwindow::LaunchSection::kTopTwips, 2940,
+                               mainwindow::GameSettingsSection::kTopTwips,
+                               mainwindow::ToolsSection::kTopTwips, mainwindow::NewsSection::kTopTwips};
 constexpr int kSeparatorLeft = 105;
 constexpr int kSeparatorRight = 2775;
 

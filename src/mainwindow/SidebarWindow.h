@@ -2,6 +2,7 @@
 
 #include "core/KestrunState.h"
 #include "core/ListFile.h"
+#include "mainwindow/SidebarSection.h"
 #include "startup/Settings.h"
 
 #include <QPointer>
@@ -40,8 +41,8 @@ class SidebarWindow final : public QWidget
     Q_DISABLE_COPY_MOVE(SidebarWindow)
 public:
     // Design-time size in twips.
-    static constexpr int kWidthTwips = 2880;
-    static constexpr int kHeightTwips = 10860;
+    static constexpr int kWidthTwips = mainwindow::SidebarSection::kSidebarWidthTwips;
+    static constexpr int kHeightTwips = mainwindow::SidebarSection::kSidebarHeightTwips;
     // A sidebar that is never painted (covered at start) starts its status marks this long after loading.
     static constexpr int kStatusMarksLatestStartMs = 3000;
 
