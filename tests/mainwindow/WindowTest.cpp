@@ -14,6 +14,7 @@
 #include "platform/Screen.h"
 #include "query/ServerHistory.h"
 #include "query/ServerInfoWindow.h"
+#include "widgets/SidebarStyle.h"
 #include "widgets/WindowKit.h"
 #include "widgets/XPButton.h"
 
@@ -156,6 +157,21 @@ TEST_F(Sidebar, ControlsStandAtTheirPlacesWithTheirTexts)
     EXPECT_FALSE(child<QWidget>(w.get(), "yukleniyor")->isVisibleTo(w.get()));
     EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnBottomHint);
     EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
+}
+
+// The sections lie over the window without painting: the lines the window draws between them show.
+TEST_F(Sidebar, TheSeparatorLinesShowBetweenTheSections)
+{
+    auto w = load();
+    const QImage shot = w->grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    const int x = twips(1440, 0, 0, 0).x();
+    for (const int top : {mainwindow::LaunchSection::kTopTwips, mainwindow::GameSettingsSection::kTopTwips,
+                          mainwindow::ToolsSection::kTopTwips, mainwindow::NewsSection::kTopTwips}) {
+        const int y = twips(0, top, 0, 0).y();
+        EXPECT_EQ(shot.pixelColor(int(x * ratio), int(y * ratio)), widgets::style::frameLine()) << top;
+        EXPECT_NE(shot.pixelColor(int(x * ratio), int((y + 3) * ratio)), widgets::style::frameLine()) << top;
+    }
 }
 
 TEST_F(Sidebar, DocksAtTheRightEdgeOverTheFullHeight)
