@@ -19,7 +19,7 @@ public:
     static constexpr int kTopTwips = 3795;
     static constexpr int kHeightTwips = 6300 - kTopTwips;
     static constexpr int kBoxWidthTwips = 2400;
-    static constexpr ControlSpec kControls[] = {
+    static constexpr ControlEntry kControls[] = {
         {u"Label7", 300, 3945, 0, 0, u"Settings:", {}, {}},
         {u"Label10", 300, 4185, 0, 0, u"Nick:", {}, {}},
         {u"nick", 780, 4185, 1905, kFieldHeightTwips, u"Major", u"Nick Name", {}},

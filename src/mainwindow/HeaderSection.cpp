@@ -67,7 +67,7 @@ void HeaderSection::updateClock()
     // A long short-date format (some locales spell the month) widens the label about its centre
     // instead of being cut.
     const int needed = std::max(m_dateLabel->fontMetrics().horizontalAdvance(m_dateLabel->text()) + 4,
-                                local(0, 0, spec(u"tarih").width, 0).width());
+                                local(0, 0, entry(u"tarih").width, 0).width());
     m_dateLabel->setGeometry(m_dateLabelCentre - needed / 2, m_dateLabel->y(), needed, m_dateLabel->height());
     m_clockLabel->setAccessibleName(m_clockLabel->text());
     m_dateLabel->setAccessibleName(m_dateLabel->text());

@@ -16,7 +16,7 @@ class HeaderSection final : public SidebarSection
 public:
     static constexpr int kTopTwips = 0;
     static constexpr int kHeightTwips = 1095;
-    static constexpr ControlSpec kControls[] = {
+    static constexpr ControlEntry kControls[] = {
         {u"kapat", 75, 75, 300, 300, u"^", u"Menu", u"Menu"},
         {u"Label1", 450, -150, 2430, 585, u"\nKestrun", {}, {}},
         {u"version", 2145, 255, 0, 0, u"v?.?", {}, {}},

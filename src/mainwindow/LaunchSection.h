@@ -20,7 +20,7 @@ public:
     static constexpr int kTopTwips = 1095;
     static constexpr int kHeightTwips = 3795 - kTopTwips;
     // The server list (List1) stands at 105, 1200, 2220 x 750, left of Add and Del.
-    static constexpr ControlSpec kControls[] = {
+    static constexpr ControlEntry kControls[] = {
         {u"ekle", 2370, 1305, 450, 270, u"Add", u"Add Server", u"Add server"},
         {u"sil", 2370, 1590, 450, 270, u"Del", u"Delete Server", u"Delete server"},
         {u"Label2", 210, 2055, 0, 0, u"IP:", {}, {}},

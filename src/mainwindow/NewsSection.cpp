@@ -36,12 +36,12 @@ NewsSection::NewsSection(QWidget *sidebar, KestrunState &state, WindowKit &kit)
     news.notesCaption = label(u"Label5");
     news.notesCaption->hide();
 
-    const ControlSpec &notes = spec(u"notlar");
+    const ControlEntry &notes = entry(u"notlar");
     m_notesEdit = widgets::style::newTextField<QPlainTextEdit>(this);
     m_notesEdit->setObjectName(notes.objectName.toString());
     m_notesEdit->setGeometry(local(notes.left, notes.top, notes.width, notes.height));
     m_notesEdit->setFrameShape(QFrame::NoFrame);
-    m_notesEdit->setAccessibleName(spec(u"Label5").caption.toString());
+    m_notesEdit->setAccessibleName(entry(u"Label5").caption.toString());
     m_notesEdit->hide();
     news.notes = m_notesEdit;
 
@@ -76,7 +76,7 @@ void NewsSection::buildRefreshCaption()
     // Hinted at a size scaled down to fit the screen, the blanks the minutes box stands in can come out
     // narrower than the box, which then covers the next word: widen them just enough.
     QFont refreshFont = m_refreshLabel->font();
-    const QStringView caption = spec(u"Label9").caption;
+    const QStringView caption = entry(u"Label9").caption;
     const QString upToTheWord = caption.left(caption.lastIndexOf(u' ') + 1).toString();
     const int wanted = m_refreshMinutesEdit->geometry().right() + 1 - m_refreshLabel->x();
     for (int extra = 1; QFontMetrics(refreshFont).horizontalAdvance(upToTheWord) < wanted && extra <= 8;
@@ -93,7 +93,7 @@ void NewsSection::showRefreshUnit(const QString &minutes)
 {
     // "minute." after 1, "minutes." after any other number.
     m_refreshLabel->setText(minutes.trimmed() == u"1" ? kRefreshOneMinute.toString()
-                                                      : spec(u"Label9").caption.toString());
+                                                      : entry(u"Label9").caption.toString());
     m_refreshLabel->adjustSize();
 }
 
@@ -112,7 +112,7 @@ void NewsSection::stretch(int extraHeight)
     // To the sidebar's foot, whatever the rounding of the band's ends.
     resize(width(), std::max(parentWidget()->height() - y(), local(0, kTopTwips, 0, kHeightTwips).height()));
     m_newsPanel->stretch(extraHeight);
-    const ControlSpec &madeBy = spec(u"madeby");
+    const ControlEntry &madeBy = entry(u"madeby");
     m_madeByLabel->move(m_madeByLabel->x(), local(0, madeBy.top, 0, 0).y() + extraHeight);
 }
 

@@ -24,7 +24,7 @@ public:
     static constexpr int kHeightTwips = kSidebarHeightTwips - kTopTwips;
     // The feed list (cboAddress) stands at 105, 7755, 2235 x 570 and the headlines (lstHeadlines) at
     // 105, 8340, 2685 x 2010: the news panel builds them.
-    static constexpr ControlSpec kControls[] = {
+    static constexpr ControlEntry kControls[] = {
         {u"rssAcKapa", 135, 7530, 195, 195, u"-", {}, u"Fold news"},
         {u"Label8", 360, 7530, 0, 0, u"RSS Feeds:", {}, {}},
         {u"yukleniyor", 1545, 7575, 0, 0, u"Loading..", {}, {}},

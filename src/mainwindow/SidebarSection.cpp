@@ -13,7 +13,7 @@ using widgets::style::twipsRect;
 namespace mainwindow {
 
 SidebarSection::SidebarSection(QWidget *sidebar, int topTwips, int heightTwips,
-                               std::span<const ControlSpec> table)
+                               std::span<const ControlEntry> table)
     : QWidget(sidebar), m_table(table)
 {
     setGeometry(twipsRect(0, topTwips, kSidebarWidthTwips, heightTwips));
@@ -26,29 +26,29 @@ QRect SidebarSection::local(int left, int top, int width, int height) const
     return twipsRect(left, top, width, height).translated(-pos());
 }
 
-const ControlSpec &SidebarSection::spec(QStringView objectName) const
+const ControlEntry &SidebarSection::entry(QStringView objectName) const
 {
-    return specOf(m_table, objectName);
+    return entryOf(m_table, objectName);
 }
 
-void SidebarSection::takeSpec(QWidget *control, const ControlSpec &spec)
+void SidebarSection::takeEntry(QWidget *control, const ControlEntry &entry)
 {
-    control->setObjectName(spec.objectName.toString());
-    control->setToolTip(spec.toolTip.toString());
-    if (spec.width > 0)
-        control->setGeometry(local(spec.left, spec.top, spec.width, spec.height));
+    control->setObjectName(entry.objectName.toString());
+    control->setToolTip(entry.toolTip.toString());
+    if (entry.width > 0)
+        control->setGeometry(local(entry.left, entry.top, entry.width, entry.height));
     else
-        control->move(local(spec.left, spec.top, 0, 0).topLeft());
-    if (!spec.accessibleName.isEmpty())
-        control->setAccessibleName(spec.accessibleName.toString());
+        control->move(local(entry.left, entry.top, 0, 0).topLeft());
+    if (!entry.accessibleName.isEmpty())
+        control->setAccessibleName(entry.accessibleName.toString());
     m_built << control;
 }
 
 QLabel *SidebarSection::label(QStringView objectName)
 {
-    const ControlSpec &s = spec(objectName);
+    const ControlEntry &s = entry(objectName);
     auto *l = new QLabel(s.caption.toString(), this);
-    takeSpec(l, s);
+    takeEntry(l, s);
     if (s.width == 0)
         l->adjustSize();
     if (s.accessibleName.isEmpty())
@@ -58,10 +58,10 @@ QLabel *SidebarSection::label(QStringView objectName)
 
 QLineEdit *SidebarSection::field(QStringView objectName)
 {
-    const ControlSpec &s = spec(objectName);
+    const ControlEntry &s = entry(objectName);
     auto *e = widgets::style::newTextField<QLineEdit>(this);
     e->setFrame(false);
-    takeSpec(e, s);
+    takeEntry(e, s);
     e->setText(s.caption.toString());
     if (s.accessibleName.isEmpty())
         e->setAccessibleName(s.toolTip.isEmpty() ? e->objectName() : e->toolTip());
@@ -70,7 +70,7 @@ QLineEdit *SidebarSection::field(QStringView objectName)
 
 QCheckBox *SidebarSection::box(QStringView objectName)
 {
-    const ControlSpec &s = spec(objectName);
+    const ControlEntry &s = entry(objectName);
     auto *c = new QCheckBox(s.caption.toString(), this);
     c->setStyle(widgets::style::checkBoxStyle());
     c->setAutoFillBackground(true);
@@ -79,7 +79,7 @@ QCheckBox *SidebarSection::box(QStringView objectName)
     pal.setColor(QPalette::Button, widgets::style::fieldBackground());
     pal.setColor(QPalette::ButtonText, Qt::white);
     c->setPalette(pal);
-    takeSpec(c, s);
+    takeEntry(c, s);
     if (s.accessibleName.isEmpty())
         c->setAccessibleName(c->text());
     return c;
@@ -87,9 +87,9 @@ QCheckBox *SidebarSection::box(QStringView objectName)
 
 XPButton *SidebarSection::button(QStringView objectName)
 {
-    const ControlSpec &s = spec(objectName);
+    const ControlEntry &s = entry(objectName);
     auto *b = new XPButton(s.caption.toString(), this);
-    takeSpec(b, s);
+    takeEntry(b, s);
     return b;
 }
 

@@ -17,7 +17,7 @@ namespace mainwindow {
 // One control of a sidebar section as the player meets it. The rectangle is in twips on the whole
 // sidebar (the section moves it into its own band); a width of 0 sizes a label to its text. Each text
 // a person reads is written here and nowhere else.
-struct ControlSpec
+struct ControlEntry
 {
     QStringView objectName;
     int left = 0;
@@ -33,11 +33,11 @@ struct ControlSpec
 
 // The row of `table` for `objectName`; a name the table lacks stops the build when used in a constant
 // expression.
-constexpr const ControlSpec &specOf(std::span<const ControlSpec> table, QStringView objectName)
+constexpr const ControlEntry &entryOf(std::span<const ControlEntry> table, QStringView objectName)
 {
-    for (const ControlSpec &spec : table) {
-        if (spec.objectName == objectName)
-            return spec;
+    for (const ControlEntry &entry : table) {
+        if (entry.objectName == objectName)
+            return entry;
     }
     throw "no control of that name in the table";
 }
@@ -56,7 +56,7 @@ public:
     static constexpr int kFieldHeightTwips = 240;
 
     // The band from `topTwips`, `heightTwips` high, across the whole sidebar.
-    SidebarSection(QWidget *sidebar, int topTwips, int heightTwips, std::span<const ControlSpec> table);
+    SidebarSection(QWidget *sidebar, int topTwips, int heightTwips, std::span<const ControlEntry> table);
 
     // The section's focusable controls in table order: the order Tab goes through them.
     virtual QList<QWidget *> tabOrder() const;
@@ -64,7 +64,7 @@ public:
     QRect local(int left, int top, int width, int height) const;
 
 protected:
-    const ControlSpec &spec(QStringView objectName) const;
+    const ControlEntry &entry(QStringView objectName) const;
     QLabel *label(QStringView objectName);
     QLineEdit *field(QStringView objectName);
     QCheckBox *box(QStringView objectName);
@@ -72,9 +72,9 @@ protected:
     QTimer *timer(QStringView objectName, int intervalMs);
 
 private:
-    void takeSpec(QWidget *control, const ControlSpec &spec);
+    void takeEntry(QWidget *control, const ControlEntry &entry);
 
-    std::span<const ControlSpec> m_table;
+    std::span<const ControlEntry> m_table;
     QList<QWidget *> m_built; // in table order
 };
 

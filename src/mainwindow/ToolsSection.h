@@ -18,7 +18,7 @@ class ToolsSection final : public SidebarSection
 public:
     static constexpr int kTopTwips = 6300;
     static constexpr int kHeightTwips = 7410 - kTopTwips;
-    static constexpr ControlSpec kControls[] = {
+    static constexpr ControlEntry kControls[] = {
         {u"Label11", 435, 6390, 0, 0, u"Extras:", {}, {}},
         {u"taedit", 195, 6630, 1230, 270, u"Taunt Editor", u"Taunt Editor", {}},
         {u"demopla", 1515, 6630, 1230, 270, u"Demo Player", u"Demo Player", {}},

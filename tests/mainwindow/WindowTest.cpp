@@ -110,15 +110,15 @@ TEST_F(Sidebar, ControlsStandAtTheirPlacesWithTheirTexts)
 {
     auto w = load();
     // Every control of every section's table, on the sidebar where its twips say, with its texts.
-    using mainwindow::ControlSpec;
-    const std::span<const ControlSpec> tables[] = {
+    using mainwindow::ControlEntry;
+    const std::span<const ControlEntry> tables[] = {
         mainwindow::HeaderSection::kControls, mainwindow::LaunchSection::kControls,
         mainwindow::GameSettingsSection::kControls, mainwindow::ToolsSection::kControls,
         mainwindow::NewsSection::kControls};
     // Filled in at load: the version, the clock and the date; the date also widens to its text.
     const QStringList loaded = {u"version"_s, u"saat"_s, u"tarih"_s};
     for (const auto &table : tables) {
-        for (const ControlSpec &c : table) {
+        for (const ControlEntry &c : table) {
             const QString name = c.objectName.toString();
             SCOPED_TRACE(name.toStdString());
             QWidget *control = w->findChild<QWidget *>(name);
