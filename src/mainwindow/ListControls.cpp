@@ -5,7 +5,15 @@
 #include "morphlistbox/PropertyBag.h"
 #include "widgets/SidebarStyle.h"
 
+#include <QWidget>
+
 namespace mainwindow {
+
+QRect hostRect(const QWidget *host, int left, int top, int width, int height)
+{
+    return widgets::style::twipsRect(left, top, width, height)
+        .translated(-host->mapTo(host->window(), QPoint()));
+}
 
 morphlistbox::MorphListBox *makeFormList(QWidget *host, const QString &name, int left, int top, int width,
                                          int height, bool visible)
@@ -14,7 +22,7 @@ morphlistbox::MorphListBox *makeFormList(QWidget *host, const QString &name, int
     list->setObjectName(name);
     if (const auto bag = morphlistbox::loadFormListProperties(name))
         list->readProperties(*bag);
-    list->setGeometry(widgets::style::twipsRect(left, top, width, height));
+    list->setGeometry(hostRect(host, left, top, width, height));
     list->setAccessibleName(name);
     list->setVisible(visible);
     return list;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 class EntryList;
@@ -11,8 +12,11 @@ class MorphListBox;
 // Helpers the sidebar's list panels share.
 namespace mainwindow {
 
+// A rectangle in twips on the sidebar, in the pixels of `host` (the sidebar or a part of it).
+QRect hostRect(const QWidget *host, int left, int top, int width, int height);
+
 // A list control of the sidebar: named `name`, its stored properties read from the main window's form
-// data, placed at the given twips rectangle.
+// data, placed at the given twips rectangle of the sidebar.
 morphlistbox::MorphListBox *makeFormList(QWidget *host, const QString &name, int left, int top, int width,
                                          int height, bool visible = true);
 

@@ -5,7 +5,6 @@
 #include "mainwindow/ListControls.h"
 #include "morphlistbox/MorphListBox.h"
 #include "rss/RefreshCounter.h"
-#include "widgets/SidebarStyle.h"
 #include "widgets/WindowKit.h"
 #include "widgets/XPButton.h"
 
@@ -162,8 +161,8 @@ void RssPanel::toggleFold()
     XPButton *foldButton = m_controls.foldButton;
     const bool fold = m_open;
     m_open = !fold;
-    const int top =
-        widgets::style::twipsRect(0, fold ? kFoldedTop : kOpenTop, 0, 0).top() + (fold ? m_extraHeight : 0);
+    const int top = mainwindow::hostRect(m_host, 0, fold ? kFoldedTop : kOpenTop, 0, 0).top() +
+                    (fold ? m_extraHeight : 0);
     m_controls.caption->move(m_controls.caption->x(), top);
     foldButton->move(foldButton->x(), top);
     if (fold)
@@ -181,12 +180,12 @@ void RssPanel::toggleFold()
 
 void RssPanel::stretch(int extraHeight)
 {
-    const auto grow = [extraHeight](QWidget *w, int top, int height) {
-        const QRect designed = widgets::style::twipsRect(0, top, 0, height);
+    const auto grow = [this, extraHeight](QWidget *w, int top, int height) {
+        const QRect designed = mainwindow::hostRect(m_host, 0, top, 0, height);
         w->setGeometry(w->x(), designed.y(), w->width(), designed.height() + extraHeight);
     };
     const auto lower = [this, extraHeight](QWidget *w, int top) {
-        w->move(w->x(), widgets::style::twipsRect(0, top, 0, 0).y() + extraHeight);
+        w->move(w->x(), mainwindow::hostRect(m_host, 0, top, 0, 0).y() + extraHeight);
     };
     const int shift = extraHeight - m_extraHeight;
     m_extraHeight = extraHeight;

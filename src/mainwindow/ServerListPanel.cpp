@@ -305,7 +305,7 @@ void ServerListPanel::pickServer()
     m_state.setIp(ip);
     m_state.setPort(port);
     if (m_state.queryWindowFlag() == u"1"_s)
-        query::ServerInfoWindow::reopen(m_state, m_kit, m_host);
+        query::ServerInfoWindow::reopen(m_state, m_kit, m_host->window());
 }
 
 void ServerListPanel::deletePickedServer()

@@ -2,6 +2,7 @@
 
 #include "core/KestrunState.h"
 #include "core/ListFile.h"
+#include "mainwindow/SidebarSection.h"
 #include "startup/Settings.h"
 
 #include <QPointer>
@@ -9,12 +10,8 @@
 
 #include <memory>
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
 class QTimer;
-class XPButton;
 class Menu;
 class DeferredNotes;
 class DeleteUndo;
@@ -22,21 +19,30 @@ class RssPanel;
 class SaveFailureNotice;
 class ServerListPanel;
 class SidebarDock;
+namespace mainwindow {
+class GameSettingsSection;
+class HeaderSection;
+class LaunchSection;
+class NewsSection;
+class ToolsSection;
+} // namespace mainwindow
 namespace widgets {
 class WindowKit;
 }
 
 // The sidebar: a borderless window at the right screen edge over the full height, kept below all
-// other windows, sliding away when idle. It owns the program-wide state and shows it: the launch
-// fields, the game settings, the clock, the notes; the menu panel is loaded with it and kept hidden.
+// other windows, sliding away when idle. It owns the program-wide state and the data files, and shows
+// them through its sections, top to bottom: the head with the clock, the launch fields with the server
+// list, the game settings, the tools, the news and notes. The menu panel is loaded with it and kept
+// hidden.
 class SidebarWindow final : public QWidget
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SidebarWindow)
 public:
     // Design-time size in twips.
-    static constexpr int kWidthTwips = 2880;
-    static constexpr int kHeightTwips = 10860;
+    static constexpr int kWidthTwips = mainwindow::SidebarSection::kSidebarWidthTwips;
+    static constexpr int kHeightTwips = mainwindow::SidebarSection::kSidebarHeightTwips;
     // A sidebar that is never painted (covered at start) starts its status marks this long after loading.
     static constexpr int kStatusMarksLatestStartMs = 3000;
 
@@ -48,7 +54,7 @@ public:
     KestrunState &state() { return *m_state; }
     widgets::WindowKit &kit() { return *m_kit; }
     ServerListPanel *serverPanel() const { return m_serverPanel; }
-    RssPanel *newsPanel() const { return m_newsPanel; }
+    RssPanel *newsPanel() const;
     Menu *menu() const { return m_menu; }
 
     // Reloads the game settings from the game INI at the current location.
@@ -83,9 +89,20 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildControls();
+    void showMessagesInBoxes();
+    void buildSections();
     void connectState();
-    void loadStep(const startup::StartupContext &context);
+    void connectIdleTimers();
+    // The server and feed files into the state's lists, each change of a list saved at once.
+    void loadListFiles();
+    // The server list on the launch section; its status marks start after the first frame.
+    void buildServerList();
+    // The notes, read when the editor first shows, saved soon after typing stops.
+    void setUpNotes();
+    // Tab goes down the sidebar as it reads.
+    void chainTabOrder();
+    // The menu panel, loaded hidden.
+    void loadMenu();
     void place();
     // Puts the window where the idle slide has it, in the dock's work area.
     void positionWindow();
@@ -93,16 +110,11 @@ private:
     void pointerOnStrip();
     // Where the sidebar cannot dock: an ordinary window, and a note once saying why.
     void becomeOrdinaryWindow();
-    void updateClock();
-    void showGameSettings();
-    void takeGameSettings();
     void applyIdle();
     void lowerSoon();
     // The favourites' status marks start after the first frame, or kStatusMarksLatestStartMs after
     // loading when no frame comes.
     void startStatusMarksOnce();
-    // Save Settings: "Saved." for a moment, or a message naming the file that could not be written.
-    void saveSettingsClicked();
     // True while the pointer is over the sidebar or any other shown window of the program.
     bool pointerOverOwnWindow() const;
 
@@ -111,55 +123,13 @@ private:
     SidebarDock *m_dock = nullptr;
     Menu *m_menu = nullptr;
 
-    XPButton *m_menuButton = nullptr;
-    QLabel *m_titleLabel = nullptr;
-    QLabel *m_versionLabel = nullptr;
-    QLabel *m_clockLabel = nullptr;
-    QLabel *m_dateLabel = nullptr;
-    XPButton *m_addServerButton = nullptr;
-    XPButton *m_deleteServerButton = nullptr;
-    QLineEdit *m_ipEdit = nullptr;
-    QLineEdit *m_portEdit = nullptr;
-    QLineEdit *m_passwordEdit = nullptr;
-    QCheckBox *m_spectatorBox = nullptr;
-    XPButton *m_serverInfoButton = nullptr;
-    XPButton *m_joinButton = nullptr;
-    XPButton *m_runGameButton = nullptr;
-    QLineEdit *m_nickEdit = nullptr;
-    QLineEdit *m_modEdit = nullptr;
-    QCheckBox *m_muteBox = nullptr;
-    QCheckBox *m_fullScreenBox = nullptr;
-    QCheckBox *m_autoScreenshotBox = nullptr;
-    QCheckBox *m_autoDemoBox = nullptr;
-    QCheckBox *m_fileLoggingBox = nullptr;
-    XPButton *m_saveSettingsButton = nullptr;
-    QLabel *m_savedNotice = nullptr;
-    QTimer *m_savedNoticeTimer = nullptr;
-    XPButton *m_tauntEditorButton = nullptr;
-    XPButton *m_demoPlayerButton = nullptr;
-    XPButton *m_skinEditorButton = nullptr;
-    XPButton *m_setupButton = nullptr;
-    XPButton *m_foldNewsButton = nullptr;
-    QLabel *m_loadingLabel = nullptr;
-    XPButton *m_addFeedButton = nullptr;
-    XPButton *m_deleteFeedButton = nullptr;
-    QLineEdit *m_refreshMinutesEdit = nullptr;
-    QLabel *m_notesLabel = nullptr;
-    QPlainTextEdit *m_notesEdit = nullptr;
-    QLabel *m_madeByLabel = nullptr;
-    QLabel *m_ipLabel = nullptr;
-    QLabel *m_passLabel = nullptr;
-    QLabel *m_settingsLabel = nullptr;
-    QLabel *m_nickLabel = nullptr;
-    QLabel *m_modLabel = nullptr;
-    QLabel *m_extrasLabel = nullptr;
-    QLabel *m_feedsLabel = nullptr;
-    QLabel *m_refreshLabel = nullptr;
+    mainwindow::HeaderSection *m_header = nullptr;
+    mainwindow::LaunchSection *m_launch = nullptr;
+    mainwindow::GameSettingsSection *m_gameSettings = nullptr;
+    mainwindow::ToolsSection *m_tools = nullptr;
+    mainwindow::NewsSection *m_news = nullptr;
     ServerListPanel *m_serverPanel = nullptr;
-    RssPanel *m_newsPanel = nullptr;
 
-    QTimer *m_feedRefreshTimer = nullptr;
-    QTimer *m_clockTimer = nullptr;
     QTimer *m_idleTimer = nullptr;
     QTimer *m_slideAwayTimer = nullptr;
     QTimer *m_slideBackTimer = nullptr;
@@ -169,8 +139,6 @@ private:
     std::unique_ptr<core::StoredListFile> m_feedFile;
     QString m_savedNotes; // the notes as notes.txt holds them
 
-    int m_dateLabelCentre = 0;
-    bool m_updatingControls = false;
     bool m_unloaded = false;
     bool m_sessionEnding = false;
     SaveFailureNotice *m_saveNotice = nullptr;

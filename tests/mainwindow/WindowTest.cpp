@@ -1,14 +1,20 @@
 #include "dialogs/Menu.h"
+#include "mainwindow/GameSettingsSection.h"
+#include "mainwindow/HeaderSection.h"
+#include "mainwindow/LaunchSection.h"
+#include "mainwindow/NewsSection.h"
 #include "mainwindow/Notes.h"
 #include "mainwindow/RssPanel.h"
 #include "mainwindow/ServerListPanel.h"
 #include "mainwindow/SidebarWindow.h"
+#include "mainwindow/ToolsSection.h"
 #include "morphlistbox/ListProbe.h"
 #include "morphlistbox/MorphListBox.h"
 #include "platform/Profile.h"
 #include "platform/Screen.h"
 #include "query/ServerHistory.h"
 #include "query/ServerInfoWindow.h"
+#include "widgets/SidebarStyle.h"
 #include "widgets/WindowKit.h"
 #include "widgets/XPButton.h"
 
@@ -34,6 +40,7 @@
 #include <QTimer>
 
 #include <map>
+#include <span>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +54,12 @@ QRect twips(int l, int t, int w, int h)
 {
     return QRect(platform::twipsToPixelsX(l), platform::twipsToPixelsY(t), platform::twipsToPixelsX(w),
                  platform::twipsToPixelsY(h));
+}
+
+// Where a control stands on the sidebar, whichever section holds it.
+QRect onSidebar(const QWidget *sidebar, const QWidget *control)
+{
+    return QRect(control->mapTo(sidebar, QPoint()), control->size());
 }
 
 // A data folder and a game folder, and the sidebar loaded from them.
@@ -98,68 +111,69 @@ protected:
 TEST_F(Sidebar, ControlsStandAtTheirPlacesWithTheirTexts)
 {
     auto w = load();
-    const struct
-    {
-        const char *name;
-        QRect place; // twips; an empty size checks the top-left corner only
-        QString text;
-        QString tip;
-    } controls[] = {
-        {"kapat", {75, 75, 300, 300}, u"^"_s, u"Menu"_s},
-        {"saat", {1110, 510, 735, 270}, QString(), QString()},
-        {"ekle", {2370, 1305, 450, 270}, u"Add"_s, u"Add Server"_s},
-        {"sil", {2370, 1590, 450, 270}, u"Del"_s, u"Delete Server"_s},
-        {"ip", {465, 2055, 0, 0}, QString(), u"Server IP"_s},
-        {"port", {645, 2310, 0, 0}, QString(), u"Default: 23073"_s},
-        {"pass", {1785, 2325, 0, 0}, QString(), u"Game Password"_s},
-        {"spec",
-         {795, 2625, 0, 0},
-         u"Spectator"_s,
-         u"Check this if you don't want to play just watch the game"_s},
-        {"queryserv", {165, 2985, 1260, 345}, u"Server Info"_s, u"Query Server"_s},
-        {"joinserver", {1500, 2985, 1245, 345}, u"Join Server"_s, u"Join Server"_s},
-        {"runvarnok", {825, 3360, 1245, 345}, u"Run Varnok"_s, u"Run Varnok Only"_s},
-        {"Label10", {300, 4185, 0, 0}, u"Nick:"_s, QString()},
-        {"nick", {780, 4185, 0, 0}, QString(), u"Nick Name"_s},
-        {"sesler", {315, 4665, 0, 0}, u"Mute Varnok"_s, u"Check this to close the sound."_s},
-        {"tamekran", {315, 4905, 0, 0}, u"Full Screen"_s, u"Full Screen Varnok"_s},
-        {"XPButton1", {1020, 5910, 1530, 285}, u"Save Settings"_s, u"Save Settings"_s},
-        {"skinedit", {195, 6975, 1230, 270}, u"Skin Editor"_s, u"Skin Editor (Brawler Viewer)"_s},
-        {"setupvarnok", {1515, 6975, 1230, 270}, u"Varnok Setup"_s, u"Config"_s},
-        {"Label9", {225, 10395, 0, 0}, u"Refresh every        minutes."_s, QString()},
-        {"refreshtime", {1470, 10395, 0, 0}, QString(), u"Minute"_s},
-        {"notlar", {180, 7800, 2535, 2505}, QString(), QString()},
-        {"madeby", {765, 10650, 1365, 180}, QString(), QString()},
-    };
-    for (const auto &c : controls) {
-        SCOPED_TRACE(c.name);
-        QWidget *control = child<QWidget>(w.get(), c.name);
-        if (!control)
-            continue;
-        const QRect expected = twips(c.place.x(), c.place.y(), c.place.width(), c.place.height());
-        if (c.place.width() > 0) {
-            EXPECT_EQ(control->geometry(), expected);
-        } else {
-            EXPECT_EQ(control->pos(), expected.topLeft());
-        }
-        if (!c.text.isEmpty()) {
-            QString shown;
+    // Every control of every section's table, on the sidebar where its twips say, with its texts.
+    using mainwindow::ControlEntry;
+    const std::span<const ControlEntry> tables[] = {
+        mainwindow::HeaderSection::kControls, mainwindow::LaunchSection::kControls,
+        mainwindow::GameSettingsSection::kControls, mainwindow::ToolsSection::kControls,
+        mainwindow::NewsSection::kControls};
+    // Filled in at load: the version, the clock and the date; the date also widens to its text.
+    const QStringList loaded = {u"version"_s, u"saat"_s, u"tarih"_s};
+    for (const auto &table : tables) {
+        for (const ControlEntry &c : table) {
+            const QString name = c.objectName.toString();
+            SCOPED_TRACE(name.toStdString());
+            QWidget *control = w->findChild<QWidget *>(name);
+            ASSERT_NE(control, nullptr);
+            const QRect expected = twips(c.left, c.top, c.width, c.height);
+            if (loaded.contains(name)) {
+                EXPECT_EQ(onSidebar(w.get(), control).top(), expected.top());
+            } else if (c.width > 0) {
+                EXPECT_EQ(onSidebar(w.get(), control), expected);
+            } else {
+                EXPECT_EQ(onSidebar(w.get(), control).topLeft(), expected.topLeft());
+            }
+            // Whatever of it the window shows lies within its band, not cut off by the band's edge.
+            const QRect band = onSidebar(w.get(), control->parentWidget());
+            EXPECT_TRUE(band.contains(onSidebar(w.get(), control) & w->rect()));
+            QString shown = c.caption.toString();
             if (auto *b = qobject_cast<XPButton *>(control))
                 shown = b->Caption();
-            else if (auto *l = qobject_cast<QLabel *>(control))
+            else if (auto *l = qobject_cast<QLabel *>(control); l && !loaded.contains(name))
                 shown = l->text();
             else if (auto *x = qobject_cast<QCheckBox *>(control))
                 shown = x->text();
-            EXPECT_EQ(shown, c.text);
+            EXPECT_EQ(shown, c.caption.toString());
+            EXPECT_EQ(control->toolTip(), c.toolTip.toString());
+            if (!c.accessibleName.isEmpty()) {
+                EXPECT_EQ(control->accessibleName(), c.accessibleName.toString());
+            } else if (qobject_cast<QLabel *>(control) && !loaded.contains(name)) {
+                EXPECT_EQ(control->accessibleName(), c.caption.trimmed().toString());
+            }
         }
-        EXPECT_EQ(control->toolTip(), c.tip);
     }
+    EXPECT_EQ(child<QWidget>(w.get(), "notlar")->accessibleName(), u"Notes:"_s);
     EXPECT_EQ(child<QLabel>(w.get(), "version")->text(), u"v1.0"_s);
     EXPECT_EQ(child<QLabel>(w.get(), "Label1")->text(), u"\nKestrun"_s);
     EXPECT_FALSE(child<QWidget>(w.get(), "notlar")->isVisibleTo(w.get()));
     EXPECT_FALSE(child<QWidget>(w.get(), "yukleniyor")->isVisibleTo(w.get()));
     EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnBottomHint);
     EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
+}
+
+// The sections lie over the window without painting: the lines the window draws between them show.
+TEST_F(Sidebar, TheSeparatorLinesShowBetweenTheSections)
+{
+    auto w = load();
+    const QImage shot = w->grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    const int x = twips(1440, 0, 0, 0).x();
+    for (const int top : {mainwindow::LaunchSection::kTopTwips, mainwindow::GameSettingsSection::kTopTwips,
+                          mainwindow::ToolsSection::kTopTwips, mainwindow::NewsSection::kTopTwips}) {
+        const int y = twips(0, top, 0, 0).y();
+        EXPECT_EQ(shot.pixelColor(int(x * ratio), int(y * ratio)), widgets::style::frameLine()) << top;
+        EXPECT_NE(shot.pixelColor(int(x * ratio), int((y + 3) * ratio)), widgets::style::frameLine()) << top;
+    }
 }
 
 TEST_F(Sidebar, DocksAtTheRightEdgeOverTheFullHeight)
@@ -331,15 +345,15 @@ TEST_F(Sidebar, FoldingTheFeedsShowsTheNotes)
     EXPECT_TRUE(shown("Label5"));
     EXPECT_FALSE(shown("addRss"));
     EXPECT_FALSE(shown("refreshtime"));
-    EXPECT_EQ(child<QWidget>(w.get(), "Label8")->y(), platform::twipsToPixelsY(10335));
-    EXPECT_EQ(fold->y(), platform::twipsToPixelsY(10335));
+    EXPECT_EQ(onSidebar(w.get(), child<QWidget>(w.get(), "Label8")).y(), platform::twipsToPixelsY(10335));
+    EXPECT_EQ(onSidebar(w.get(), fold).y(), platform::twipsToPixelsY(10335));
     fold->click();
     EXPECT_EQ(fold->Caption(), u"-"_s);
     EXPECT_FALSE(shown("notlar"));
     EXPECT_TRUE(shown("delRss"));
     EXPECT_TRUE(shown("Label9"));
     EXPECT_FALSE(shown("yukleniyor"));
-    EXPECT_EQ(fold->y(), platform::twipsToPixelsY(7515));
+    EXPECT_EQ(onSidebar(w.get(), fold).y(), platform::twipsToPixelsY(7515));
 }
 
 TEST_F(Sidebar, UnloadWritesListsAndNotesBack)
@@ -808,12 +822,23 @@ TEST_F(Sidebar, ATallScreenGoesToTheHeadlinesAndNotes)
     auto *headlines = child<QWidget>(w.get(), "lstHeadlines");
     EXPECT_EQ(headlines->height(), twips(0, 0, 0, 2010).height() + 300);
     EXPECT_EQ(child<QWidget>(w.get(), "notlar")->height(), twips(0, 0, 0, 2505).height() + 300);
-    EXPECT_EQ(child<QWidget>(w.get(), "Label9")->y(), twips(0, 10395, 0, 0).y() + 300);
-    EXPECT_LE(headlines->geometry().bottom(), child<QWidget>(w.get(), "Label9")->y());
-    EXPECT_LE(child<QWidget>(w.get(), "madeby")->geometry().bottom(), w->height());
+    const auto top = [&w](const char *name) {
+        return onSidebar(w.get(), child<QWidget>(w.get(), name)).top();
+    };
+    EXPECT_EQ(top("Label9"), twips(0, 10395, 0, 0).y() + 300);
+    EXPECT_LE(onSidebar(w.get(), headlines).bottom(), top("Label9"));
+    EXPECT_LE(onSidebar(w.get(), child<QWidget>(w.get(), "madeby")).bottom(), w->height());
+    // What moved down is still there to click, not cut off below the part of the sidebar it belongs to.
+    const auto reachable = [&w](const char *name) {
+        QWidget *c = child<QWidget>(w.get(), name);
+        return w->childAt(onSidebar(w.get(), c).center()) == c;
+    };
+    EXPECT_TRUE(reachable("madeby"));
+    EXPECT_TRUE(reachable("refreshtime"));
     // Folded, the fold button sits at the new bottom.
     child<XPButton>(w.get(), "rssAcKapa")->click();
-    EXPECT_EQ(child<QWidget>(w.get(), "rssAcKapa")->y(), twips(0, 10335, 0, 0).y() + 300);
+    EXPECT_EQ(top("rssAcKapa"), twips(0, 10335, 0, 0).y() + 300);
+    EXPECT_TRUE(reachable("rssAcKapa"));
 }
 
 TEST_F(Sidebar, ScaledDownToFitAShortScreenEveryCaptionStillFits)

@@ -1,0 +1,55 @@
+#include "mainwindow/LaunchSection.h"
+
+#include "core/KestrunState.h"
+#include "query/ServerInfoWindow.h"
+#include "widgets/WindowKit.h"
+#include "widgets/XPButton.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+using widgets::WindowKit;
+
+namespace mainwindow {
+
+LaunchSection::LaunchSection(QWidget *sidebar, KestrunState &state, WindowKit &kit)
+    : SidebarSection(sidebar, kTopTwips, kHeightTwips, kControls), m_addServerButton(button(u"ekle")),
+      m_deleteServerButton(button(u"sil"))
+{
+    QLabel *ipLabel = label(u"Label2");
+    QLineEdit *ip = field(u"ip");
+    QLabel *portLabel = label(u"Label3");
+    QLineEdit *port = field(u"port");
+    QLabel *passLabel = label(u"Label4");
+    QLineEdit *pass = field(u"pass");
+    m_spectatorBox = box(u"spec");
+    XPButton *serverInfo = button(u"queryserv");
+    XPButton *join = button(u"joinserver");
+    XPButton *runGame = button(u"runvarnok");
+
+    mirrorField(ip, state, &KestrunState::setIp, &KestrunState::ipChanged);
+    mirrorField(port, state, &KestrunState::setPort, &KestrunState::portChanged);
+    mirrorField(pass, state, &KestrunState::setPass, &KestrunState::passChanged);
+
+    connect(serverInfo, &XPButton::Click, this,
+            [&state, &kit, sidebar] { query::ServerInfoWindow::openFromMainWindow(state, kit, sidebar); });
+    // Every server information window, however it opened, tells the Server Info button what to read.
+    connect(&kit, &WindowKit::opened, serverInfo, [serverInfo](QWidget *window) {
+        if (auto *info = qobject_cast<query::ServerInfoWindow *>(window))
+            connect(info, &query::ServerInfoWindow::queryButtonCaptionChanged, serverInfo,
+                    &XPButton::setCaption);
+    });
+    connect(join, &XPButton::Click, &state, &KestrunState::joinServer);
+    connect(runGame, &XPButton::Click, &state, &KestrunState::runGame);
+
+    // Idle resets: mouse moves over the captions and buttons, moves and keys in the fields, and a press
+    // on the port's caption.
+    for (QWidget *w : std::initializer_list<QWidget *>{ipLabel, passLabel, m_spectatorBox, m_addServerButton,
+                                                       m_deleteServerButton, join, serverInfo, runGame})
+        kit.watch(w, WindowKit::MouseMove);
+    for (QLineEdit *e : {ip, port, pass})
+        kit.watch(e, WindowKit::MouseMove | WindowKit::KeyPress);
+    kit.watch(portLabel, WindowKit::MousePress);
+}
+
+} // namespace mainwindow

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "mainwindow/SidebarSection.h"
+
+class KestrunState;
+namespace widgets {
+class WindowKit;
+}
+
+namespace mainwindow {
+
+// Where a game is started from: the server list's Add and Del (the list itself is the server list
+// panel's, built on this section), the address and password fields, the spectator box, and the Server
+// Info, Join Server and Run Varnok buttons.
+class LaunchSection final : public SidebarSection
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(LaunchSection)
+public:
+    static constexpr int kTopTwips = 1095;
+    static constexpr int kHeightTwips = 3795 - kTopTwips;
+    // The server list (List1) stands at 105, 1200, 2220 x 750, left of Add and Del.
+    static constexpr ControlEntry kControls[] = {
+        {u"ekle", 2370, 1305, 450, 270, u"Add", u"Add Server", u"Add server"},
+        {u"sil", 2370, 1590, 450, 270, u"Del", u"Delete Server", u"Delete server"},
+        {u"Label2", 210, 2055, 0, 0, u"IP:", {}, {}},
+        {u"ip", 465, 2055, 1860, kFieldHeightTwips, {}, u"Server IP", {}},
+        {u"Label3", 210, 2310, 0, 0, u"Port:", {}, {}},
+        {u"port", 645, 2310, 600, kFieldHeightTwips, {}, u"Default: 23073", {}},
+        {u"Label4", 1320, 2325, 0, 0, u"Pass:", {}, {}},
+        {u"pass", 1785, 2325, 900, kFieldHeightTwips, {}, u"Game Password", {}},
+        {u"spec",
+         795,
+         2625,
+         1300,
+         240,
+         u"Spectator",
+         u"Check this if you don't want to play just watch the game",
+         {}},
+        {u"queryserv", 165, 2985, 1260, 345, u"Server Info", u"Query Server", {}},
+        {u"joinserver", 1500, 2985, 1245, 345, u"Join Server", u"Join Server", {}},
+        {u"runvarnok", 825, 3360, 1245, 345, u"Run Varnok", u"Run Varnok Only", {}},
+    };
+
+    // `sidebar` is also where the server information window opens beside.
+    LaunchSection(QWidget *sidebar, KestrunState &state, widgets::WindowKit &kit);
+
+    XPButton *addServerButton() const { return m_addServerButton; }
+    XPButton *deleteServerButton() const { return m_deleteServerButton; }
+    // Part of the game settings, shown here beside Join.
+    QCheckBox *spectatorBox() const { return m_spectatorBox; }
+
+private:
+    XPButton *m_addServerButton;
+    XPButton *m_deleteServerButton;
+    QCheckBox *m_spectatorBox = nullptr;
+};
+
+} // namespace mainwindow

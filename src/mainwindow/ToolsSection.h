@@ -1,0 +1,32 @@
+#pragma once
+
+#include "mainwindow/SidebarSection.h"
+
+class KestrunState;
+namespace widgets {
+class WindowKit;
+}
+
+namespace mainwindow {
+
+// The extras: the taunt editor and the demo player (windows of the program), the skin editor and the
+// game's setup (programs of the game).
+class ToolsSection final : public SidebarSection
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ToolsSection)
+public:
+    static constexpr int kTopTwips = 6300;
+    static constexpr int kHeightTwips = 7410 - kTopTwips;
+    static constexpr ControlEntry kControls[] = {
+        {u"Label11", 435, 6390, 0, 0, u"Extras:", {}, {}},
+        {u"taedit", 195, 6630, 1230, 270, u"Taunt Editor", u"Taunt Editor", {}},
+        {u"demopla", 1515, 6630, 1230, 270, u"Demo Player", u"Demo Player", {}},
+        {u"skinedit", 195, 6975, 1230, 270, u"Skin Editor", u"Skin Editor (Brawler Viewer)", {}},
+        {u"setupvarnok", 1515, 6975, 1230, 270, u"Varnok Setup", u"Config", {}},
+    };
+
+    ToolsSection(QWidget *sidebar, KestrunState &state, widgets::WindowKit &kit);
+};
+
+} // namespace mainwindow
