@@ -1,6 +1,11 @@
 #include "mainwindow/LongLineBlocks.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -64,6 +69,7 @@ LongLineBlocks::LongLineBlocks(QPlainTextEdit *editor, int pieceLength, QObject 
     : QObject(parent), m_editor(editor), m_pieceLength(pieceLength)
 {
     m_editor->installEventFilter(this);
+    m_editor->viewport()->installEventFilter(this);
     connect(m_editor->document(), &QTextDocument::contentsChange, this,
             [this](int from, int, int added) { noteChange(from, added); });
 }
@@ -121,6 +127,59 @@ QString LongLineBlocks::text() const
         text += block.text();
     }
     return text;
+}
+
+QString LongLineBlocks::selectedText() const
+{
+    const QTextCursor cursor = m_editor->textCursor();
+    const int start = cursor.selectionStart();
+    const int end = cursor.selectionEnd();
+    QString text;
+    for (QTextBlock block = m_editor->document()->findBlock(start);
+         block.isValid() && block.position() <= end; block = block.next()) {
+        if (block.position() > start && !continuesLine(block))
+            text += u'\n';
+        const int from = std::max(start, block.position()) - block.position();
+        const int to = std::min(end, block.position() + block.length() - 1) - block.position();
+        text += block.text().mid(from, to - from);
+    }
+    return text;
+}
+
+void LongLineBlocks::copy()
+{
+    if (!m_editor->textCursor().hasSelection())
+        return;
+    QString text = selectedText();
+    text.replace(QChar::LineSeparator, u'\n');
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void LongLineBlocks::cut()
+{
+    QTextCursor cursor = m_editor->textCursor();
+    if (!cursor.hasSelection() || m_editor->isReadOnly())
+        return;
+    copy();
+    cursor.removeSelectedText();
+    m_editor->setTextCursor(cursor);
+}
+
+void LongLineBlocks::showContextMenu(const QPoint &at)
+{
+    QMenu *menu = m_editor->createStandardContextMenu(at);
+    for (QAction *action : menu->actions()) {
+        const QString name = action->objectName();
+        if (name != u"edit-copy" && name != u"edit-cut")
+            continue;
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        if (name == u"edit-copy")
+            connect(action, &QAction::triggered, this, &LongLineBlocks::copy);
+        else
+            connect(action, &QAction::triggered, this, &LongLineBlocks::cut);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(m_editor->viewport()->mapToGlobal(at));
 }
 
 void LongLineBlocks::noteChange(int from, int added)
@@ -271,9 +330,25 @@ bool LongLineBlocks::deleteAcrossBreak(QTextCursor cursor, bool backwards)
 
 bool LongLineBlocks::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_editor || event->type() != QEvent::KeyPress || m_editor->isReadOnly())
+    // The mouse's menu comes to the viewport, the keyboard's to the editor.
+    if (event->type() == QEvent::ContextMenu && (watched == m_editor || watched == m_editor->viewport())) {
+        const QPoint at = static_cast<QContextMenuEvent *>(event)->pos();
+        showContextMenu(watched == m_editor ? m_editor->viewport()->mapFrom(m_editor, at) : at);
+        return true;
+    }
+    if (watched != m_editor || event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
+    if (key->matches(QKeySequence::Copy)) {
+        copy();
+        return true;
+    }
+    if (key->matches(QKeySequence::Cut) && !m_editor->isReadOnly()) {
+        cut();
+        return true;
+    }
+    if (m_editor->isReadOnly())
+        return QObject::eventFilter(watched, event);
     const QTextCursor cursor = m_editor->textCursor();
     bool handled = false;
     if (key->matches(QKeySequence::InsertParagraphSeparator))

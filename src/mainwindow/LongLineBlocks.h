@@ -15,7 +15,8 @@ class QTextBlock;
 // character. Typing, Enter, Backspace and Delete at such a break, pasting, dropping and undo keep the
 // text the player sees and the text read back the same. (Text with line breaks put in by the program
 // through a QTextCursor inside a piece would continue that piece's line: the cursor copies the
-// paragraph's format to the new ones. The editor's own input does not go that way.)
+// paragraph's format to the new ones. The editor's own input does not go that way. A selection dragged
+// with the mouse still carries a line break for each view-only break in it.)
 class LongLineBlocks final : public QObject
 {
     Q_OBJECT
@@ -32,6 +33,9 @@ public:
     // paragraph (Shift+Return) stays QChar::LineSeparator, as in the editor.
     QString text() const;
 
+    // The selected text as text() gives it: no line break where the selection spans a view-only break.
+    QString selectedText() const;
+
     // True when the paragraph only continues the line of the one before it.
     static bool continuesLine(const QTextBlock &block);
 
@@ -44,6 +48,11 @@ private:
     static bool atBreak(const QTextCursor &cursor);
     bool breakLine(QTextCursor cursor);
     bool deleteAcrossBreak(QTextCursor cursor, bool backwards);
+    // Copy and Cut with selectedText(): the editor's own would put a line break on the clipboard for
+    // every view-only break, and a cut pasted back would add it to the text.
+    void copy();
+    void cut();
+    void showContextMenu(const QPoint &at);
     // Cuts the paragraph at the cursor into pieces; false when it is short enough.
     bool cutParagraph(QTextCursor &cursor);
     // Merges a view-only break away where one side of it is empty (it would show as an empty line).

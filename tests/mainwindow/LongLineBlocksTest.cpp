@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
@@ -143,6 +145,19 @@ TEST_F(LongLines, EditsAtAndBesideABreakKeepEveryCharacter)
         {"paste of lines inside a piece", 13, 13, paste(u"p\nq"_s), a + u"bbp\nq"_s + b.sliced(2) + c},
         {"paste of lines at a break", 11, 11, paste(u"p\nq"_s), a + u"p\nq"_s + b + c},
         {"paste of a long line", 11, 11, paste(QString(45, u'z')), a + QString(45, u'z') + b + c},
+        {"a selection over a break cut and pasted back", 8, 13,
+         [&] {
+             QTest::keyClick(&m_edit, Qt::Key_X, Qt::ControlModifier);
+             QTest::keyClick(&m_edit, Qt::Key_V, Qt::ControlModifier);
+         },
+         start},
+        {"a selection over two breaks copied and pasted at the end", 8, 24,
+         [&] {
+             QTest::keyClick(&m_edit, Qt::Key_C, Qt::ControlModifier);
+             m_edit.moveCursor(QTextCursor::End);
+             QTest::keyClick(&m_edit, Qt::Key_V, Qt::ControlModifier);
+         },
+         start + u"aabbbbbbbbbbcc"_s},
     };
     for (const auto &t : cases) {
         SCOPED_TRACE(t.what);
@@ -171,6 +186,29 @@ TEST_F(LongLines, EditsAtAndBesideABreakKeepEveryCharacter)
         EXPECT_FALSE(m_edit.document()->isRedoAvailable());
         EXPECT_EQ(m_lines.text(), t.expected);
     }
+}
+
+// Copy from the editor's own menu takes the text without the view-only breaks too.
+TEST_F(LongLines, TheMenusCopyLeavesOutTheBreaks)
+{
+    m_lines.setText(QString(10, u'a') + QString(10, u'b') + u"\nc"_s);
+    m_edit.show();
+    QTextCursor cursor(m_edit.document());
+    cursor.setPosition(8);
+    cursor.setPosition(m_edit.document()->characterCount() - 1, QTextCursor::KeepAnchor);
+    m_edit.setTextCursor(cursor);
+    EXPECT_EQ(m_lines.selectedText(), u"aabbbbbbbbbb\nc"_s);
+    QApplication::clipboard()->clear();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                m_edit.viewport()->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(m_edit.viewport(), &menuEvent);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction *copy = menu->findChild<QAction *>(u"edit-copy"_s);
+    ASSERT_NE(copy, nullptr);
+    copy->trigger();
+    menu->close();
+    EXPECT_EQ(QApplication::clipboard()->text(), u"aabbbbbbbbbb\nc"_s);
 }
 
 // A paragraph that grows past twice a piece, typed or pasted, is cut again; one undo takes back the
