@@ -78,8 +78,13 @@ void showCheckBoxValue(QCheckBox *box, int value)
 
 SidebarWindow::SidebarWindow(const startup::StartupContext &context, settings::Store &settings,
                              QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint),
-      m_state(std::make_unique<KestrunState>(settings, context.paths.dataDir, context.wine))
+    : SidebarWindow(context, *new KestrunState(settings, context.paths.dataDir, context.wine), parent)
+{
+    m_ownState.reset(m_state);
+}
+
+SidebarWindow::SidebarWindow(const startup::StartupContext &context, KestrunState &state, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint), m_state(&state)
 {
     setObjectName(u"frmMain"_s);
     setWindowTitle(u"Kestrun"_s);
@@ -347,9 +352,9 @@ void SidebarWindow::connectState()
     const auto mirror = [this](QLineEdit *edit, auto setter, auto changed) {
         connect(edit, &QLineEdit::textChanged, this, [this, setter](const QString &text) {
             if (!m_updatingControls)
-                (m_state.get()->*setter)(text);
+                (m_state->*setter)(text);
         });
-        connect(m_state.get(), changed, edit, [edit](const QString &text) {
+        connect(m_state, changed, edit, [edit](const QString &text) {
             if (edit->text() != text)
                 edit->setText(text);
         });
@@ -376,8 +381,10 @@ void SidebarWindow::connectState()
         if (m_menu)
             m_menu->toggle();
     });
-    connect(m_serverInfoButton, &XPButton::Click, this,
-            [this] { query::ServerInfoWindow::openFromMainWindow(*m_state, *m_kit, this); });
+    connect(m_serverInfoButton, &XPButton::Click, this, [this] {
+        query::ServerInfoWindow::openFromMainWindow(m_state->launchFields(), m_state->launcher(),
+                                                    m_state->autoJoin(), *m_kit, this);
+    });
     // Every server information window, however it opened, tells the Server Info button what to read.
     connect(m_kit, &WindowKit::opened, this, [this](QWidget *window) {
         if (auto *info = qobject_cast<query::ServerInfoWindow *>(window))
