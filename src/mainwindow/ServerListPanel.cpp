@@ -316,7 +316,8 @@ void ServerListPanel::deletePickedServer()
 
 void ServerListPanel::openAddServer()
 {
-    m_kit.showOrRaise<AddServerWindow>([this] { return new AddServerWindow(m_state); });
+    m_kit.showOrRaise<AddServerWindow>(
+        [this] { return new AddServerWindow(m_state.launchFields(), m_state.servers()); });
 }
 
 void ServerListPanel::showListMenu(const QPoint &at)

@@ -392,12 +392,13 @@ void SidebarWindow::connectState()
                     &XPButton::setCaption);
     });
     connect(m_tauntEditorButton, &XPButton::Click, this, [this] {
-        m_kit->showOrRaise<tools::TauntEditor>([this] { return new tools::TauntEditor(*m_state, *m_kit); },
-                                               WindowKit::centreOnScreen);
+        m_kit->showOrRaise<tools::TauntEditor>(
+            [this] { return new tools::TauntEditor(m_state->game(), *m_kit); }, WindowKit::centreOnScreen);
     });
     connect(m_demoPlayerButton, &XPButton::Click, this, [this] {
-        m_kit->showOrRaise<tools::DemoPlayer>([this] { return new tools::DemoPlayer(*m_state, *m_kit); },
-                                              WindowKit::centreOnScreen);
+        m_kit->showOrRaise<tools::DemoPlayer>(
+            [this] { return new tools::DemoPlayer(m_state->game(), m_state->launcher(), *m_kit); },
+            WindowKit::centreOnScreen);
     });
     connect(m_joinButton, &XPButton::Click, &s, &KestrunState::joinServer);
     connect(m_runGameButton, &XPButton::Click, &s, &KestrunState::runGame);

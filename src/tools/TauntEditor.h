@@ -8,7 +8,9 @@
 
 #include <array>
 
-class KestrunState;
+namespace core {
+class GameSetup;
+}
 class QLineEdit;
 
 namespace widgets {
@@ -27,7 +29,7 @@ class TauntEditor final : public widgets::ToolWindow
 public:
     static constexpr int kNoticeMs = 3000; // how long "Saved." stays
 
-    TauntEditor(KestrunState &state, widgets::WindowKit &kit, QWidget *parent = nullptr);
+    TauntEditor(core::GameSetup &game, widgets::WindowKit &kit, QWidget *parent = nullptr);
 
     QLineEdit *tauntField(int index) const { return m_tauntFields.at(static_cast<std::size_t>(index)); }
     // The native path of the file this window reads and writes; empty when it refuses to.
@@ -40,7 +42,7 @@ private:
     void load();
     void setNotice(const QString &text);
 
-    KestrunState &m_state;
+    core::GameSetup &m_game;
     QString m_path;
     TauntLines m_readLines;
     std::array<QString, kTauntCount> m_shown; // each field's text right after the load

@@ -32,7 +32,7 @@ protected:
     // A fresh editor on the current game location; closed (and so deleted) with the fixture.
     tools::TauntEditor *openEditor()
     {
-        auto *w = new tools::TauntEditor(game.state(), game.kit());
+        auto *w = new tools::TauntEditor(game.state().game(), game.kit());
         m_windows.append(w);
         return w;
     }
