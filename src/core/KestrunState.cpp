@@ -19,7 +19,7 @@ KestrunState::KestrunState(settings::Store &settings, const QString &dataDir,
       m_launcher(new GameLauncher(*m_fields, *m_game, settings, dataDir, this)),
       m_autoJoin(new query::AutoJoin(
           [this](const QString &title, const QString &body) { notify(title, body); }, this)),
-      m_servers(new EntryList(this)), m_feeds(new EntryList(this))
+      m_files(new DataFiles(dataDir, this))
 {
     connect(m_fields, &LaunchFields::ipChanged, this, &KestrunState::ipChanged);
     connect(m_fields, &LaunchFields::portChanged, this, &KestrunState::portChanged);

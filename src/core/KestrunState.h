@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DataFiles.h"
 #include "core/EntryList.h"
 #include "core/GameConfig.h"
 #include "core/GameLauncher.h"
@@ -20,9 +21,9 @@
 
 // The session's state as the sidebar and its windows have always seen it, in one place: the game
 // and its settings (GameSetup), the launch fields (LaunchFields) and launching (GameLauncher) are
-// services of their own that this forwards to, and so is the auto join; the "0"/"1" flags, the idle counter,
-// the two list pairs and the last server information are kept here. Windows that need one service only are
-// given that service.
+// services of their own that this forwards to, and so are the auto join and the data files (the two
+// list pairs and the notes); the "0"/"1" flags and the idle counter are kept here. Windows that need
+// one service only are given that service.
 class KestrunState final : public QObject
 {
     Q_OBJECT
@@ -47,6 +48,7 @@ public:
     const core::GameSetup &game() const { return *m_game; }
     core::GameLauncher &launcher() { return *m_launcher; }
     query::AutoJoin &autoJoin() { return *m_autoJoin; }
+    core::DataFiles &files() { return *m_files; }
 
     // How the session tells the player something while they are away from the sidebar (a desktop
     // notification); nothing is shown until one is set.
@@ -115,8 +117,8 @@ public:
     const query::ServerInfo &lastServerInfo() const { return m_fields->lastServerInfo(); }
 
     // --- List pairs ---------------------------------------------------------------------------------
-    EntryList &servers() { return *m_servers; }
-    EntryList &feeds() { return *m_feeds; }
+    EntryList &servers() { return m_files->servers(); }
+    EntryList &feeds() { return m_files->feeds(); }
 
     // --- Launching ----------------------------------------------------------------------------------
     bool joinServer() { return m_launcher->joinServer(); }
@@ -160,6 +162,5 @@ private:
     QString m_menuOpen = QStringLiteral("0");
     bool m_hidingEnabled = false;
     IdleMachine m_idle;
-    EntryList *m_servers;
-    EntryList *m_feeds;
+    core::DataFiles *m_files;
 };

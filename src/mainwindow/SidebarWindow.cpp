@@ -450,10 +450,7 @@ void SidebarWindow::loadStep(const startup::StartupContext &context)
     if (const QString problem = s.gameIniStartProblem(); !problem.isEmpty())
         QTimer::singleShot(0, this, [this, problem] { m_state->showMessage(problem); });
     // 5, 6. The two list pairs.
-    m_serverFile = std::make_unique<core::StoredListFile>(s.dataFile(u"servlist.txt"_s));
-    m_feedFile = std::make_unique<core::StoredListFile>(s.dataFile(u"rsslist.txt"_s));
-    m_serverFile->load(s.servers());
-    m_feedFile->load(s.feeds());
+    s.files().loadLists();
     m_deleteUndo = new DeleteUndo(this, s.servers(), s.feeds());
     // Each change of a list is saved at once.
     for (EntryList *list : {&s.servers(), &s.feeds()}) {
@@ -480,8 +477,8 @@ void SidebarWindow::loadStep(const startup::StartupContext &context)
     news.refreshTimer = m_feedRefreshTimer;
     m_newsPanel = new RssPanel(this, s, *m_kit, news);
     // 7. Notes, read when the editor first shows.
-    m_notes = new DeferredNotes(m_notesEdit, s.dataFile(u"notes.txt"_s), this);
-    connect(m_notes, &DeferredNotes::loaded, this, [this] { m_savedNotes = notesText(); });
+    m_notes = new DeferredNotes(m_notesEdit, s.files().notesPath(), this);
+    connect(m_notes, &DeferredNotes::loaded, this, [this] { m_state->files().notesLoaded(notesText()); });
     // Tab goes down the sidebar as it reads; the lists, built by their panels, fall into their places.
     const QList<QWidget *> tabOrder = {m_menuButton,
                                        m_serverPanel->list(),
@@ -698,27 +695,13 @@ void SidebarWindow::endSessionQuietly()
 
 bool SidebarWindow::saveChangedFiles(bool tellPlayer)
 {
-    QStringList failed;
-    if (!m_serverFile->saveIfChanged(m_state->servers()))
-        failed << m_serverFile->path();
-    if (!m_feedFile->saveIfChanged(m_state->feeds()))
-        failed << m_feedFile->path();
     m_notesSaveTimer->stop();
-    const QString notes = m_notes->isLoaded() ? notesText() : m_savedNotes;
-    if (notes != m_savedNotes) {
-        const QString path = m_state->dataFile(u"notes.txt"_s);
-        if (mainwindow::saveNotes(path, notes))
-            m_savedNotes = notes;
-        else
-            failed << path;
-    }
-    QStringList written{m_serverFile->path(), m_feedFile->path(), m_state->dataFile(u"notes.txt"_s)};
-    for (const QString &path : std::as_const(failed))
-        written.removeAll(path);
-    m_saveNotice->report(written, failed);
-    if (failed.isEmpty())
+    const core::DataFiles::SaveReport report =
+        m_state->files().saveChanged(m_notes->isLoaded() ? std::optional(notesText()) : std::nullopt);
+    m_saveNotice->report(report.written, report.failed);
+    if (report.ok())
         return true;
-    const QString message = u"Cannot write "_s + failed.join(u", "_s);
+    const QString message = report.message();
     // The data files hold the player's own entries: a lost write is worth a message, at Exit in a box.
     // Saves at typing pauses tell through the notice, once per file; at the end of a session nobody
     // is there to answer a box, and it would keep the program from ending.

@@ -168,10 +168,6 @@ private:
     QTimer *m_slideBackTimer = nullptr;
     QTimer *m_notesSaveTimer = nullptr;
 
-    std::unique_ptr<core::StoredListFile> m_serverFile;
-    std::unique_ptr<core::StoredListFile> m_feedFile;
-    QString m_savedNotes; // the notes as notes.txt holds them
-
     int m_dateLabelCentre = 0;
     bool m_updatingControls = false;
     bool m_unloaded = false;
