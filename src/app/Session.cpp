@@ -4,6 +4,7 @@
 #include "mainwindow/SidebarWindow.h"
 #include "platform/SaveAtExit.h"
 #include "platform/Screen.h"
+#include "platform/TerminationWatch.h"
 #include "startup/StartupSequence.h"
 
 #include <QCoreApplication>
@@ -45,7 +46,8 @@ SidebarWindow &Session::open(const startup::StartupFields &fields)
         [this](const QString &title, const QString &body) { m_notifier.notify(title, body); });
     m_window = std::make_unique<SidebarWindow>(m_context, *m_state);
 
-    connect(&m_termination, &platform::TerminationWatch::terminationRequested, this, [this] {
+    m_termination = std::make_unique<platform::TerminationWatch>();
+    connect(m_termination.get(), &platform::TerminationWatch::terminationRequested, this, [this] {
         endQuietly();
         QCoreApplication::quit();
     });

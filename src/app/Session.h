@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/KestrunState.h"
-#include "platform/TerminationWatch.h"
 #include "query/DesktopNotifier.h"
 #include "startup/Settings.h"
 #include "startup/SettingsStore.h"
@@ -16,6 +15,7 @@ class SidebarWindow;
 namespace platform {
 class InstanceLock;
 class SaveAtExit;
+class TerminationWatch;
 } // namespace platform
 
 namespace app {
@@ -59,7 +59,8 @@ private:
     query::DesktopNotifier m_notifier;
     std::unique_ptr<KestrunState> m_state;
     std::unique_ptr<SidebarWindow> m_window;
-    platform::TerminationWatch m_termination;
+    // Made with the window: until then a `kill` ends the start-up (its dialogs) the ordinary way.
+    std::unique_ptr<platform::TerminationWatch> m_termination;
     std::unique_ptr<platform::SaveAtExit> m_lastSave;
 };
 
