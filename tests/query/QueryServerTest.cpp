@@ -3,6 +3,7 @@
 #include "core/KestrunState.h"
 #include "morphlistbox/MorphListBox.h"
 #include "platform/Screen.h"
+#include "query/AutoJoin.h"
 #include "query/DesktopNotifier.h"
 #include "query/ServerInfoWindow.h"
 #include "widgets/XPButton.h"
@@ -544,6 +545,26 @@ TEST_F(StandinReplies, AutoJoinSaysWhenTheGameDoesNotStart)
     EXPECT_TRUE(service.received[1].body.contains(u"but the game did not start"_s));
     EXPECT_TRUE(window.isNull() || !window->isVisible());
     EXPECT_TRUE(m_messages.isEmpty());
+}
+
+// One wait at a time: the favourites' auto join takes the window's place (its button may arm it again),
+// and closing the window then leaves the favourites' wait alone.
+TEST_F(StandinReplies, TheFavouritesAutoJoinTakesTheWindowsPlace)
+{
+    s_server->set({u"players=16"_s, u"max=16"_s});
+    QPointer<ServerInfoWindow> window = open();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(waitFor([&] { return button(window, "auto")->isVisible(); }));
+    button(window, "auto")->click();
+    EXPECT_FALSE(button(window, "auto")->isEnabled());
+    EXPECT_EQ(m_state->autoJoin().wait(), query::AutoJoin::Wait::One);
+
+    m_state->autoJoin().startMany({{u"127.0.0.1"_s, s_server->gamePort()}},
+                                  [](const query::AutoJoin::Target &) { return false; });
+    EXPECT_TRUE(button(window, "auto")->isEnabled());
+    window->close();
+    EXPECT_EQ(m_state->autoJoin().wait(), query::AutoJoin::Wait::Many);
+    m_state->autoJoin().stop();
 }
 
 // After a reply, a server that falls silent must not go on looking as it did: the labels clear and the
