@@ -1,28 +1,21 @@
 // kestrun: the sidebar. Starts through the start-up sequence, then shows the main window.
-#include "dialogs/StartupDialogs.h"
+#include "app/Session.h"
 #include "platform/DisplayPlatform.h"
 #include "platform/InstanceLock.h"
 #include "platform/Language.h"
-#include "platform/SaveAtExit.h"
-#include "platform/Screen.h"
-#include "platform/TerminationWatch.h"
 #include "startup/Settings.h"
-#include "startup/SettingsStore.h"
-#include "startup/StartupSequence.h"
 
 #include "kestrun_version.h"
 #include "mainwindow/SidebarWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDBusConnection>
 #include <QDir>
 #include <QEvent>
-#include <QSessionManager>
 #include <QTimer>
-#include <QWidget>
 
 #include <cstdio>
-#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -48,13 +41,6 @@ protected:
 private:
     bool m_seen = false;
 };
-
-// The main window: the sidebar, loaded from the start-up fields.
-std::unique_ptr<SidebarWindow> createMainWindow(const startup::StartupContext &context,
-                                                settings::Store &store)
-{
-    return std::make_unique<SidebarWindow>(context, store);
-}
 
 struct Options
 {
@@ -150,48 +136,14 @@ int main(int argc, char **argv)
     // Locked in the data folder itself: copies in other sessions, or of other users, that share the
     // folder would otherwise each save over the other's changes.
     platform::InstanceLock lock(u"kestrun"_s, context.paths.dataDir);
-    // Declared before the window, so it is destroyed after it and saves what the window set last.
-    settings::Store store(context.paths.settingsFile);
-    std::unique_ptr<SidebarWindow> mainWindow;
-    {
-        startup::StartupSequence sequence(context.paths, startup::desktopServices(lock, context.wine), store);
-        switch (sequence.run()) {
-        case startup::StartupSequence::Outcome::ShowMainWindow:
-            break;
-        case startup::StartupSequence::Outcome::FirstRunCancelled:
-            return 0;
-        case startup::StartupSequence::Outcome::AlreadyRunning:
-        case startup::StartupSequence::Outcome::ScreenTooSmall:
-            return 1;
-        }
-        context.fields = sequence.fields();
-        platform::setLayoutScale(sequence.layoutScale());
-        mainWindow = createMainWindow(context, store);
-    }
-
-    // A logout or `kill` ends the program without Exit: what the player typed is saved first, quietly,
-    // since nobody is left to answer a message.
-    platform::TerminationWatch termination;
-    QObject::connect(&termination, &platform::TerminationWatch::terminationRequested, &app, [&] {
-        mainWindow->endSessionQuietly();
-        store.save();
-        QCoreApplication::quit();
-    });
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [&](QSessionManager &) {
-        mainWindow->saveChangedFiles(false);
-        store.save();
-    });
-
-    // Qt ends the program with exit() when the X server goes away: the notes typed since the last
-    // pause are saved on that path too.
-    platform::SaveAtExit lastSave([&] {
-        mainWindow->endSessionQuietly();
-        store.save();
-    });
+    app::Session session(context, QDBusConnection::sessionBus());
+    if (const std::optional<int> code = session.start(lock))
+        return *code;
+    SidebarWindow &mainWindow = *session.mainWindow();
 
     QuitAfterFirstFrame quitter;
     if (options.exitAfterFirstFrame)
-        mainWindow->installEventFilter(&quitter);
-    mainWindow->show();
+        mainWindow.installEventFilter(&quitter);
+    mainWindow.show();
     return app.exec();
 }

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "core/DataFiles.h"
 #include "core/EntryList.h"
 #include "core/GameConfig.h"
+#include "core/GameLauncher.h"
+#include "core/GameSetup.h"
 #include "core/IdleMachine.h"
+#include "core/LaunchFields.h"
 #include "platform/Launcher.h"
 #include "query/AsePacket.h"
+#include "query/AutoJoin.h"
 #include "startup/Settings.h"
 #include "startup/SettingsStore.h"
 
@@ -14,26 +19,18 @@
 #include <functional>
 #include <memory>
 
-namespace platform {
-class EarlyExitWatch;
-}
-
-// The program-wide state that every window of kestrun shares: the game location and the launch
-// fields, the game settings shown in the main window, the "0"/"1" flags, the idle counter and the
-// sidebar flag, the two list pairs, and the launch sequence. It sits below all windows: the main
-// window owns it and shows it; the menu panel, the query window and the tools talk to it instead of
-// to each other. Its settings-file keys go through the settings store it is given.
+// The session's state as the sidebar and its windows have always seen it, in one place: the game
+// and its settings (GameSetup), the launch fields (LaunchFields) and launching (GameLauncher) are
+// services of their own that this forwards to, and so are the auto join and the data files (the two
+// list pairs and the notes); the "0"/"1" flags and the idle counter are kept here. Windows that need
+// one service only are given that service.
 class KestrunState final : public QObject
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(KestrunState)
 public:
-    // Starts `program` with the argument text, without a shell; true when something started.
-    using ProcessStarter =
-        std::function<bool(const QString &program, const QString &argumentText, platform::WindowStyle style)>;
-    // Shows one of the program's messages ("Cannot find Varnok.exe") to the player. The window layer
-    // puts in a message box; until it does, messages go to the standard error stream.
-    using MessageSink = std::function<void(const QString &text)>;
+    using ProcessStarter = core::GameLauncher::ProcessStarter;
+    using MessageSink = core::GameLauncher::MessageSink;
 
     // `dataDir` is the program's data folder (khub.txt, servlist.txt, rsslist.txt, notes.txt);
     // `settings` owns khub.txt for the whole session.
@@ -45,54 +42,65 @@ public:
                           QObject *parent = nullptr);
     ~KestrunState() override;
 
+    // --- The services ------------------------------------------------------------------------------
+    core::LaunchFields &launchFields() { return *m_fields; }
+    core::GameSetup &game() { return *m_game; }
+    const core::GameSetup &game() const { return *m_game; }
+    core::GameLauncher &launcher() { return *m_launcher; }
+    query::AutoJoin &autoJoin() { return *m_autoJoin; }
+    core::DataFiles &files() { return *m_files; }
+
+    // How the session tells the player something while they are away from the sidebar (a desktop
+    // notification); nothing is shown until one is set.
+    using Notify = query::AutoJoin::Notify;
+    void setNotifier(Notify notify);
+    void notify(const QString &title, const QString &body) const;
+
     // --- Where things live -------------------------------------------------------------------------
     QString dataDir() const { return m_dataDir; }
     QString dataFile(const QString &name) const; // <data>/<name>
     QString settingsFile() const;                // <data>/khub.txt
-    const platform::WineSettings &wine() const { return m_wine; }
+    const platform::WineSettings &wine() const { return m_game->wine(); }
     settings::Store &settings() { return *m_store; }
 
     // Load steps 2, 3 and 10 of the main window: copy the start-up values and reset flags and idle.
     void applyStartup(const startup::StartupFields &values);
 
     // --- Game location (konum) and the files derived from it ---------------------------------
-    QString gameLocation() const { return m_gameLocation; }
-    void setGameLocation(const QString &location);
-    // Native paths (a Windows location maps into the Wine prefix on Linux).
-    QString gameIniFile() const;
-    QString gameFile(const QString &fileName) const; // "taunts.txt", "Demos", "Config.exe"
-    QString gameProgram() const;                     // the executable itself
+    QString gameLocation() const { return m_game->gameLocation(); }
+    void setGameLocation(const QString &location) { m_game->setGameLocation(location); }
+    QString gameIniFile() const { return m_game->gameIniFile(); }
+    QString gameFile(const QString &fileName) const { return m_game->gameFile(fileName); }
+    QString gameProgram() const { return m_game->gameProgram(); }
 
     // --- Launch fields ------------------------------------------------------------------------------
-    QString modName() const { return m_modName; }
-    void setModName(const QString &mod); // a change writes `mod` into [kHub]
-    QString ip() const { return m_ip; }
-    void setIp(const QString &ip);
-    QString port() const { return m_port; }
-    void setPort(const QString &port);
-    QString pass() const { return m_pass; }
-    void setPass(const QString &pass);
-    QString refreshMinutes() const { return m_refreshMinutes; }
-    void setRefreshMinutes(const QString &minutes); // a change writes `yenile` into [kHub]
+    QString modName() const { return m_fields->modName(); }
+    void setModName(const QString &mod) { m_fields->setModName(mod); }
+    QString ip() const { return m_fields->ip(); }
+    void setIp(const QString &ip) { m_fields->setIp(ip); }
+    QString port() const { return m_fields->port(); }
+    void setPort(const QString &port) { m_fields->setPort(port); }
+    QString pass() const { return m_fields->pass(); }
+    void setPass(const QString &pass) { m_fields->setPass(pass); }
+    QString refreshMinutes() const { return m_fields->refreshMinutes(); }
+    void setRefreshMinutes(const QString &minutes) { m_fields->setRefreshMinutes(minutes); }
 
     // --- Game settings (nick and the six switches) -------------------------------------------------
-    core::GameSettings gameSettings() const { return m_settings; }
-    void setGameSettings(const core::GameSettings &settings);
-    // Reloads the game settings from the game INI at the current location.
-    void reloadGameSettings();
-    // Writes the game settings into the game INI (and applies the blank-nick rule); a failure says why.
-    platform::SaveResult saveGameSettings();
-    // What the player reads when the game settings could not be saved.
-    QString gameSettingsFailureMessage(const platform::SaveResult &result) const;
-    // What the player is told at start about a game INI the sidebar cannot show (saved as UTF-16 text:
-    // the fields show the defaults instead), with what to do; empty when there is nothing to tell.
-    QString gameIniStartProblem() const;
+    core::GameSettings gameSettings() const { return m_game->gameSettings(); }
+    void setGameSettings(const core::GameSettings &settings) { m_game->setGameSettings(settings); }
+    void reloadGameSettings() { m_game->reloadGameSettings(); }
+    platform::SaveResult saveGameSettings() { return m_game->saveGameSettings(); }
+    QString gameSettingsFailureMessage(const platform::SaveResult &result) const
+    {
+        return m_game->gameSettingsFailureMessage(result);
+    }
+    QString gameIniStartProblem() const { return m_game->gameIniStartProblem(); }
 
     // --- Program-wide flags, "0" or "1" -------------------------------------------------------------
     QString menuOpen() const { return m_menuOpen; }
     void setMenuOpen(const QString &flag);
-    QString queryWindowFlag() const { return m_queryWindowFlag; }
-    void setQueryWindowFlag(const QString &flag);
+    QString queryWindowFlag() const { return m_launcher->queryWindowFlag(); }
+    void setQueryWindowFlag(const QString &flag) { m_launcher->setQueryWindowFlag(flag); }
     // The idle-hiding timer (Timer3) runs while this is on.
     bool hidingEnabled() const { return m_hidingEnabled; }
     void setHidingEnabled(bool on);
@@ -105,37 +113,28 @@ public:
     void resetIdle() { m_idle.resetIdle(); }
 
     // --- Server information -------------------------------------------------------------------------
-    // The nine texts of the last ASE reply any server information window read; a reply that is cut
-    // short leaves the fields after the cut as they were.
-    query::ServerInfo &lastServerInfo() { return m_lastServerInfo; }
-    const query::ServerInfo &lastServerInfo() const { return m_lastServerInfo; }
+    query::ServerInfo &lastServerInfo() { return m_fields->lastServerInfo(); }
+    const query::ServerInfo &lastServerInfo() const { return m_fields->lastServerInfo(); }
 
     // --- List pairs ---------------------------------------------------------------------------------
-    EntryList &servers() { return *m_servers; }
-    EntryList &feeds() { return *m_feeds; }
+    EntryList &servers() { return m_files->servers(); }
+    EntryList &feeds() { return m_files->feeds(); }
 
     // --- Launching ----------------------------------------------------------------------------------
-    // Join Server and Run Varnok of the main window: close the query window if open, then the launch
-    // sequence; "Cannot find Varnok.exe" when the game cannot be started.
-    bool joinServer();
-    bool runGame();
-    // The join sequence alone (mod "---" when empty, saveGameSettings, start the join command line),
-    // with no message when the game does not start: the query window's join after it has closed
-    // itself. Fields the game's command line cannot take are refused with a message, before anything
-    // is written.
-    bool joinSequence();
-    // The game location with " -demo ..." or any other argument text, minimized with focus.
-    bool startGame(const QString &argumentText);
-    // Varnok Setup: every "Varnok.exe" -> "Config.exe". Skin Editor: hueb beside this program.
-    bool startSetupTool();
-    bool startSkinEditor();
+    bool joinServer() { return m_launcher->joinServer(); }
+    bool runGame() { return m_launcher->runGame(); }
+    bool joinSequence() { return m_launcher->joinSequence(); }
+    bool startGame(const QString &argumentText) { return m_launcher->startGame(argumentText); }
+    bool startSetupTool() { return m_launcher->startSetupTool(); }
+    bool startSkinEditor() { return m_launcher->startSkinEditor(); }
 
-    void setProcessStarter(ProcessStarter starter) { m_starter = std::move(starter); }
-    void setMessageSink(MessageSink sink) { m_messageSink = std::move(sink); }
-    void showMessage(const QString &text) const;
-    // What to tell the player when `program` (a Windows or native path) did not start: that Wine
-    // is missing, or "Cannot find <file name>".
-    QString cannotStartMessage(const QString &program) const;
+    void setProcessStarter(ProcessStarter starter) { m_launcher->setProcessStarter(std::move(starter)); }
+    void setMessageSink(MessageSink sink) { m_launcher->setMessageSink(std::move(sink)); }
+    void showMessage(const QString &text) const { m_launcher->showMessage(text); }
+    QString cannotStartMessage(const QString &program) const
+    {
+        return m_launcher->cannotStartMessage(program);
+    }
 
 signals:
     void gameLocationChanged(const QString &location);
@@ -152,32 +151,16 @@ signals:
     void closeQueryWindowRequested();
 
 private:
-    enum class LaunchResult { Started, Refused, NotStarted };
-    LaunchResult join();
-    void ensureMod();
-    void saveGameSettingsBeforeLaunch();
-    void closeQueryWindow();
-
     std::unique_ptr<settings::Store> m_ownStore;
     settings::Store *m_store;
     QString m_dataDir;
-    platform::WineSettings m_wine;
-    QString m_gameLocation;
-    QString m_modName;
-    QString m_ip;
-    QString m_port;
-    QString m_pass;
-    QString m_refreshMinutes;
-    core::GameSettings m_settings;
+    core::LaunchFields *m_fields;
+    core::GameSetup *m_game;
+    core::GameLauncher *m_launcher;
+    query::AutoJoin *m_autoJoin;
+    Notify m_notify;
     QString m_menuOpen = QStringLiteral("0");
-    QString m_queryWindowFlag = QStringLiteral("0");
     bool m_hidingEnabled = false;
     IdleMachine m_idle;
-    EntryList *m_servers;
-    EntryList *m_feeds;
-    query::ServerInfo m_lastServerInfo;
-    ProcessStarter m_starter;
-    // Watches what the starter started for an early end with an error (Wine failing under the game).
-    platform::EarlyExitWatch *m_exitWatch = nullptr;
-    MessageSink m_messageSink;
+    core::DataFiles *m_files;
 };

@@ -1,7 +1,7 @@
 #include "dialogs/AddFeedWindow.h"
 
+#include "core/EntryList.h"
 #include "core/GameConfig.h"
-#include "core/KestrunState.h"
 #include "core/ListFile.h"
 #include "widgets/SidebarStyle.h"
 #include "widgets/WindowKit.h"
@@ -13,8 +13,8 @@
 using namespace Qt::Literals::StringLiterals;
 using widgets::WindowKit;
 
-AddFeedWindow::AddFeedWindow(KestrunState &state, WindowKit &kit, QWidget *parent)
-    : ToolWindow(parent, Qt::Window), m_state(state)
+AddFeedWindow::AddFeedWindow(EntryList &feeds, WindowKit &kit, QWidget *parent)
+    : ToolWindow(parent, Qt::Window), m_feeds(feeds)
 {
     setObjectName(u"addRSSFeed"_s);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -84,7 +84,7 @@ bool AddFeedWindow::addClicked()
         m_messageLabel->setAccessibleName(problem);
         return false;
     }
-    m_state.feeds().append(m_nameField->text(), m_addressField->text());
+    m_feeds.append(m_nameField->text(), m_addressField->text());
     close();
     return true;
 }

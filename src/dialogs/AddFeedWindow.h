@@ -2,7 +2,7 @@
 
 #include "widgets/ToolWindow.h"
 
-class KestrunState;
+class EntryList;
 class QLabel;
 class QLineEdit;
 class XPButton;
@@ -17,14 +17,15 @@ class AddFeedWindow final : public widgets::ToolWindow
 {
     Q_OBJECT
 public:
-    AddFeedWindow(KestrunState &state, widgets::WindowKit &kit, QWidget *parent = nullptr);
+    // The feed goes into `feeds`.
+    AddFeedWindow(EntryList &feeds, widgets::WindowKit &kit, QWidget *parent = nullptr);
 
     // Appends the feed and closes; a name the list file cannot hold is refused with the reason shown in
     // the window (false).
     bool addClicked();
 
 private:
-    KestrunState &m_state;
+    EntryList &m_feeds;
     QLineEdit *m_nameField;
     QLineEdit *m_addressField;
     QLabel *m_messageLabel;

@@ -1,7 +1,8 @@
 #include "dialogs/AddServerWindow.h"
 
+#include "core/EntryList.h"
 #include "core/GameConfig.h"
-#include "core/KestrunState.h"
+#include "core/LaunchFields.h"
 #include "core/ListFile.h"
 #include "widgets/SidebarStyle.h"
 #include "widgets/XPButton.h"
@@ -11,8 +12,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-AddServerWindow::AddServerWindow(KestrunState &state, QWidget *parent)
-    : ToolWindow(parent, Qt::Window), m_state(state)
+AddServerWindow::AddServerWindow(const core::LaunchFields &fields, EntryList &servers, QWidget *parent)
+    : ToolWindow(parent, Qt::Window), m_servers(servers)
 {
     setObjectName(u"addServer"_s);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -35,8 +36,8 @@ AddServerWindow::AddServerWindow(KestrunState &state, QWidget *parent)
         return field;
     };
     m_nameField = row(u"Label1"_s, u"Name:"_s, u"yeniisim"_s, u"New Server"_s, 120);
-    m_ipField = row(u"Label2"_s, u"IP:"_s, u"yeniip"_s, state.ip(), 420);
-    m_portField = row(u"Label3"_s, u"Port:"_s, u"yeniport"_s, state.port(), 720);
+    m_ipField = row(u"Label2"_s, u"IP:"_s, u"yeniip"_s, fields.ip(), 420);
+    m_portField = row(u"Label3"_s, u"Port:"_s, u"yeniport"_s, fields.port(), 720);
 
     m_messageLabel = makeLabel(u"message"_s, QString());
     placeTwips(m_messageLabel, 120, 1020, 3090, 255);
@@ -65,7 +66,7 @@ bool AddServerWindow::addClicked()
         m_messageLabel->setAccessibleName(problem);
         return false;
     }
-    m_state.servers().append(name, ip + u':' + port);
+    m_servers.append(name, ip + u':' + port);
     close();
     return true;
 }

@@ -2,7 +2,10 @@
 
 #include "widgets/ToolWindow.h"
 
-class KestrunState;
+class EntryList;
+namespace core {
+class LaunchFields;
+}
 class QLabel;
 class QLineEdit;
 class XPButton;
@@ -15,14 +18,15 @@ class AddServerWindow final : public widgets::ToolWindow
     Q_OBJECT
 public:
     // Unlike the add-feed window it watches no activity, so it needs no window kit.
-    explicit AddServerWindow(KestrunState &state, QWidget *parent = nullptr);
+    // The IP and port start as the launch fields hold them; the server goes into `servers`.
+    AddServerWindow(const core::LaunchFields &fields, EntryList &servers, QWidget *parent = nullptr);
 
     // Appends the entry and closes; an entry the list file cannot hold or the game cannot join is
     // refused with the reason shown in the window (false).
     bool addClicked();
 
 private:
-    KestrunState &m_state;
+    EntryList &m_servers;
     QLineEdit *m_nameField;
     QLineEdit *m_ipField;
     QLineEdit *m_portField;

@@ -31,8 +31,10 @@ LaunchSection::LaunchSection(QWidget *sidebar, KestrunState &state, WindowKit &k
     mirrorField(port, state, &KestrunState::setPort, &KestrunState::portChanged);
     mirrorField(pass, state, &KestrunState::setPass, &KestrunState::passChanged);
 
-    connect(serverInfo, &XPButton::Click, this,
-            [&state, &kit, sidebar] { query::ServerInfoWindow::openFromMainWindow(state, kit, sidebar); });
+    connect(serverInfo, &XPButton::Click, this, [&state, &kit, sidebar] {
+        query::ServerInfoWindow::openFromMainWindow(state.launchFields(), state.launcher(), state.autoJoin(),
+                                                    kit, sidebar);
+    });
     // Every server information window, however it opened, tells the Server Info button what to read.
     connect(&kit, &WindowKit::opened, serverInfo, [serverInfo](QWidget *window) {
         if (auto *info = qobject_cast<query::ServerInfoWindow *>(window))

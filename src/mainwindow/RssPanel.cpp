@@ -203,7 +203,7 @@ void RssPanel::stretch(int extraHeight)
 
 void RssPanel::openAddFeed()
 {
-    m_kit.showOrRaise<AddFeedWindow>([this] { return new AddFeedWindow(m_state, m_kit); });
+    m_kit.showOrRaise<AddFeedWindow>([this] { return new AddFeedWindow(m_state.feeds(), m_kit); });
 }
 
 void RssPanel::deletePickedFeed()

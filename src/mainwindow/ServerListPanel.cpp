@@ -6,7 +6,6 @@
 #include "dialogs/AddServerWindow.h"
 #include "mainwindow/ListControls.h"
 #include "morphlistbox/MorphListBox.h"
-#include "query/DesktopNotifier.h"
 #include "query/ServerHistory.h"
 #include "query/ServerInfoWindow.h"
 #include "widgets/WindowKit.h"
@@ -15,6 +14,7 @@
 #include <QFile>
 #include <QHelpEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 #include <QToolTip>
 
@@ -101,13 +101,12 @@ void ServerListPanel::setUpStatusMarks()
         if (m_friends.isEmpty())
             return;
         for (const core::FriendNotice &notice : m_friendWatch.sweepDone(seen))
-            query::DesktopNotifier::shared().notify(notice.summary, notice.body);
+            m_state.notify(notice.summary, notice.body);
     });
     connect(m_history, &query::ServerHistory::problem, this,
             [this](const QString &message) { m_state.showMessage(message); });
 
-    m_favouritesAutoJoin = new query::FavouritesAutoJoin(this);
-    connect(m_favouritesAutoJoin, &query::FavouritesAutoJoin::joinDue, this, &ServerListPanel::joinFavourite);
+    m_favouritesAutoJoin = &m_state.autoJoin();
     // What the waiting learns about a server shows in its mark as well.
     connect(m_favouritesAutoJoin->sweep(), &query::ServerStatusSweep::statusKnown, this,
             &ServerListPanel::showStatus);
@@ -305,7 +304,8 @@ void ServerListPanel::pickServer()
     m_state.setIp(ip);
     m_state.setPort(port);
     if (m_state.queryWindowFlag() == u"1"_s)
-        query::ServerInfoWindow::reopen(m_state, m_kit, m_host->window());
+        query::ServerInfoWindow::reopen(m_state.launchFields(), m_state.launcher(), m_state.autoJoin(), m_kit,
+                                        m_host->window());
 }
 
 void ServerListPanel::deletePickedServer()
@@ -316,7 +316,8 @@ void ServerListPanel::deletePickedServer()
 
 void ServerListPanel::openAddServer()
 {
-    m_kit.showOrRaise<AddServerWindow>([this] { return new AddServerWindow(m_state); });
+    m_kit.showOrRaise<AddServerWindow>(
+        [this] { return new AddServerWindow(m_state.launchFields(), m_state.servers()); });
 }
 
 void ServerListPanel::showListMenu(const QPoint &at)
@@ -324,7 +325,7 @@ void ServerListPanel::showListMenu(const QPoint &at)
     auto *menu = new QMenu(m_list);
     menu->setObjectName(u"serverListMenu"_s);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (m_favouritesAutoJoin->active()) {
+    if (m_favouritesAutoJoin->wait() == query::AutoJoin::Wait::Many) {
         menu->addAction(u"Stop Auto Join"_s, this, &ServerListPanel::stopFavouritesAutoJoin);
     } else {
         QAction *start = menu->addAction(u"Auto Join the first free server"_s, this,
@@ -339,25 +340,26 @@ void ServerListPanel::startFavouritesAutoJoin()
     QList<query::ServerStatusSweep::Target> targets;
     for (int row = 0; row < m_state.servers().count(); ++row)
         targets.append(targetOf(row));
-    m_favouritesAutoJoin->start(targets);
+    // The engine is the session's and may outlive this panel.
+    m_favouritesAutoJoin->startMany(
+        targets, [panel = QPointer<ServerListPanel>(this)](const query::AutoJoin::Target &target) {
+            return panel && panel->joinFavourite(target);
+        });
 }
 
 void ServerListPanel::stopFavouritesAutoJoin()
 {
-    m_favouritesAutoJoin->stop();
+    if (m_favouritesAutoJoin->wait() == query::AutoJoin::Wait::Many)
+        m_favouritesAutoJoin->stop();
 }
 
 // As the server information window's Auto Join does it: the address goes into the IP and port fields,
-// the query window closes, the game starts; the player hears of it wherever they are.
-void ServerListPanel::joinFavourite(const query::ServerStatusSweep::Target &target,
-                                    const query::ServerStatus &status)
+// the query window closes, the game starts.
+bool ServerListPanel::joinFavourite(const query::AutoJoin::Target &target)
 {
-    const QString address = target.host + u':' + target.gamePort;
-    query::DesktopNotifier::shared().announceAutoJoin(status.info.serverName, address, [this, &target] {
-        if (auto *window = m_kit.find<query::ServerInfoWindow>())
-            window->close();
-        m_state.setIp(target.host);
-        m_state.setPort(target.gamePort);
-        return m_state.joinSequence();
-    });
+    if (auto *window = m_kit.find<query::ServerInfoWindow>())
+        window->close();
+    m_state.setIp(target.host);
+    m_state.setPort(target.gamePort);
+    return m_state.joinSequence();
 }

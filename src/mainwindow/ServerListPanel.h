@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Friends.h"
-#include "query/FavouritesAutoJoin.h"
+#include "query/AutoJoin.h"
 #include "query/ServerStatusSweep.h"
 
 #include <QHash>
@@ -80,7 +80,7 @@ public slots:
     // joins it once, with the same notices as the server information window's Auto Join.
     void startFavouritesAutoJoin();
     void stopFavouritesAutoJoin();
-    query::FavouritesAutoJoin *favouritesAutoJoin() const { return m_favouritesAutoJoin; }
+    query::AutoJoin *favouritesAutoJoin() const { return m_favouritesAutoJoin; }
     // Reads friends.txt from the data folder again (the status marks start with it).
     void reloadFriends();
 
@@ -97,7 +97,7 @@ private:
     query::ServerStatusSweep::Target targetOf(int row) const;
     static QString statusKey(const query::ServerStatusSweep::Target &target);
     void showListMenu(const QPoint &at);
-    void joinFavourite(const query::ServerStatusSweep::Target &target, const query::ServerStatus &status);
+    bool joinFavourite(const query::AutoJoin::Target &target);
 
     QWidget *m_host;
     KestrunState &m_state;
@@ -108,7 +108,7 @@ private:
     QTimer *m_statusTimer;
     // Coalesces a burst of list changes (a whole list loaded, several deletes) into one sweep.
     QTimer *m_listChanged;
-    query::FavouritesAutoJoin *m_favouritesAutoJoin;
+    query::AutoJoin *m_favouritesAutoJoin;
     query::ServerHistory *m_history;
     // By the address text as the list stores it: rows move, servers keep their address.
     QHash<QString, query::ServerStatus> m_statuses;

@@ -56,8 +56,13 @@ constexpr int kSeparatorRight = 2775;
 
 SidebarWindow::SidebarWindow(const startup::StartupContext &context, settings::Store &settings,
                              QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint),
-      m_state(std::make_unique<KestrunState>(settings, context.paths.dataDir, context.wine))
+    : SidebarWindow(context, *new KestrunState(settings, context.paths.dataDir, context.wine), parent)
+{
+    m_ownState.reset(m_state);
+}
+
+SidebarWindow::SidebarWindow(const startup::StartupContext &context, KestrunState &state, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint), m_state(&state)
 {
     setObjectName(u"frmMain"_s);
     setWindowTitle(u"Kestrun"_s);
@@ -138,7 +143,7 @@ void SidebarWindow::buildSections()
 
 void SidebarWindow::connectState()
 {
-    connect(m_state.get(), &KestrunState::hidingEnabledChanged, m_idleTimer, [this](bool on) {
+    connect(m_state, &KestrunState::hidingEnabledChanged, m_idleTimer, [this](bool on) {
         if (on)
             m_idleTimer->start();
         else
@@ -183,10 +188,7 @@ void SidebarWindow::connectIdleTimers()
 void SidebarWindow::loadListFiles()
 {
     KestrunState &s = *m_state;
-    m_serverFile = std::make_unique<core::StoredListFile>(s.dataFile(u"servlist.txt"_s));
-    m_feedFile = std::make_unique<core::StoredListFile>(s.dataFile(u"rsslist.txt"_s));
-    m_serverFile->load(s.servers());
-    m_feedFile->load(s.feeds());
+    s.files().loadLists();
     m_deleteUndo = new DeleteUndo(this, s.servers(), s.feeds());
     // Each change of a list is saved at once.
     for (EntryList *list : {&s.servers(), &s.feeds()}) {
@@ -208,8 +210,8 @@ void SidebarWindow::buildServerList()
 void SidebarWindow::setUpNotes()
 {
     QPlainTextEdit *editor = m_news->notesEdit();
-    m_notes = new DeferredNotes(editor, m_state->dataFile(u"notes.txt"_s), this);
-    connect(m_notes, &DeferredNotes::loaded, this, [this] { m_savedNotes = notesText(); });
+    m_notes = new DeferredNotes(editor, m_state->files().notesPath(), this);
+    connect(m_notes, &DeferredNotes::loaded, this, [this] { m_state->files().notesLoaded(notesText()); });
     connect(editor, &QPlainTextEdit::textChanged, m_notesSaveTimer, qOverload<>(&QTimer::start));
     connect(m_notesSaveTimer, &QTimer::timeout, this, [this] { saveChangedFiles(false); });
 }
@@ -353,27 +355,13 @@ void SidebarWindow::endSessionQuietly()
 
 bool SidebarWindow::saveChangedFiles(bool tellPlayer)
 {
-    QStringList failed;
-    if (!m_serverFile->saveIfChanged(m_state->servers()))
-        failed << m_serverFile->path();
-    if (!m_feedFile->saveIfChanged(m_state->feeds()))
-        failed << m_feedFile->path();
     m_notesSaveTimer->stop();
-    const QString notes = m_notes->isLoaded() ? notesText() : m_savedNotes;
-    if (notes != m_savedNotes) {
-        const QString path = m_state->dataFile(u"notes.txt"_s);
-        if (mainwindow::saveNotes(path, notes))
-            m_savedNotes = notes;
-        else
-            failed << path;
-    }
-    QStringList written{m_serverFile->path(), m_feedFile->path(), m_state->dataFile(u"notes.txt"_s)};
-    for (const QString &path : std::as_const(failed))
-        written.removeAll(path);
-    m_saveNotice->report(written, failed);
-    if (failed.isEmpty())
+    const core::DataFiles::SaveReport report =
+        m_state->files().saveChanged(m_notes->isLoaded() ? std::optional(notesText()) : std::nullopt);
+    m_saveNotice->report(report.written, report.failed);
+    if (report.ok())
         return true;
-    const QString message = u"Cannot write "_s + failed.join(u", "_s);
+    const QString message = report.message();
     // The data files hold the player's own entries: a lost write is worth a message, at Exit in a box.
     // Saves at typing pauses tell through the notice, once per file; at the end of a session nobody
     // is there to answer a box, and it would keep the program from ending.

@@ -46,7 +46,9 @@ public:
     // A sidebar that is never painted (covered at start) starts its status marks this long after loading.
     static constexpr int kStatusMarksLatestStartMs = 3000;
 
-    // `settings` owns khub.txt for the session; it outlives the window.
+    // Shows `state`, which the session owns and which outlives the window.
+    SidebarWindow(const startup::StartupContext &context, KestrunState &state, QWidget *parent = nullptr);
+    // The same over a state of its own; `settings` owns khub.txt for the session and outlives the window.
     SidebarWindow(const startup::StartupContext &context, settings::Store &settings,
                   QWidget *parent = nullptr);
     ~SidebarWindow() override;
@@ -118,7 +120,8 @@ private:
     // True while the pointer is over the sidebar or any other shown window of the program.
     bool pointerOverOwnWindow() const;
 
-    std::unique_ptr<KestrunState> m_state;
+    std::unique_ptr<KestrunState> m_ownState;
+    KestrunState *m_state;
     widgets::WindowKit *m_kit = nullptr;
     SidebarDock *m_dock = nullptr;
     Menu *m_menu = nullptr;
@@ -134,10 +137,6 @@ private:
     QTimer *m_slideAwayTimer = nullptr;
     QTimer *m_slideBackTimer = nullptr;
     QTimer *m_notesSaveTimer = nullptr;
-
-    std::unique_ptr<core::StoredListFile> m_serverFile;
-    std::unique_ptr<core::StoredListFile> m_feedFile;
-    QString m_savedNotes; // the notes as notes.txt holds them
 
     bool m_unloaded = false;
     bool m_sessionEnding = false;

@@ -2,7 +2,6 @@
 
 #include "query/AseProbe.h"
 
-#include <QTimer>
 #include <QUdpSocket>
 
 using namespace Qt::StringLiterals;
@@ -10,15 +9,12 @@ using namespace Qt::StringLiterals;
 namespace query {
 
 AseClient::AseClient(ServerInfo &record, QObject *parent)
-    : QObject(parent), m_record(record), m_probe(new AseProbe(this)), m_pollTimer(new QTimer(this))
+    : QObject(parent), m_record(record), m_probe(new AseProbe(this))
 {
     // The names the window's controls had: tests and tools find them by these.
     m_probe->socket()->setObjectName(u"Winsock1"_s);
-    m_pollTimer->setObjectName(u"Timer1"_s);
-    m_pollTimer->setInterval(kPollMs);
     connect(m_probe, &AseProbe::answered, this, &AseClient::readReply);
     connect(m_probe, &AseProbe::timedOut, this, &AseClient::noResponse);
-    connect(m_pollTimer, &QTimer::timeout, this, &AseClient::pollDue);
 }
 
 AseClient::~AseClient() = default;
@@ -30,7 +26,6 @@ void AseClient::query(const QString &host, const QString &gamePortText)
 
 void AseClient::stop()
 {
-    m_pollTimer->stop();
     m_probe->stop();
 }
 
@@ -59,21 +54,6 @@ void AseClient::readReply(const QByteArray &datagram, qint64 roundTripUs)
     m_lastPlayers = std::move(details.players);
     m_lastRoundTripUs = roundTripUs;
     emit replyReceived(m_record);
-    // Joined on the reply that shows the slot, not a poll later when it may be gone again.
-    if (m_pollTimer->isActive() && hasFreeSlot(m_record)) {
-        m_pollTimer->stop();
-        emit joinDue();
-    }
-}
-
-void AseClient::startAutoJoin()
-{
-    m_pollTimer->start();
-}
-
-bool AseClient::autoJoinActive() const
-{
-    return m_pollTimer->isActive();
 }
 
 } // namespace query

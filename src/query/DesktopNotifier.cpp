@@ -14,12 +14,6 @@ namespace {
 const QString kService = u"org.freedesktop.Notifications"_s;
 const QString kPath = u"/org/freedesktop/Notifications"_s;
 
-QPointer<DesktopNotifier> &sharedSlot()
-{
-    static QPointer<DesktopNotifier> notifier;
-    return notifier;
-}
-
 // How long a notification stays, in milliseconds: long enough to be read on coming back to the desk.
 constexpr int kExpireMs = 15000;
 
@@ -28,19 +22,6 @@ constexpr int kExpireMs = 15000;
 DesktopNotifier::DesktopNotifier(const QDBusConnection &bus, QObject *parent) : QObject(parent), m_bus(bus) {}
 
 DesktopNotifier::~DesktopNotifier() = default;
-
-DesktopNotifier &DesktopNotifier::shared()
-{
-    QPointer<DesktopNotifier> &slot = sharedSlot();
-    if (!slot)
-        slot = new DesktopNotifier(QDBusConnection::sessionBus(), qApp);
-    return *slot;
-}
-
-void DesktopNotifier::setShared(DesktopNotifier *notifier)
-{
-    sharedSlot() = notifier;
-}
 
 DesktopNotifier::Channel DesktopNotifier::channel() const
 {
@@ -75,15 +56,6 @@ void DesktopNotifier::notify(const QString &title, const QString &body)
     case Channel::None:
         return;
     }
-}
-
-void DesktopNotifier::announceAutoJoin(const QString &server, const QString &address,
-                                       const std::function<bool()> &join)
-{
-    notify(u"Joining %1"_s.arg(server), u"Auto Join found a free slot on %1."_s.arg(address));
-    if (!join())
-        notify(u"Cannot start Varnok for %1"_s.arg(server),
-               u"Auto Join found a free slot on %1, but the game did not start."_s.arg(address));
 }
 
 } // namespace query

@@ -1,11 +1,12 @@
 #include "query/ServerInfoWindow.h"
 
-#include "core/KestrunState.h"
+#include "core/GameLauncher.h"
+#include "core/LaunchFields.h"
 #include "morphlistbox/MorphListBox.h"
 #include "morphlistbox/PropertyBag.h"
 #include "platform/Screen.h"
 #include "query/AseClient.h"
-#include "query/DesktopNotifier.h"
+#include "query/AutoJoin.h"
 #include "widgets/SidebarStyle.h"
 #include "widgets/WindowKit.h"
 #include "widgets/XPButton.h"
@@ -56,42 +57,47 @@ void place(QWidget *widget, const Place &p)
 
 } // namespace
 
-ServerInfoWindow *ServerInfoWindow::openFromMainWindow(KestrunState &state, widgets::WindowKit &kit,
-                                                       QWidget *mainWindow)
+ServerInfoWindow *ServerInfoWindow::openFromMainWindow(core::LaunchFields &fields,
+                                                       core::GameLauncher &launcher, AutoJoin &autoJoin,
+                                                       widgets::WindowKit &kit, QWidget *mainWindow)
 {
-    if (state.ip().isEmpty() || state.port().isEmpty()) {
-        state.showMessage(u"Enter an IP and Port"_s);
+    if (fields.ip().isEmpty() || fields.port().isEmpty()) {
+        launcher.showMessage(u"Enter an IP and Port"_s);
         return nullptr;
     }
-    if (state.queryWindowFlag() != u"0"_s)
+    if (launcher.queryWindowFlag() != u"0"_s)
         return nullptr;
-    return openBeside(state, kit, mainWindow, true);
+    return openBeside(fields, launcher, autoJoin, kit, mainWindow, true);
 }
 
-ServerInfoWindow *ServerInfoWindow::reopen(KestrunState &state, widgets::WindowKit &kit, QWidget *mainWindow)
+ServerInfoWindow *ServerInfoWindow::reopen(core::LaunchFields &fields, core::GameLauncher &launcher,
+                                           AutoJoin &autoJoin, widgets::WindowKit &kit, QWidget *mainWindow)
 {
     if (ServerInfoWindow *old = kit.find<ServerInfoWindow>())
         old->close();
-    return openBeside(state, kit, mainWindow, false);
+    return openBeside(fields, launcher, autoJoin, kit, mainWindow, false);
 }
 
-ServerInfoWindow *ServerInfoWindow::openBeside(KestrunState &state, widgets::WindowKit &kit,
+ServerInfoWindow *ServerInfoWindow::openBeside(core::LaunchFields &fields, core::GameLauncher &launcher,
+                                               AutoJoin &autoJoin, widgets::WindowKit &kit,
                                                QWidget *mainWindow, bool announceLoading)
 {
     // Shown without being raised or activated, as it always opened: the player stays where they were.
-    auto *window = new ServerInfoWindow(state, kit);
+    auto *window = new ServerInfoWindow(fields, launcher, autoJoin, kit);
     kit.adopt(window);
     window->placeBeside(mainWindow ? mainWindow->x() : 0);
     window->show();
     if (announceLoading)
         emit window->queryButtonCaptionChanged(u"Loading.."_s);
     window->queryCycle();
-    state.setQueryWindowFlag(u"1"_s);
+    launcher.setQueryWindowFlag(u"1"_s);
     return window;
 }
 
-ServerInfoWindow::ServerInfoWindow(KestrunState &state, widgets::WindowKit &kit, QWidget *parent)
-    : ToolWindow(parent), m_state(&state), m_client(new AseClient(state.lastServerInfo(), this))
+ServerInfoWindow::ServerInfoWindow(core::LaunchFields &fields, core::GameLauncher &launcher,
+                                   AutoJoin &autoJoin, widgets::WindowKit &kit, QWidget *parent)
+    : ToolWindow(parent), m_fields(&fields), m_launcher(&launcher), m_autoJoin(&autoJoin),
+      m_client(new AseClient(fields.lastServerInfo(), this))
 {
     setObjectName(u"QueryServer"_s);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -150,17 +156,27 @@ ServerInfoWindow::ServerInfoWindow(KestrunState &state, widgets::WindowKit &kit,
     m_playerList->hide();
 
     connect(m_client, &AseClient::replyReceived, this, &ServerInfoWindow::showReply);
+    // After the reply is shown: joined on the reply that shows the slot.
+    connect(m_client, &AseClient::replyReceived, this, [this](const ServerInfo &info) {
+        if (autoJoinArmed())
+            m_autoJoin->offer({m_askedHost, m_askedPort}, info);
+    });
     connect(m_client, &AseClient::noResponse, this, &ServerInfoWindow::showNoResponse);
     connect(m_playersButton, &XPButton::Click, this, &ServerInfoWindow::togglePlayers);
-    connect(m_client, &AseClient::pollDue, this, &ServerInfoWindow::queryCycle);
-    connect(m_client, &AseClient::joinDue, this, &ServerInfoWindow::autoJoin);
+    // Only while this window's wait runs: a wait on the favourites asks by itself.
+    connect(&autoJoin, &AutoJoin::pollDue, this, [this] {
+        if (autoJoinArmed())
+            queryCycle();
+    });
+    connect(&autoJoin, &AutoJoin::stopped, this, &ServerInfoWindow::autoJoinEnded);
     connect(m_refreshButton, &XPButton::Click, this, &ServerInfoWindow::queryCycle);
     connect(m_joinButton, &XPButton::Click, this, &ServerInfoWindow::join);
     connect(m_autoJoinButton, &XPButton::Click, this, &ServerInfoWindow::startAutoJoin);
     connect(m_autoJoinHelpButton, &XPButton::Click, this, &ServerInfoWindow::showAutoJoinHelp);
-    connect(&state, &KestrunState::closeQueryWindowRequested, this, &QWidget::close);
-    // The state outliving every window is the main window's job; if it goes first, so does this window.
-    connect(&state, &QObject::destroyed, this, &QWidget::close);
+    connect(&launcher, &core::GameLauncher::closeQueryWindowRequested, this, &QWidget::close);
+    // The services outliving every window is the session's job; if they go first, so does this window.
+    connect(&launcher, &QObject::destroyed, this, &QWidget::close);
+    connect(&fields, &QObject::destroyed, this, &QWidget::close);
 
     for (QWidget *w : std::initializer_list<QWidget *>{
              this, m_serverNameLabel, m_addressLabel, m_gameModeLabel, m_mapLabel, m_playersLabel,
@@ -182,11 +198,13 @@ void ServerInfoWindow::placeBeside(int mainWindowLeft)
 void ServerInfoWindow::queryCycle()
 {
     m_serverNameLabel->setText(u"Please Wait..."_s);
-    if (!m_state)
+    if (!m_fields)
         return;
-    const QString ip = m_state->ip();
-    const QString port = m_state->port();
+    const QString ip = m_fields->ip();
+    const QString port = m_fields->port();
     m_addressLabel->setText(ip + u':' + port);
+    m_askedHost = ip;
+    m_askedPort = port;
     m_client->query(ip, port);
     emit queryButtonCaptionChanged(u"Server Info"_s);
 }
@@ -224,14 +242,14 @@ void ServerInfoWindow::showNoResponse()
     m_pingLabel->clear();
     m_playerList->Clear();
     m_playersButton->setEnabled(false);
-    if (!m_client->autoJoinActive())
+    if (!autoJoinArmed())
         setAutoJoinOffered(false);
 }
 
 void ServerInfoWindow::setAutoJoinOffered(bool offered)
 {
     // Once armed, the button stays in sight (disabled) until the join: it is the only sign it is armed.
-    if (!offered && m_client->autoJoinActive())
+    if (!offered && autoJoinArmed())
         return;
     m_autoJoinButton->setVisible(offered);
     m_autoJoinHelpButton->setVisible(offered);
@@ -268,29 +286,40 @@ void ServerInfoWindow::togglePlayers()
 
 void ServerInfoWindow::join()
 {
-    const QPointer<KestrunState> state = m_state;
+    const QPointer<core::GameLauncher> launcher = m_launcher;
     close();
-    if (state)
-        state->joinSequence();
+    if (launcher)
+        launcher->joinSequence();
 }
 
-// The player armed Auto Join and usually left the desk or went to another window: tell them which
-// server is being joined, and if the game does not start, that too.
-void ServerInfoWindow::autoJoin()
-{
-    const QPointer<KestrunState> state = m_state;
-    const QString server = m_client->lastReply().serverName;
-    const QString address = m_addressLabel->text();
-    DesktopNotifier::shared().announceAutoJoin(server, address, [this, state] {
-        close();
-        return state && state->joinSequence();
-    });
-}
-
+// The player armed Auto Join and usually left the desk or went to another window: the engine tells
+// them which server is being joined, and if the game does not start, that too.
 void ServerInfoWindow::startAutoJoin()
 {
-    m_client->startAutoJoin();
+    if (!m_autoJoin)
+        return;
+    const QPointer<ServerInfoWindow> window = this;
+    const QPointer<core::GameLauncher> launcher = m_launcher;
+    m_autoJoin->startOne({m_askedHost, m_askedPort}, [window, launcher](const AutoJoin::Target &) {
+        if (window)
+            window->close();
+        return launcher && launcher->joinSequence();
+    });
+    m_autoJoinArmed = true;
     m_autoJoinButton->setEnabled(false);
+}
+
+bool ServerInfoWindow::autoJoinArmed() const
+{
+    return m_autoJoinArmed && m_autoJoin && m_autoJoin->wait() == AutoJoin::Wait::One;
+}
+
+// Another wait took this one's place (the favourites): the button may arm it again.
+void ServerInfoWindow::autoJoinEnded()
+{
+    if (!std::exchange(m_autoJoinArmed, false))
+        return;
+    m_autoJoinButton->setEnabled(true);
 }
 
 void ServerInfoWindow::showAutoJoinHelp()
@@ -309,8 +338,11 @@ void ServerInfoWindow::showAutoJoinHelp()
 void ServerInfoWindow::closeEvent(QCloseEvent *event)
 {
     m_client->stop();
-    if (m_state)
-        m_state->setQueryWindowFlag(u"0"_s);
+    if (autoJoinArmed())
+        m_autoJoin->stop();
+    m_autoJoinArmed = false;
+    if (m_launcher)
+        m_launcher->setQueryWindowFlag(u"0"_s);
     ToolWindow::closeEvent(event);
 }
 

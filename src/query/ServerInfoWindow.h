@@ -4,11 +4,14 @@
 
 #include <QPointer>
 
-class KestrunState;
 class QLabel;
 class QTimer;
 class XPButton;
 
+namespace core {
+class GameLauncher;
+class LaunchFields;
+} // namespace core
 namespace widgets {
 class WindowKit;
 }
@@ -19,6 +22,7 @@ class MorphListBox;
 namespace query {
 
 class AseClient;
+class AutoJoin;
 struct ServerInfo;
 
 // The server information window: a view over an AseClient that asks the server in the main window's
@@ -33,14 +37,17 @@ public:
     // opens the window when the query window flag is "0" ("Loading.." on the button meanwhile) and
     // places it left of `mainWindow`. A click while it is open does nothing. Returns the window
     // opened, or nullptr.
-    static ServerInfoWindow *openFromMainWindow(KestrunState &state, widgets::WindowKit &kit,
+    static ServerInfoWindow *openFromMainWindow(core::LaunchFields &fields, core::GameLauncher &launcher,
+                                                AutoJoin &autoJoin, widgets::WindowKit &kit,
                                                 QWidget *mainWindow);
     // Closes the open window if any and opens a fresh one at the same place for the current address
     // (picking another server while the window is open). Sets the flag to "1".
-    static ServerInfoWindow *reopen(KestrunState &state, widgets::WindowKit &kit, QWidget *mainWindow);
+    static ServerInfoWindow *reopen(core::LaunchFields &fields, core::GameLauncher &launcher,
+                                    AutoJoin &autoJoin, widgets::WindowKit &kit, QWidget *mainWindow);
 
     // Builds the window; the first request goes out with queryCycle().
-    ServerInfoWindow(KestrunState &state, widgets::WindowKit &kit, QWidget *parent = nullptr);
+    ServerInfoWindow(core::LaunchFields &fields, core::GameLauncher &launcher, AutoJoin &autoJoin,
+                     widgets::WindowKit &kit, QWidget *parent = nullptr);
     ~ServerInfoWindow() override;
 
     // Places the window 3000 twips left of `mainWindowLeft` (pixels) and 1000 twips below the top of
@@ -65,17 +72,25 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    static ServerInfoWindow *openBeside(KestrunState &state, widgets::WindowKit &kit, QWidget *mainWindow,
+    static ServerInfoWindow *openBeside(core::LaunchFields &fields, core::GameLauncher &launcher,
+                                        AutoJoin &autoJoin, widgets::WindowKit &kit, QWidget *mainWindow,
                                         bool announceLoading);
     void showReply(const ServerInfo &info);
     void showNoResponse();
     void showPlayers();
     void setAutoJoinOffered(bool offered);
     void showAutoJoinHelp();
-    void autoJoin();
+    void autoJoinEnded();
+    bool autoJoinArmed() const;
 
-    QPointer<KestrunState> m_state;
+    QPointer<core::LaunchFields> m_fields;
+    QPointer<core::GameLauncher> m_launcher;
+    QPointer<AutoJoin> m_autoJoin;
     AseClient *m_client;
+    // The address the last request went to, and whether this window's auto join wait runs.
+    QString m_askedHost;
+    QString m_askedPort;
+    bool m_autoJoinArmed = false;
 
     QLabel *m_serverNameLabel;
     QLabel *m_addressLabel;

@@ -1,6 +1,7 @@
 #include "tools/DemoPlayer.h"
 
-#include "core/KestrunState.h"
+#include "core/GameLauncher.h"
+#include "core/GameSetup.h"
 #include "platform/WinePaths.h"
 #include "tools/DemoList.h"
 #include "tools/GamePaths.h"
@@ -27,15 +28,16 @@ const QString kPleaseWait = u"Please Wait..."_s;
 
 } // namespace
 
-DemoPlayer::DemoPlayer(KestrunState &state, widgets::WindowKit &kit, QWidget *parent)
-    : ToolWindow(parent), m_state(state)
+DemoPlayer::DemoPlayer(core::GameSetup &game, core::GameLauncher &launcher, widgets::WindowKit &kit,
+                       QWidget *parent)
+    : ToolWindow(parent), m_game(game), m_launcher(launcher)
 {
     setObjectName(u"demoplayer"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     widgets::style::applyToolFields(this);
     setDraggable(true);
     // The window talks to the state on every click; it cannot outlive it.
-    connect(&m_state, &QObject::destroyed, this, &QWidget::close);
+    connect(&m_launcher, &QObject::destroyed, this, &QWidget::close);
     setWindowTitle(u"Demo Player"_s);
     resizeTwips(kWidth, kHeight);
     setFrame(Frame::Inset, widgets::style::toolFrameLine());
@@ -145,13 +147,13 @@ void DemoPlayer::fillList()
     m_fileList->clear();
     m_demoList->clear();
 
-    const QString windowsFolder = demosFolder(m_state.gameLocation());
+    const QString windowsFolder = demosFolder(m_game.gameLocation());
     if (windowsFolder.isEmpty()) {
         m_folder.clear();
         showWarning(u"The game location does not end in Varnok.exe, so there is no Demos folder."_s);
         return;
     }
-    m_folder = platform::nativePathFromWindows(windowsFolder, m_state.wine());
+    m_folder = platform::nativePathFromWindows(windowsFolder, m_game.wine());
     const std::optional<QStringList> files = listDemoFiles(m_folder);
     if (!files) {
         showWarning(u"No Demos folder beside the game yet."_s);
@@ -176,7 +178,7 @@ void DemoPlayer::playClicked()
         return;
     }
     if (const QString problem = demoFieldsProblem(name, m_speedField->text()); !problem.isEmpty()) {
-        m_state.showMessage(problem);
+        m_launcher.showMessage(problem);
         return;
     }
 
@@ -184,10 +186,10 @@ void DemoPlayer::playClicked()
     m_warningTimer.start();
     const QString arguments =
         demoArguments(name, m_freeCamBox->isChecked(), m_speedField->text(), m_noTextsBox->isChecked());
-    if (!m_state.startGame(arguments)) {
+    if (!m_launcher.startGame(arguments)) {
         m_warningTimer.stop();
         m_warning->hide();
-        m_state.showMessage(m_state.cannotStartMessage(m_state.gameLocation()));
+        m_launcher.showMessage(m_launcher.cannotStartMessage(m_game.gameLocation()));
     }
 }
 

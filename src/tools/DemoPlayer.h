@@ -4,7 +4,10 @@
 
 #include <QTimer>
 
-class KestrunState;
+namespace core {
+class GameLauncher;
+class GameSetup;
+} // namespace core
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
@@ -24,7 +27,8 @@ class DemoPlayer final : public widgets::ToolWindow
 public:
     static constexpr int kNoticeMs = 3000;
 
-    DemoPlayer(KestrunState &state, widgets::WindowKit &kit, QWidget *parent = nullptr);
+    DemoPlayer(core::GameSetup &game, core::GameLauncher &launcher, widgets::WindowKit &kit,
+               QWidget *parent = nullptr);
 
     QString demoFolder() const { return m_folder; } // native path; empty when refused
 
@@ -38,7 +42,8 @@ private:
     void hideWarning();
     void showWarning(const QString &text);
 
-    KestrunState &m_state;
+    core::GameSetup &m_game;
+    core::GameLauncher &m_launcher;
     QString m_folder;
     QListWidget *m_fileList = nullptr;
     QListWidget *m_demoList = nullptr;

@@ -1,6 +1,6 @@
 #include "tools/TauntEditor.h"
 
-#include "core/KestrunState.h"
+#include "core/GameSetup.h"
 #include "platform/AtomicFile.h"
 #include "platform/WinePaths.h"
 #include "tools/GamePaths.h"
@@ -33,8 +33,8 @@ constexpr int kColumnLeft[2] = {180, 4140};
 
 } // namespace
 
-TauntEditor::TauntEditor(KestrunState &state, WindowKit &kit, QWidget *parent, platform::FileSaver save)
-    : ToolWindow(parent), m_state(state), m_save(std::move(save))
+TauntEditor::TauntEditor(core::GameSetup &game, WindowKit &kit, QWidget *parent, platform::FileSaver save)
+    : ToolWindow(parent), m_game(game), m_save(std::move(save))
 {
     if (!m_save)
         m_save = [](const QString &path, const QByteArray &bytes, QString *error) {
@@ -45,7 +45,7 @@ TauntEditor::TauntEditor(KestrunState &state, WindowKit &kit, QWidget *parent, p
     widgets::style::applyToolFields(this);
     setDraggable(true);
     // The window talks to the state on every click; it cannot outlive it.
-    connect(&m_state, &QObject::destroyed, this, &QWidget::close);
+    connect(&m_game, &QObject::destroyed, this, &QWidget::close);
     setWindowTitle(u"Taunt Editor"_s);
     resizeTwips(kWidth, kHeight);
     setFrame(Frame::Inset, widgets::style::toolFrameLine());
@@ -98,7 +98,7 @@ TauntEditor::TauntEditor(KestrunState &state, WindowKit &kit, QWidget *parent, p
 
 void TauntEditor::load()
 {
-    const QString windowsPath = tauntsPath(m_state.gameLocation());
+    const QString windowsPath = tauntsPath(m_game.gameLocation());
     if (windowsPath.isEmpty()) {
         // Without Varnok.exe in the location there is no game folder to speak of: touch nothing.
         m_saveButton->setEnabled(false);
@@ -106,7 +106,7 @@ void TauntEditor::load()
                   "Set the game location first."_s);
         return;
     }
-    m_path = platform::nativePathFromWindows(windowsPath, m_state.wine());
+    m_path = platform::nativePathFromWindows(windowsPath, m_game.wine());
 
     QFile file(m_path);
     if (!file.exists()) {

@@ -9,7 +9,9 @@
 
 #include <array>
 
-class KestrunState;
+namespace core {
+class GameSetup;
+}
 class QLineEdit;
 
 namespace widgets {
@@ -29,7 +31,7 @@ public:
     static constexpr int kNoticeMs = 3000; // how long "Saved." stays
 
     // `save` writes taunts.txt; writeFileAtomically when not given.
-    TauntEditor(KestrunState &state, widgets::WindowKit &kit, QWidget *parent = nullptr,
+    TauntEditor(core::GameSetup &game, widgets::WindowKit &kit, QWidget *parent = nullptr,
                 platform::FileSaver save = nullptr);
 
     QLineEdit *tauntField(int index) const { return m_tauntFields.at(static_cast<std::size_t>(index)); }
@@ -43,7 +45,7 @@ private:
     void load();
     void setNotice(const QString &text);
 
-    KestrunState &m_state;
+    core::GameSetup &m_game;
     platform::FileSaver m_save;
     QString m_path;
     TauntLines m_readLines;

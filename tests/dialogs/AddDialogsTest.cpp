@@ -40,11 +40,13 @@ protected:
     // The sidebar's Add buttons.
     AddServerWindow *showAddServer()
     {
-        return m_kit->showOrRaise<AddServerWindow>([this] { return new AddServerWindow(*m_state); });
+        return m_kit->showOrRaise<AddServerWindow>(
+            [this] { return new AddServerWindow(m_state->launchFields(), m_state->servers()); });
     }
     AddFeedWindow *showAddFeed()
     {
-        return m_kit->showOrRaise<AddFeedWindow>([this] { return new AddFeedWindow(*m_state, *m_kit); });
+        return m_kit->showOrRaise<AddFeedWindow>(
+            [this] { return new AddFeedWindow(m_state->feeds(), *m_kit); });
     }
 
     template <class T> static T *child(QWidget *w, const char *name)

@@ -45,14 +45,14 @@ protected:
     {
         return m_kit->showOrRaise<AddServerWindow>([this] {
             ++m_builds;
-            return new AddServerWindow(*m_state);
+            return new AddServerWindow(m_state->launchFields(), m_state->servers());
         });
     }
     AddFeedWindow *showAddFeed()
     {
         return m_kit->showOrRaise<AddFeedWindow>([this] {
             ++m_builds;
-            return new AddFeedWindow(*m_state, *m_kit);
+            return new AddFeedWindow(m_state->feeds(), *m_kit);
         });
     }
 

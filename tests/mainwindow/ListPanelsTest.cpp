@@ -210,7 +210,7 @@ TEST_F(ServerList, FavouritesAutoJoinJoinsTheFirstServerToFree)
     testsupport::FakeNotificationService service;
     ASSERT_TRUE(service.registerOn(bus.connect(u"service"_s)));
     query::DesktopNotifier notifier(bus.connect(u"kestrun"_s));
-    query::DesktopNotifier::setShared(&notifier);
+    m_state->setNotifier([&](const QString &title, const QString &body) { notifier.notify(title, body); });
 
     testsupport::LoopbackAseServer first, second, silent;
     first.state.players = 16;
@@ -227,9 +227,9 @@ TEST_F(ServerList, FavouritesAutoJoinJoinsTheFirstServerToFree)
     });
 
     ServerListPanel panel(m_host.get(), *m_state, *m_kit, m_servers);
-    query::FavouritesAutoJoin *autoJoin = panel.favouritesAutoJoin();
+    query::AutoJoin *autoJoin = panel.favouritesAutoJoin();
     autoJoin->sweep()->setReplyTimeoutMs(200);
-    auto *poll = autoJoin->findChild<QTimer *>(u"favouritesPoll"_s);
+    auto *poll = autoJoin->findChild<QTimer *>(u"Timer1"_s);
     ASSERT_TRUE(poll);
     EXPECT_EQ(poll->interval(), 5000);
     poll->setInterval(100); // the 5-second rhythm, sped up
@@ -255,7 +255,6 @@ TEST_F(ServerList, FavouritesAutoJoinJoinsTheFirstServerToFree)
     EXPECT_EQ(first.requests, asked);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !service.received.isEmpty(); }));
     EXPECT_EQ(service.received[0].summary, u"Joining Second"_s);
-    query::DesktopNotifier::setShared(nullptr);
 }
 
 // Friends on the favourites: a friend who joins a favourite shows in its tool tip and is told on the
@@ -267,7 +266,7 @@ TEST_F(ServerList, AFriendWhoAppearsIsToldOnce)
     testsupport::FakeNotificationService service;
     ASSERT_TRUE(service.registerOn(bus.connect(u"service"_s)));
     query::DesktopNotifier notifier(bus.connect(u"kestrun"_s));
-    query::DesktopNotifier::setShared(&notifier);
+    m_state->setNotifier([&](const QString &title, const QString &body) { notifier.notify(title, body); });
 
     QFile friends(m_dir.filePath(u"data/friends.txt"_s));
     ASSERT_TRUE(friends.open(QIODevice::WriteOnly));
@@ -295,7 +294,6 @@ TEST_F(ServerList, AFriendWhoAppearsIsToldOnce)
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 3; }, 10000));
     QTest::qWait(300);
     EXPECT_EQ(service.received.size(), 1) << "still there: nothing new to tell";
-    query::DesktopNotifier::setShared(nullptr);
 }
 
 struct PickCase
@@ -389,7 +387,8 @@ TEST_F(ServerList, PickingWhileTheQueryWindowIsOpenAsksTheNewServer)
     emit panel.list()->Click();
     EXPECT_EQ(m_kit->find<ServerInfoWindow>(), nullptr); // closed: nothing opens
 
-    ServerInfoWindow *first = ServerInfoWindow::openFromMainWindow(*m_state, *m_kit, m_host.get());
+    ServerInfoWindow *first = ServerInfoWindow::openFromMainWindow(
+        m_state->launchFields(), m_state->launcher(), m_state->autoJoin(), *m_kit, m_host.get());
     ASSERT_NE(first, nullptr);
     QPointer<ServerInfoWindow> firstGuard(first);
     ASSERT_EQ(m_state->queryWindowFlag(), u"1"_s);

@@ -140,58 +140,6 @@ TEST(AseClient, RepliesWithoutCountsReadAsServerClosed)
     }
 }
 
-TEST(AseClient, AutoJoinAsksEachTickAndDecidesOnceOnAFreeSlot)
-{
-    LoopbackServer server;
-    server.state.players = 16;
-    server.state.maxPlayers = 16;
-    ServerInfo record;
-    AseClient client(record);
-    QSignalSpy replies(&client, &AseClient::replyReceived);
-    QSignalSpy joins(&client, &AseClient::joinDue);
-    int polls = 0;
-    // What the window does on each tick: ask again.
-    QObject::connect(&client, &AseClient::pollDue, &client, [&] {
-        ++polls;
-        client.query(u"127.0.0.1"_s, server.gamePort());
-    });
-
-    client.query(u"127.0.0.1"_s, server.gamePort());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return replies.count() == 1; }));
-    auto *timer = client.findChild<QTimer *>(u"Timer1"_s);
-    ASSERT_NE(timer, nullptr);
-    EXPECT_EQ(timer->interval(), AseClient::kPollMs);
-    EXPECT_FALSE(client.autoJoinActive());
-    timer->setInterval(20); // the 5-second rhythm, sped up
-
-    // Full: every tick asks again and nothing is decided.
-    client.startAutoJoin();
-    EXPECT_TRUE(client.autoJoinActive());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return polls >= 3 && replies.count() >= 3; }));
-    EXPECT_EQ(joins.count(), 0);
-
-    // A slot frees up. No tick comes any more: the reply that shows the slot decides, at once.
-    timer->setInterval(60 * 60 * 1000);
-    server.state.players = 15;
-    client.query(u"127.0.0.1"_s, server.gamePort());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return joins.count() > 0; }));
-    EXPECT_EQ(joins.count(), 1);
-    EXPECT_FALSE(client.autoJoinActive());
-    EXPECT_EQ(record.players, u"15"_s);
-    const int pollsAtDecision = polls;
-
-    // Once: another reply with room decides nothing more.
-    const int repliesAtDecision = int(replies.count());
-    client.query(u"127.0.0.1"_s, server.gamePort());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return replies.count() > repliesAtDecision; }));
-    EXPECT_EQ(joins.count(), 1);
-
-    // Stop closes the socket: nothing more is read.
-    client.stop();
-    EXPECT_FALSE(client.findChild<QUdpSocket *>(u"Winsock1"_s)->isOpen());
-    EXPECT_EQ(polls, pollsAtDecision);
-}
-
 using Target = query::ServerStatusSweep::Target;
 using Kind = query::ServerStatus::Kind;
 

@@ -3,6 +3,7 @@
 #include "core/KestrunState.h"
 #include "morphlistbox/MorphListBox.h"
 #include "platform/Screen.h"
+#include "query/AutoJoin.h"
 #include "query/DesktopNotifier.h"
 #include "query/ServerInfoWindow.h"
 #include "widgets/XPButton.h"
@@ -144,7 +145,11 @@ protected:
         settle(50);
     }
 
-    ServerInfoWindow *open() { return ServerInfoWindow::openFromMainWindow(*m_state, *m_kit, &m_main); }
+    ServerInfoWindow *open()
+    {
+        return ServerInfoWindow::openFromMainWindow(m_state->launchFields(), m_state->launcher(),
+                                                    m_state->autoJoin(), *m_kit, &m_main);
+    }
     ServerInfoWindow *current() const { return m_kit->find<ServerInfoWindow>(); }
 
     QTemporaryDir m_dir;
@@ -182,7 +187,7 @@ TEST_F(QueryServerTest, OpeningSendsOneByteToGamePortPlus123AndPlacesTheWindow)
         EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
     EXPECT_FALSE(button(window, "auto")->isVisible());
     EXPECT_FALSE(button(window, "whatisthis")->isVisible());
-    auto *timer = window->findChild<QTimer *>(u"Timer1"_s);
+    auto *timer = m_state->autoJoin().findChild<QTimer *>(u"Timer1"_s);
     ASSERT_TRUE(timer);
     EXPECT_EQ(timer->interval(), 5000);
     EXPECT_FALSE(timer->isActive());
@@ -459,7 +464,7 @@ TEST_F(StandinReplies, AutoJoinWaitsForAFreeSlotThenStartsTheGame)
     testsupport::FakeNotificationService service;
     ASSERT_TRUE(service.registerOn(bus.connect(u"service"_s)));
     query::DesktopNotifier notifier(bus.connect(u"kestrun"_s));
-    query::DesktopNotifier::setShared(&notifier);
+    m_state->setNotifier([&](const QString &title, const QString &body) { notifier.notify(title, body); });
     EXPECT_EQ(notifier.channel(), query::DesktopNotifier::Channel::NotificationService);
 
     s_server->set({u"players=16"_s, u"max=16"_s, u"name=Fish & <Chips>"_s});
@@ -476,7 +481,7 @@ TEST_F(StandinReplies, AutoJoinWaitsForAFreeSlotThenStartsTheGame)
     EXPECT_EQ(help->icon(), QMessageBox::Information);
     help->accept();
 
-    auto *timer = window->findChild<QTimer *>(u"Timer1"_s);
+    auto *timer = m_state->autoJoin().findChild<QTimer *>(u"Timer1"_s);
     timer->setInterval(200); // the 5-second rhythm, sped up
     button(window, "auto")->click();
     EXPECT_FALSE(button(window, "auto")->isEnabled());
@@ -510,7 +515,6 @@ TEST_F(StandinReplies, AutoJoinWaitsForAFreeSlotThenStartsTheGame)
     EXPECT_EQ(service.received[0].summary, u"Joining Fish & <Chips>"_s);
     EXPECT_EQ(service.received[0].body,
               u"Auto Join found a free slot on 127.0.0.1:"_s + s_server->gamePort() + u"."_s);
-    query::DesktopNotifier::setShared(nullptr);
 }
 
 // Auto join with a game that cannot start: a second notice says so. Without a notification service
@@ -526,7 +530,7 @@ TEST_F(StandinReplies, AutoJoinSaysWhenTheGameDoesNotStart)
 
     testsupport::FakeNotificationService service;
     ASSERT_TRUE(service.registerOn(bus.connect(u"service"_s)));
-    query::DesktopNotifier::setShared(&notifier);
+    m_state->setNotifier([&](const QString &title, const QString &body) { notifier.notify(title, body); });
     m_state->setGameLocation(m_dir.path() + u"/missing/Varnok.exe"_s);
     s_server->set({u"players=16"_s, u"max=16"_s});
     QPointer<ServerInfoWindow> window = open();
@@ -541,7 +545,26 @@ TEST_F(StandinReplies, AutoJoinSaysWhenTheGameDoesNotStart)
     EXPECT_TRUE(service.received[1].body.contains(u"but the game did not start"_s));
     EXPECT_TRUE(window.isNull() || !window->isVisible());
     EXPECT_TRUE(m_messages.isEmpty());
-    query::DesktopNotifier::setShared(nullptr);
+}
+
+// One wait at a time: the favourites' auto join takes the window's place (its button may arm it again),
+// and closing the window then leaves the favourites' wait alone.
+TEST_F(StandinReplies, TheFavouritesAutoJoinTakesTheWindowsPlace)
+{
+    s_server->set({u"players=16"_s, u"max=16"_s});
+    QPointer<ServerInfoWindow> window = open();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(waitFor([&] { return button(window, "auto")->isVisible(); }));
+    button(window, "auto")->click();
+    EXPECT_FALSE(button(window, "auto")->isEnabled());
+    EXPECT_EQ(m_state->autoJoin().wait(), query::AutoJoin::Wait::One);
+
+    m_state->autoJoin().startMany({{u"127.0.0.1"_s, s_server->gamePort()}},
+                                  [](const query::AutoJoin::Target &) { return false; });
+    EXPECT_TRUE(button(window, "auto")->isEnabled());
+    window->close();
+    EXPECT_EQ(m_state->autoJoin().wait(), query::AutoJoin::Wait::Many);
+    m_state->autoJoin().stop();
 }
 
 // After a reply, a server that falls silent must not go on looking as it did: the labels clear and the
@@ -624,7 +647,8 @@ TEST_F(StandinReplies, MainWindowActionsCloseIt)
     s_server->set({u"players=3"_s, u"max=16"_s});
     QPointer<ServerInfoWindow> window = open();
     ASSERT_TRUE(window);
-    QPointer<ServerInfoWindow> fresh = ServerInfoWindow::reopen(*m_state, *m_kit, &m_main);
+    QPointer<ServerInfoWindow> fresh = ServerInfoWindow::reopen(m_state->launchFields(), m_state->launcher(),
+                                                                m_state->autoJoin(), *m_kit, &m_main);
     ASSERT_TRUE(waitFor([&] { return window.isNull(); }));
     EXPECT_EQ(m_state->queryWindowFlag(), u"1"_s);
     ASSERT_TRUE(fresh);

@@ -36,7 +36,7 @@ protected:
 
     tools::DemoPlayer *openPlayer()
     {
-        auto *w = new tools::DemoPlayer(game.state(), game.kit());
+        auto *w = new tools::DemoPlayer(game.state().game(), game.state().launcher(), game.kit());
         m_windows.append(w);
         return w;
     }

@@ -28,8 +28,7 @@ public:
     // or a new one centred on the screen.
     template <class W> W *openTool()
     {
-        return m_kit->showOrRaise<W>([this] { return new W(*m_state, *m_kit); },
-                                     widgets::WindowKit::centreOnScreen);
+        return m_kit->showOrRaise<W>([this] { return make<W>(); }, widgets::WindowKit::centreOnScreen);
     }
     void dropState() { m_state.reset(); } // as at the program's end
     QStringList messages;                 // what the program told the player in message boxes
@@ -40,6 +39,15 @@ public:
     bool waitForRuns(int count) const;
 
 private:
+    // Each tool is given the services it uses.
+    template <class W> W *make()
+    {
+        if constexpr (requires { W(m_state->game(), m_state->launcher(), *m_kit); })
+            return new W(m_state->game(), m_state->launcher(), *m_kit);
+        else
+            return new W(m_state->game(), *m_kit);
+    }
+
     QTemporaryDir m_dir;
     bool m_ok = false;
     QString m_error;

@@ -32,7 +32,7 @@ protected:
     // A fresh editor on the current game location; closed (and so deleted) with the fixture.
     tools::TauntEditor *openEditor(platform::FileSaver save = nullptr)
     {
-        auto *w = new tools::TauntEditor(game.state(), game.kit(), nullptr, std::move(save));
+        auto *w = new tools::TauntEditor(game.state().game(), game.kit(), nullptr, std::move(save));
         m_windows.append(w);
         return w;
     }

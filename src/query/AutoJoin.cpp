@@ -1,0 +1,87 @@
+#include "query/AutoJoin.h"
+
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace query {
+
+AutoJoin::AutoJoin(Notify notify, QObject *parent)
+    : QObject(parent), m_notify(std::move(notify)), m_sweep(new ServerStatusSweep(this)),
+      m_pollTimer(new QTimer(this))
+{
+    m_pollTimer->setObjectName(u"Timer1"_s);
+    m_pollTimer->setInterval(kPollMs);
+    connect(m_pollTimer, &QTimer::timeout, this, [this] {
+        if (m_wait == Wait::One) {
+            emit pollDue();
+            return;
+        }
+        // A sweep still out (silent servers wait their full time) is let finish, not restarted.
+        if (!m_sweep->running())
+            m_sweep->sweep(m_targets);
+    });
+    connect(m_sweep, &ServerStatusSweep::statusKnown, this,
+            [this](const Target &target, const ServerStatus &status) {
+                if (m_wait == Wait::Many && status.kind == ServerStatus::Kind::Free)
+                    joinNow(target, status.info.serverName);
+            });
+}
+
+AutoJoin::~AutoJoin() = default;
+
+void AutoJoin::start(Wait wait, Join join)
+{
+    stop();
+    m_wait = wait;
+    m_join = std::move(join);
+    m_pollTimer->start();
+}
+
+void AutoJoin::startOne(const Target &target, Join join)
+{
+    m_targets = {target};
+    start(Wait::One, std::move(join));
+}
+
+void AutoJoin::startMany(const QList<Target> &targets, Join join)
+{
+    if (targets.isEmpty())
+        return;
+    m_targets = targets;
+    start(Wait::Many, std::move(join));
+    m_sweep->sweep(m_targets);
+}
+
+void AutoJoin::offer(const Target &target, const ServerInfo &reply)
+{
+    if (m_wait == Wait::One && hasFreeSlot(reply))
+        joinNow(target, reply.serverName);
+}
+
+void AutoJoin::stop()
+{
+    m_pollTimer->stop();
+    m_sweep->stop();
+    if (std::exchange(m_wait, Wait::None) != Wait::None)
+        emit stopped();
+}
+
+// Joined on the reply that shows the slot, not a poll later when it may be gone again; the others
+// freeing later start nothing more.
+void AutoJoin::joinNow(const Target &target, const QString &serverName)
+{
+    const Join join = std::exchange(m_join, {});
+    stop();
+    const QString address = target.host + u':' + target.gamePort;
+    const auto say = [this](const QString &title, const QString &body) {
+        if (m_notify)
+            m_notify(title, body);
+    };
+    say(u"Joining %1"_s.arg(serverName), u"Auto Join found a free slot on %1."_s.arg(address));
+    if (!join || !join(target))
+        say(u"Cannot start Varnok for %1"_s.arg(serverName),
+            u"Auto Join found a free slot on %1, but the game did not start."_s.arg(address));
+}
+
+} // namespace query
