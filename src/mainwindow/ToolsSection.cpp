@@ -22,12 +22,13 @@ ToolsSection::ToolsSection(QWidget *sidebar, KestrunState &state, WindowKit &kit
     XPButton *setup = button(u"setupvarnok");
 
     connect(tauntEditor, &XPButton::Click, this, [&state, &kit] {
-        kit.showOrRaise<tools::TauntEditor>([&state, &kit] { return new tools::TauntEditor(state.game(), kit); },
-                                            WindowKit::centreOnScreen);
+        kit.showOrRaise<tools::TauntEditor>(
+            [&state, &kit] { return new tools::TauntEditor(state.game(), kit); }, WindowKit::centreOnScreen);
     });
     connect(demoPlayer, &XPButton::Click, this, [&state, &kit] {
-        kit.showOrRaise<tools::DemoPlayer>([&state, &kit] { return new tools::DemoPlayer(state.game(), state.launcher(), kit); },
-                                           WindowKit::centreOnScreen);
+        kit.showOrRaise<tools::DemoPlayer>(
+            [&state, &kit] { return new tools::DemoPlayer(state.game(), state.launcher(), kit); },
+            WindowKit::centreOnScreen);
     });
     connect(skinEditor, &XPButton::Click, &state, &KestrunState::startSkinEditor);
     connect(setup, &XPButton::Click, &state, &KestrunState::startSetupTool);
