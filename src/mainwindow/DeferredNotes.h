@@ -10,8 +10,9 @@ class QPlainTextEdit;
 // hidden behind the news at start, and a large notes file would otherwise be read and laid out before
 // the sidebar's first frame. Until then the notes count as unchanged, so nothing saves over the file.
 // A line with a long run without blanks makes the editor wrap anywhere, and a very long line is held as
-// several paragraphs (LongLineBlocks), both in the view only: the text and the file stay as they are. Text put into the editor by other means first (a test, a paste into a shown
-// editor) replaces the file's and counts as loaded.
+// several paragraphs (LongLineBlocks), both in the view only: the text and the file stay as they are. Text
+// put into the editor by other means first (a test, a paste into a shown editor) replaces the file's and
+// counts as loaded.
 class DeferredNotes final : public QObject
 {
     Q_OBJECT

@@ -3,8 +3,8 @@
 #include <QString>
 #include <QStringView>
 
-// The news reader's minute counter (the "Timer1" tick): the elapsed minutes and the refresh period are texts, read
-// through the list control's numeric value of a text.
+// The news reader's minute counter (the "Timer1" tick): the elapsed minutes and the refresh period are texts,
+// read through the list control's numeric value of a text.
 namespace rss {
 
 struct RefreshStep
