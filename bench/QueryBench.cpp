@@ -140,7 +140,8 @@ void BM_StatusRoundTrip(benchmark::State &state)
     kestrun.setIp(QStringLiteral("127.0.0.1"));
     kestrun.setPort(QString::number(server.port - 123));
     widgets::WindowKit kit([] {});
-    auto *window = new query::ServerInfoWindow(kestrun, kit);
+    auto *window =
+        new query::ServerInfoWindow(kestrun.launchFields(), kestrun.launcher(), kestrun.autoJoin(), kit);
     kit.adopt(window);
     auto *name = window->findChild<QLabel *>(QStringLiteral("serveradi"));
 
