@@ -6,7 +6,7 @@
 #   share/man/man1                      one page per program
 #   share/doc/kestrun                   copyright and changelog (Debian needs both)
 
-set(KESTRUN_PACKAGE_CONTACT "Kestrun developers <kestrun@kestrun.org>"
+set(KESTRUN_PACKAGE_CONTACT "Kestrun developers <${KESTRUN_EMAIL}>"
     CACHE STRING "Maintainer of the Debian package and author of its changelog entry")
 set(_dist ${CMAKE_SOURCE_DIR}/dist/linux)
 set(_gen ${CMAKE_BINARY_DIR}/packaging)
@@ -54,7 +54,8 @@ add_custom_command(OUTPUT ${_gen}/changelog.Debian.gz
     DEPENDS ${_gen}/changelog.Debian VERBATIM)
 list(APPEND _compressed ${_gen}/changelog.Debian.gz)
 add_custom_target(kestrun_packaging_files ALL DEPENDS ${_compressed})
-install(FILES ${_dist}/copyright ${_gen}/changelog.Debian.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kestrun)
+configure_file(${_dist}/copyright ${_gen}/copyright @ONLY)
+install(FILES ${_gen}/copyright ${_gen}/changelog.Debian.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kestrun)
 
 set(CPACK_PACKAGE_NAME kestrun)
 set(CPACK_PACKAGE_VENDOR "Kestrun developers")
@@ -72,6 +73,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 # A companion to a game, not a game: Debian's games section expects programs in /usr/games.
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KESTRUN_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its display plugin, the SQLite driver of the favourites' history and its own translations

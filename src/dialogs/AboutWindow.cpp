@@ -39,6 +39,6 @@ QString AboutWindow::caption(int major, int minor, int revision)
 
 QString AboutWindow::creditText()
 {
-    return u"- Kestrun -\n\nMade by the Kestrun developers\n\nEmail : kestrun@example.org\n"
-           u"Web : https://example.org/kestrun"_s;
+    return u"- Kestrun -\n\nMade by the Kestrun developers\n\nEmail : "_s + QLatin1StringView(KESTRUN_EMAIL) +
+           u"\nWeb : "_s + QLatin1StringView(KESTRUN_HOMEPAGE);
 }

@@ -3,6 +3,8 @@
 #include "hueb/DialogUnits.h"
 #include "hueb/HuebDialog.h"
 
+#include "kestrun_version.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -13,8 +15,8 @@ namespace hueb {
 
 namespace {
 
-const QString kWebAddress = u"https://kestrun.example.org/hueb"_s;
-const QString kMailAddress = u"hueb@kestrun.example.org"_s;
+const QString kWebAddress = QLatin1StringView(KESTRUN_HOMEPAGE);
+const QString kMailAddress = QLatin1StringView(KESTRUN_EMAIL);
 
 } // namespace
 

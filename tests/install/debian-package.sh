@@ -28,6 +28,22 @@ for f in ./usr/bin/kestrun ./usr/bin/hueb ./usr/share/applications/org.kestrun.K
     grep -q " $f\$" <<<"$contents" || fail "package lacks $f"
 done
 
+# One project address: the package's Homepage is the one the metainfo, the copyright file and both
+# programs' About boxes give, and the maintainer writes from that domain.
+homepage="$(dpkg-deb -f "$deb" Homepage)"
+[ -n "$homepage" ] || fail "no Homepage"
+mkdir "$work/root"
+dpkg-deb -x "$deb" "$work/root"
+grep -q "<url type=\"homepage\">$homepage</url>" "$work/root/usr/share/metainfo/org.kestrun.Kestrun.metainfo.xml" ||
+    fail "metainfo gives another address than $homepage"
+grep -q "^Source: $homepage\$" "$work/root/usr/share/doc/kestrun/copyright" || fail "copyright gives another address"
+for program in kestrun hueb; do
+    grep -aq "$homepage" "$work/root/usr/bin/$program" || fail "$program's About gives another address"
+done
+domain="${homepage#https://}"
+grep -q "@$domain>" <<<"$(dpkg-deb -f "$deb" Maintainer)" || fail "maintainer not at $domain"
+echo "one address: $homepage"
+
 if command -v lintian >/dev/null; then
     # Errors fail the test; warnings are printed for the reader.
     lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || true
