@@ -61,17 +61,26 @@ TEST(ListOnAScaledScreen, DrawsAtTheScreensPixelDensityAndShowsExactlyThat)
     EXPECT_EQ(probe.scaleWidth(), 140);
     EXPECT_LT(probe.rowTop(1) + probe.rowHeight(), 80);
 
-    // What reaches the screen is the surface, pixel for pixel.
-    QCoreApplication::processEvents();
+    // What reaches the screen is the surface, pixel for pixel. A real X server shows the frame a moment
+    // after it is painted, later still on a busy machine: the screen is read again until it matches.
     const bool realServer = QGuiApplication::platformName() == QLatin1String("xcb");
-    const QImage shown = (realServer ? lb.screen()->grabWindow(lb.winId()) : lb.grab())
-                             .toImage()
-                             .convertToFormat(QImage::Format_RGB32);
+    QImage shown;
+    int differing = -1;
+    const auto compare = [&] {
+        shown = (realServer ? lb.screen()->grabWindow(lb.winId()) : lb.grab())
+                    .toImage()
+                    .convertToFormat(QImage::Format_RGB32);
+        if (shown.size() != surface.size())
+            return false;
+        differing = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                differing += (shown.pixel(x, y) & 0xFFFFFF) != (surface.pixel(x, y) & 0xFFFFFF) ? 1 : 0;
+        return differing == 0;
+    };
+    const bool matched = QTest::qWaitFor(compare, 20000);
     ASSERT_EQ(shown.size(), surface.size());
-    int differing = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            differing += (shown.pixel(x, y) & 0xFFFFFF) != (surface.pixel(x, y) & 0xFFFFFF) ? 1 : 0;
+    EXPECT_TRUE(matched);
     EXPECT_EQ(differing, 0) << "of " << shown.width() * shown.height() << " pixels";
 
     // Sharp text: at a scale above 1 the first row's text has detail finer than a logical pixel.
