@@ -990,6 +990,28 @@ void MorphListBox::pickItem(qint32 index)
     DrawList(-1);
 }
 
+void MorphListBox::toggleItem(qint32 index)
+{
+    toggleSelected(index);
+    m_FocusIndex = m_ListIndex = index;
+    if (m_Style == 1)
+        m_ActiveIndex = index;
+    ScrollCaretIntoView();
+    DrawList(-1);
+}
+
+void MorphListBox::moveCaretTo(qint32 index)
+{
+    // In single selection ListIndex is the selected item: only the caret moves.
+    m_FocusIndex = index;
+    if (!isSingleSelection())
+        m_ListIndex = index;
+    if (m_Style == 1)
+        m_ActiveIndex = index;
+    ScrollCaretIntoView();
+    DrawList(-1);
+}
+
 void MorphListBox::notifyAccessibility()
 {
     notifyListAccessibility(this);
