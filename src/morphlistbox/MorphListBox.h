@@ -292,7 +292,7 @@ private:
     void drawCaretRow(bool withFocus);
 
     // Image size of item images: ItemImageSize, or the row height when that is 0.
-    int imageSize() const { return m_ItemImageSize != 0 ? m_ItemImageSize : m_RowHeight; }
+    int imageSize() const { return ItemImageSize() != 0 ? ItemImageSize() : m_RowHeight; }
     bool pictureUsable() const
     {
         return !m_CurPicture.isNull() && m_CurPicture.width() > 0 && m_CurPicture.height() > 0;

@@ -293,8 +293,9 @@ public:
     qint32 scaleHeight() const { return m_ScaleHeight; }
 
 private:
-    // The control is the model's owner (a private base): its drawing and input routines work on this
-    // state as their own. ModelProbe lets tests read and arrange it.
+    // The control is the model's owner (a private base): its drawing and input routines read the
+    // properties through the getters above but keep the run-time state below (indices, counters, page
+    // layout, current colours, pointer) as their own. ModelProbe lets tests read and arrange it.
     friend class MorphListBox;
     friend class ModelProbe;
     struct PropertyTables; // the persisted and themed fields, by name
