@@ -1,6 +1,7 @@
 // The list model's AddItem (sorted and unsorted), Sort and FindIndex, and QListWidget with sorting on
 // taking the same items, so the two can be compared in one run. Like against like: the list control
 // widget filled with redraw off and then painted once, against a shown QListWidget filled and painted.
+#include "morphlistbox/ModelProbe.h"
 #include "morphlistbox/MorphListBox.h"
 #include "morphlistbox/MorphListBoxModel.h"
 
@@ -12,6 +13,7 @@
 #include <random>
 #include <vector>
 
+using morphlistbox::ModelProbe;
 using morphlistbox::MorphListBoxModel;
 
 namespace {
@@ -61,7 +63,7 @@ void BM_AddItem_SortedNumeric(benchmark::State &state)
     const auto &items = texts(state.range(0));
     for (auto _ : state) {
         MorphListBoxModel m;
-        m.m_SortAsNumeric = true;
+        ModelProbe::setSortAsNumeric(m, true);
         for (const QString &t : items)
             m.AddItem(t);
         benchmark::DoNotOptimize(m.ListCount());
@@ -75,7 +77,7 @@ void BM_AddItem_Unsorted(benchmark::State &state)
     const auto &items = texts(state.range(0));
     for (auto _ : state) {
         MorphListBoxModel m;
-        m.m_Sorted = false;
+        ModelProbe::setSorted(m, false);
         for (const QString &t : items)
             m.AddItem(t);
         benchmark::DoNotOptimize(m.ListCount());
@@ -174,8 +176,8 @@ void sortBench(benchmark::State &state, bool numeric)
 {
     const auto &items = texts(state.range(0));
     MorphListBoxModel m;
-    m.m_Sorted = false;
-    m.m_SortAsNumeric = numeric;
+    ModelProbe::setSorted(m, false);
+    ModelProbe::setSortAsNumeric(m, numeric);
     for (auto _ : state) {
         state.PauseTiming();
         m.Clear();
@@ -220,7 +222,7 @@ void findBench(benchmark::State &state, bool sorted, bool caseSensitive)
 {
     const auto &items = texts(state.range(0));
     MorphListBoxModel m;
-    m.m_Sorted = sorted;
+    ModelProbe::setSorted(m, sorted);
     for (const QString &t : items)
         m.AddItem(t);
     std::mt19937 rng(3);
@@ -252,7 +254,7 @@ void BM_List_PageOfRows(benchmark::State &state)
 {
     const auto &items = texts(state.range(0));
     MorphListBoxModel m;
-    m.m_Sorted = false;
+    ModelProbe::setSorted(m, false);
     for (const QString &t : items)
         m.AddItem(t);
     std::mt19937 rng(4);

@@ -17,7 +17,7 @@ void MorphListBox::DrawScrollbar(float ThumbDragY)
     DrawButton(2);
     DrawThumb(ThumbDragY);
 
-    const int x0 = scrollbarLeft(), BW = m_BorderWidth, SH = m_ScaleHeight;
+    const int x0 = scrollbarLeft(), BW = BorderWidth(), SH = m_ScaleHeight;
     m_UpButtonRect = QRect(QPoint(x0, BW), QPoint(x0 + 14, BW + 14));
     m_DownButtonRect = QRect(QPoint(x0, SH - BW - 15), QPoint(x0 + 14, SH - BW - 1));
     m_TrackRect = QRect(QPoint(x0, BW + 15), QPoint(x0 + 14, SH - BW - 16));
@@ -33,7 +33,7 @@ void MorphListBox::DrawScrollbarTrack()
 void MorphListBox::DrawTrack()
 {
     ComputeThumbTop();
-    const int x0 = scrollbarLeft(), BW = m_BorderWidth, SH = m_ScaleHeight;
+    const int x0 = scrollbarLeft(), BW = BorderWidth(), SH = m_ScaleHeight;
     draw::stretchDib(m_Surface, x0, BW + 15, 15, m_TrackLength, m_TrackDib, 0, 0, m_TrackDib.width(),
                      m_TrackDib.height());
     if (m_PressState == PressTrackAbove) {
@@ -48,7 +48,7 @@ void MorphListBox::DrawTrack()
 
 void MorphListBox::DrawButton(int Which)
 {
-    const int x0 = scrollbarLeft(), BW = m_BorderWidth, SH = m_ScaleHeight;
+    const int x0 = scrollbarLeft(), BW = BorderWidth(), SH = m_ScaleHeight;
     const bool up = Which == 1;
     const int top = up ? BW : SH - BW - 15;
     draw::stretchDib(m_Surface, x0, top, 15, 15, m_ButtonDib, 0, 0, m_ButtonDib.width(),
@@ -67,7 +67,7 @@ void MorphListBox::DrawThumb(float ThumbDragY)
 {
     if (m_ThumbLengthDirty || thumbInputsChanged())
         ComputeThumbLength();
-    const int x0 = scrollbarLeft(), BW = m_BorderWidth, SH = m_ScaleHeight;
+    const int x0 = scrollbarLeft(), BW = BorderWidth(), SH = m_ScaleHeight;
     const int L = m_ThumbLength;
     int top;
     if (ThumbDragY == -1) {

@@ -166,7 +166,7 @@ void MorphListBox::initInput()
 
 void MorphListBox::inputFocusLost()
 {
-    if (!m_Enabled)
+    if (!Enabled())
         return;
     const qint32 was = m_PressState;
     // A pending repeat or drag ends with the press.
@@ -188,10 +188,10 @@ void MorphListBox::UpdateHitZone(float X, float Y)
     m_OverCheckBox = false;
     if (IsInListArea(X, Y)) {
         m_HitZone = ZoneList;
-        if (m_Style == 1) {
-            const int BW = m_BorderWidth, SW = m_ScaleWidth;
+        if (Style() == 1) {
+            const int BW = BorderWidth(), SW = m_ScaleWidth;
             m_OverCheckBox =
-                m_RightToLeft ? (X >= SW - BW - 17 && X <= SW - BW - 4) : (X >= BW + 3 && X <= BW + 18);
+                RightToLeft() ? (X >= SW - BW - 17 && X <= SW - BW - 4) : (X >= BW + 3 && X <= BW + 18);
         }
     } else if (InThumb(X, Y)) {
         m_HitZone = ZoneThumb;
@@ -211,7 +211,7 @@ void MorphListBox::UpdateHitZone(float X, float Y)
 void MorphListBox::HandleMouseMove(qint16 Button, qint16 Shift, float X, float Y)
 {
     // The pointer's first movement over an enabled control: ask to hear when it leaves.
-    if (m_Enabled && !m_MouseInside && userMode()) {
+    if (Enabled() && !m_MouseInside && userMode()) {
         m_MouseInside = true;
         emit MouseEnter();
     }
@@ -229,7 +229,7 @@ void MorphListBox::HandleMouseMove(qint16 Button, qint16 Shift, float X, float Y
 
 void MorphListBox::HandleMouseDown(qint16 Button, qint16 Shift, float X, float Y)
 {
-    if (!m_Enabled)
+    if (!Enabled())
         return;
     m_DragArmed = false;
     if (Button == 2) {
@@ -295,7 +295,7 @@ void MorphListBox::HandleMouseDown(qint16 Button, qint16 Shift, float X, float Y
 
 void MorphListBox::HandleMouseUp(qint16 Button, qint16 Shift, float X, float Y)
 {
-    if (!m_Enabled)
+    if (!Enabled())
         return;
     // The middle button presses like the left one, so its release ends what it started.
     if (Button == 1 || Button == 4)
@@ -307,11 +307,11 @@ void MorphListBox::HandleMouseUp(qint16 Button, qint16 Shift, float X, float Y)
 
 bool MorphListBox::HandleDblClick()
 {
-    if (IsInListArea(m_MouseX, m_MouseY) && m_DblClickBehavior != 1 && m_Style != 1) {
+    if (IsInListArea(m_MouseX, m_MouseY) && DblClickBehavior() != 1 && Style() != 1) {
         emit DblClick();
         return false;
     }
-    return m_Enabled && !m_RightButtonDown;
+    return Enabled() && !m_RightButtonDown;
 }
 
 // ---- click rules ------------------------------------------------------------------------------------
@@ -408,21 +408,21 @@ void MorphListBox::DragOverItem()
         t = count - 1;
     if (t < 0 || t >= count)
         return;
-    if (m_Style == 1) {
+    if (Style() == 1) {
         DrawItem(m_ActiveIndex, false, false);
         m_ActiveIndex = m_FocusIndex = m_ListIndex = t;
         DrawItem(t, true, true);
         Present();
-    } else if (m_MultiSelect == 0) {
+    } else if (MultiSelect() == 0) {
         DrawItem(m_ActiveIndex, false, false);
         m_ActiveIndex = t;
         ActivateItem();
-    } else if (m_MultiSelect == 1) {
+    } else if (MultiSelect() == 1) {
         drawCaretRow(false);
         m_FocusIndex = m_ListIndex = t;
         DrawItem(t, itemSelected(t), true);
         Present();
-    } else if (m_MultiSelect == 2) {
+    } else if (MultiSelect() == 2) {
         drawCaretRow(false);
         Present();
         const bool modifiers = m_ShiftDown || m_CtrlDown;
@@ -503,9 +503,9 @@ void MorphListBox::PageDownRange()
 
 MorphListBox::SelectionMode MorphListBox::selectionMode() const
 {
-    if (m_Style == 1)
+    if (Style() == 1)
         return SelectionMode::CheckBox;
-    switch (m_MultiSelect) {
+    switch (MultiSelect()) {
     case 0:
         return SelectionMode::Single;
     case 1:
@@ -544,7 +544,7 @@ qint32 MorphListBox::pageEdgeFor(qint16 Key) const
 
 void MorphListBox::HandleKeyDown(qint16 KeyCode, qint16 Shift)
 {
-    if (!m_Enabled)
+    if (!Enabled())
         return;
     m_ShiftDown = (Shift & 1) != 0;
     if (m_ShiftDown)
@@ -815,7 +815,7 @@ void MorphListBox::keyDownExtended(qint16 Key)
 
 void MorphListBox::HandleKeyUp(qint16 KeyCode, qint16 Shift)
 {
-    if (!m_Enabled)
+    if (!Enabled())
         return;
     m_ShiftDown = (Shift & 1) != 0;
     m_CtrlDown = (Shift & 2) != 0;
@@ -841,7 +841,7 @@ bool MorphListBox::event(QEvent *e)
 {
     // The control's Enabled disables its window too, and Qt hands a disabled window no input. A
     // disabled control still reports pointer moves and double clicks to its host.
-    if (!isEnabled() && !m_Enabled) {
+    if (!isEnabled() && !Enabled()) {
         if (e->type() == QEvent::MouseMove) {
             mouseMoveEvent(static_cast<QMouseEvent *>(e));
             return true;
@@ -874,7 +874,7 @@ void MorphListBox::mousePressEvent(QMouseEvent *e)
     const QPointF p = e->position();
     m_MouseX = float(p.x());
     m_MouseY = float(p.y());
-    if (m_Enabled)
+    if (Enabled())
         UpdateHitZone(m_MouseX, m_MouseY);
     HandleMouseDown(button, shiftCode(e->modifiers()), m_MouseX, m_MouseY);
 }
@@ -891,7 +891,7 @@ void MorphListBox::mouseReleaseEvent(QMouseEvent *e)
     const bool clicked = m_PressSeen && !m_DblClickRelease;
     m_PressSeen = false;
     m_DblClickRelease = false;
-    if (clicked && m_Enabled && !m_RightButtonDown && MouseOverIndex(m_MouseY) != -1)
+    if (clicked && Enabled() && !m_RightButtonDown && MouseOverIndex(m_MouseY) != -1)
         emit Click();
 }
 
@@ -899,7 +899,7 @@ void MorphListBox::mouseDoubleClickEvent(QMouseEvent *e)
 {
     // Only the left button double-clicks; the others press again.
     if (e->button() != Qt::LeftButton) {
-        if (m_Enabled)
+        if (Enabled())
             mousePressEvent(e);
         return;
     }
@@ -927,7 +927,7 @@ void MorphListBox::wheelEvent(QWheelEvent *e)
 
 void MorphListBox::keyPressEvent(QKeyEvent *e)
 {
-    if (!m_Enabled) {
+    if (!Enabled()) {
         QWidget::keyPressEvent(e);
         return;
     }
@@ -945,7 +945,7 @@ void MorphListBox::keyPressEvent(QKeyEvent *e)
 void MorphListBox::keyReleaseEvent(QKeyEvent *e)
 {
     // A held key repeats its VkDown; its VkUp comes once, when it is let go.
-    if (!m_Enabled || e->isAutoRepeat()) {
+    if (!Enabled() || e->isAutoRepeat()) {
         QWidget::keyReleaseEvent(e);
         return;
     }
@@ -986,6 +986,28 @@ void MorphListBox::pickItem(qint32 index)
         m_SelCount = 1;
         break;
     }
+    ScrollCaretIntoView();
+    DrawList(-1);
+}
+
+void MorphListBox::toggleItem(qint32 index)
+{
+    toggleSelected(index);
+    m_FocusIndex = m_ListIndex = index;
+    if (Style() == 1)
+        m_ActiveIndex = index;
+    ScrollCaretIntoView();
+    DrawList(-1);
+}
+
+void MorphListBox::moveCaretTo(qint32 index)
+{
+    // In single selection ListIndex is the selected item: only the caret moves.
+    m_FocusIndex = index;
+    if (!isSingleSelection())
+        m_ListIndex = index;
+    if (Style() == 1)
+        m_ActiveIndex = index;
     ScrollCaretIntoView();
     DrawList(-1);
 }

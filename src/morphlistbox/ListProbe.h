@@ -1,5 +1,6 @@
 #pragma once
 
+#include "morphlistbox/ModelProbe.h"
 #include "morphlistbox/MorphListBox.h"
 
 #include <QRect>
@@ -19,21 +20,21 @@ public:
     // ---- rows ------------------------------------------------------------------------------------------
     int rowHeight() const { return m_list.m_RowHeight; }
     // Top of the row'th row of the page (0 ... visibleRows() - 1).
-    int rowTop(int row) const { return m_list.m_RowTop[size_t(row)]; }
-    int visibleRows() const { return m_list.m_VisibleRows; }
-    int firstVisible() const { return m_list.m_FirstVisible; }
-    int lastVisible() const { return m_list.m_LastVisible; }
+    int rowTop(int row) const { return m_list.rowTop(row); }
+    int visibleRows() const { return m_list.visibleRows(); }
+    int firstVisible() const { return m_list.firstVisible(); }
+    int lastVisible() const { return m_list.lastVisible(); }
     bool isItemVisible(int index) const { return m_list.IsItemVisible(index); }
     int textLeft() const { return m_list.m_TextLeft; }
     int imageLeft() const { return m_list.m_ImageLeft; }
     int selectionBarInset() const { return m_list.m_SelBarInset; }
     // The surface's inner size (ScaleWidth, ScaleHeight).
-    int scaleWidth() const { return m_list.m_ScaleWidth; }
-    int scaleHeight() const { return m_list.m_ScaleHeight; }
+    int scaleWidth() const { return m_list.scaleWidth(); }
+    int scaleHeight() const { return m_list.scaleHeight(); }
     bool isInListArea(float x, float y) const { return m_list.IsInListArea(x, y); }
 
     // ---- scrollbar -------------------------------------------------------------------------------------
-    bool scrollbarVisible() const { return m_list.m_ScrollbarVisible; }
+    bool scrollbarVisible() const { return m_list.scrollbarVisible(); }
     int scrollbarLeft() const { return m_list.scrollbarLeft(); }
     int trackLength() const { return m_list.m_TrackLength; }
     int thumbLength() const { return m_list.m_ThumbLength; }
@@ -47,11 +48,11 @@ public:
     int pressState() const { return m_list.m_PressState; }
     bool thumbPressed() const { return m_list.m_ThumbPressed; }
     bool thumbDragging() const { return m_list.m_ThumbDragging; }
-    bool autoScrolling() const { return m_list.m_AutoScrolling; }
+    bool autoScrolling() const { return model().autoScrolling(); }
     bool dragArmed() const { return m_list.m_DragArmed; }
     bool ctrlDown() const { return m_list.m_CtrlDown; }
     int shiftAnchor() const { return m_list.m_ShiftAnchor; }
-    int activeIndex() const { return m_list.m_ActiveIndex; }
+    int activeIndex() const { return m_list.activeIndex(); }
     // The control's own idea of having the focus (its border and caret look).
     bool hasFocusLook() const { return m_list.m_HasFocus; }
     // The number of set selection flags, to check SelCount against.
@@ -59,9 +60,9 @@ public:
 
     // ---- colours and bitmaps ---------------------------------------------------------------------------
     quint32 translateColour(OleColor colour) const { return m_list.TranslateColour(colour); }
-    OleColor currentThumbBorderColour() const { return m_list.m_CurThumbBorderColor; }
-    OleColor currentArrowUpColour() const { return m_list.m_CurArrowUpColor; }
-    OleColor currentArrowDownColour() const { return m_list.m_CurArrowDownColor; }
+    OleColor currentThumbBorderColour() const { return model().currentThumbBorderColor(); }
+    OleColor currentArrowUpColour() const { return model().currentArrowUpColor(); }
+    OleColor currentArrowDownColour() const { return model().currentArrowDownColor(); }
     const GradientDib &backgroundDib() const { return m_list.m_BackDib; }
     const GradientDib &selectionBarDib() const { return m_list.m_SelBarDib; }
     const GradientDib &buttonDib() const { return m_list.m_ButtonDib; }
@@ -79,6 +80,8 @@ public:
     }
 
 private:
+    ModelProbe model() const { return ModelProbe(m_list); }
+
     const MorphListBox &m_list;
 };
 

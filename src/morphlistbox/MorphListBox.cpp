@@ -84,7 +84,7 @@ void MorphListBox::initProperties()
 void MorphListBox::readProperties(const PropertyBag &bag)
 {
     ReadProperties(bag, ambient());
-    QWidget::setEnabled(m_Enabled);
+    QWidget::setEnabled(Enabled());
 }
 
 void MorphListBox::setEnabled(bool v)
@@ -187,15 +187,15 @@ void MorphListBox::applyFont()
 {
     QFont f = font();
     // The stored name stays as it is; only the font asked for is its installed stand-in.
-    if (!m_ListFont.name.isEmpty())
-        f.setFamily(platform::installedFontFamily(m_ListFont.name));
+    if (!ListFont().name.isEmpty())
+        f.setFamily(platform::installedFontFamily(ListFont().name));
     // The stored size is the size at full layout; a layout scaled down to fit the screen scales it too.
-    if (m_ListFont.size > 0)
-        f.setPointSizeF(m_ListFont.size * platform::layoutScale());
-    f.setWeight(m_ListFont.weight >= 600 ? QFont::Bold : QFont::Normal);
-    f.setItalic(m_ListFont.italic);
-    f.setUnderline(m_ListFont.underline);
-    f.setStrikeOut(m_ListFont.strikethrough);
+    if (ListFont().size > 0)
+        f.setPointSizeF(ListFont().size * platform::layoutScale());
+    f.setWeight(ListFont().weight >= 600 ? QFont::Bold : QFont::Normal);
+    f.setItalic(ListFont().italic);
+    f.setUnderline(ListFont().underline);
+    f.setStrikeOut(ListFont().strikethrough);
     // Every rebuild comes through here; measuring loads the font, which only a new font needs.
     if (m_RowHeight > 0 && f == m_Font)
         return;
@@ -222,9 +222,9 @@ void MorphListBox::ensureSurfaceSize()
 
 void MorphListBox::computeImageColumn()
 {
-    const int BW = m_BorderWidth, SW = m_ScaleWidth;
-    const bool check = m_Style == 1;
-    if (!m_RightToLeft)
+    const int BW = BorderWidth(), SW = m_ScaleWidth;
+    const bool check = Style() == 1;
+    if (!RightToLeft())
         m_ImageLeft = BW + (check ? 20 : 2);
     else
         m_ImageLeft = SW - BW - imageSize() - (check ? 19 : 1);
@@ -232,19 +232,19 @@ void MorphListBox::computeImageColumn()
 
 void MorphListBox::ComputeRowLayout()
 {
-    const int BW = m_BorderWidth, RH = m_RowHeight, IIS = m_ItemImageSize;
+    const int BW = BorderWidth(), RH = m_RowHeight, IIS = ItemImageSize();
     const int available = m_ScaleHeight - 10 - 2 * BW;
     int pitch;
-    if (m_Style == 1)
-        pitch = (m_ShowItemImages && RH < IIS) ? IIS + 2 : std::max(RH, 13) + 2;
+    if (Style() == 1)
+        pitch = (ShowItemImages() && RH < IIS) ? IIS + 2 : std::max(RH, 13) + 2;
     else
-        pitch = (m_ShowItemImages && RH < IIS) ? IIS : RH;
+        pitch = (ShowItemImages() && RH < IIS) ? IIS : RH;
     pitch = std::max(pitch, 1);
     // The row table has 100 places: a page never holds more rows than that. A page always holds at
     // least one row, so the row lookup of the pointer always has a table entry to read.
     const double rows = std::floor(double(available) / double(pitch));
     m_VisibleRows = int(std::clamp(rows, 1.0, double(kRowTableSize)));
-    m_TextLeft = BW + (m_Style == 1 ? 23 : 3) + (m_ShowItemImages ? imageSize() + 1 : 0);
+    m_TextLeft = BW + (Style() == 1 ? 23 : 3) + (ShowItemImages() ? imageSize() + 1 : 0);
     m_RowTop[0] = BW + 5;
     for (int i = 1; i < m_VisibleRows; ++i)
         m_RowTop[size_t(i)] = m_RowTop[size_t(i - 1)] + pitch;
@@ -260,10 +260,10 @@ void MorphListBox::buildGradient(GradientDib &dib, int w, int h, OleColor c1, Ol
 void MorphListBox::rebuildGradients(Effects which)
 {
     using E = Effect;
-    const int SW = m_ScaleWidth, SH = m_ScaleHeight, BW = m_BorderWidth;
+    const int SW = m_ScaleWidth, SH = m_ScaleHeight, BW = BorderWidth();
     if (which & E::BackgroundGradient)
-        buildGradient(m_BackDib, SW, SH, m_CurBackColor1, m_CurBackColor2, m_BackAngle, m_BackMiddleOut,
-                      m_CircularGradient);
+        buildGradient(m_BackDib, SW, SH, m_CurBackColor1, m_CurBackColor2, BackAngle(), BackMiddleOut(),
+                      CircularGradient());
     if (which & E::SelectionBarGradient)
         buildGradient(m_SelBarDib, SW - 2 * BW, m_RowHeight, m_CurSelColor1, m_CurSelColor2, 90, true, false);
     if (which & E::TrackGradient) {
@@ -272,7 +272,7 @@ void MorphListBox::rebuildGradients(Effects which)
                       false);
     }
     if (which & E::TrackClickGradient)
-        buildGradient(m_TrackClickDib, 15, m_TrackLength, m_TrackClickColor1, m_TrackClickColor2, 180, true,
+        buildGradient(m_TrackClickDib, 15, m_TrackLength, TrackClickColor1(), TrackClickColor2(), 180, true,
                       false);
     if (which & E::ButtonGradient)
         buildGradient(m_ButtonDib, 15, 15, m_CurButtonColor1, m_CurButtonColor2, 180, true, false);
@@ -282,16 +282,16 @@ void MorphListBox::rebuildGradients(Effects which)
 
 void MorphListBox::BuildBorderGradients()
 {
-    const int SW = m_ScaleWidth, SH = m_ScaleHeight, BW = m_BorderWidth;
+    const int SW = m_ScaleWidth, SH = m_ScaleHeight, BW = BorderWidth();
     const qreal ratio = m_Surface.devicePixelRatio();
     m_HStripDC = draw::blankImage(std::max(SW + 1, 1), std::max(int(BW), 1), ratio);
     m_VStripDC = draw::blankImage(std::max(int(BW), 1), std::max(SH, 1), ratio);
 
-    buildGradient(m_BorderHDib, SW, BW + 1, m_CurBorderColor1, m_CurBorderColor2, 90, m_BorderMiddleOut,
+    buildGradient(m_BorderHDib, SW, BW + 1, m_CurBorderColor1, m_CurBorderColor2, 90, BorderMiddleOut(),
                   false);
-    buildGradient(m_BorderVDib, BW + 1, SH, m_CurBorderColor1, m_CurBorderColor2, 180, m_BorderMiddleOut,
+    buildGradient(m_BorderVDib, BW + 1, SH, m_CurBorderColor1, m_CurBorderColor2, 180, BorderMiddleOut(),
                   false);
-    if (!m_BorderMiddleOut) {
+    if (!BorderMiddleOut()) {
         buildGradient(m_BorderHDibRev, SW, BW + 1, m_CurBorderColor2, m_CurBorderColor1, 90, false, false);
         buildGradient(m_BorderVDibRev, BW + 1, SH, m_CurBorderColor2, m_CurBorderColor1, 180, false, false);
     }
@@ -313,7 +313,7 @@ void MorphListBox::RebuildAll()
     ensureSurfaceSize();
     applyFont();
     computeImageColumn();
-    m_SelBarInset = (m_Style == 1 ? 21 : 1) + (m_ShowItemImages ? imageSize() : 0);
+    m_SelBarInset = (Style() == 1 ? 21 : 1) + (ShowItemImages() ? imageSize() : 0);
     ComputeRowLayout();
     const int SW = m_ScaleWidth, SH = m_ScaleHeight;
     m_BackCopyDC = draw::blankImage(std::max(SW, 1), std::max(SH, 1), m_Surface.devicePixelRatio());
@@ -346,7 +346,7 @@ void MorphListBox::DrawBackground()
 {
     if (!m_Built)
         return;
-    const int SW = m_ScaleWidth, SH = m_ScaleHeight, BW = m_BorderWidth;
+    const int SW = m_ScaleWidth, SH = m_ScaleHeight, BW = BorderWidth();
     if (!pictureUsable()) {
         draw::stretchDib(m_Surface, BW, BW, SW - 2 * BW, SH - 2 * BW, m_BackDib, BW, BW, SW - 2 * BW,
                          SH - 2 * BW);
@@ -374,7 +374,7 @@ void MorphListBox::DrawBorder()
 {
     if (!m_Built)
         return;
-    const int SW = m_ScaleWidth, SH = m_ScaleHeight, BW = m_BorderWidth;
+    const int SW = m_ScaleWidth, SH = m_ScaleHeight, BW = BorderWidth();
     if (BW > 1) {
         // Each side is composed in its strip, then copied through its region, moved so that the
         // region's bounding box starts at the copy position.
@@ -386,19 +386,19 @@ void MorphListBox::DrawBorder()
         copyClipped(m_HStripDC, 0, 0, SW, BW, m_BorderRgn[0]);
         draw::stretchDib(m_VStripDC, 0, 0, BW, SH, m_BorderVDib, 1, 0, BW - 1, SH);
         copyClipped(m_VStripDC, 0, 0, BW, SH, m_BorderRgn[3]);
-        draw::stretchDib(m_VStripDC, 0, 0, BW, SH, m_BorderMiddleOut ? m_BorderVDib : m_BorderVDibRev, 1, 0,
+        draw::stretchDib(m_VStripDC, 0, 0, BW, SH, BorderMiddleOut() ? m_BorderVDib : m_BorderVDibRev, 1, 0,
                          BW - 1, SH);
         copyClipped(m_VStripDC, SW - BW, 0, BW, SH, m_BorderRgn[1]);
-        draw::stretchDib(m_HStripDC, 0, 0, SW, BW, m_BorderMiddleOut ? m_BorderHDib : m_BorderHDibRev, 0, 1,
+        draw::stretchDib(m_HStripDC, 0, 0, SW, BW, BorderMiddleOut() ? m_BorderHDib : m_BorderHDibRev, 0, 1,
                          SW, BW - 1);
         copyClipped(m_HStripDC, -1, SH - BW, SW, BW, m_BorderRgn[2]);
         // The thick border sets no shape: a rounded shape left from a thin border would cut its corners.
         clearMask();
     } else {
-        const QRegion shape = draw::roundedShape(0, 0, SW, SH, m_CurveTopLeft, m_CurveTopRight,
-                                                 m_CurveBottomLeft, m_CurveBottomRight);
-        const QRegion inner = draw::roundedShape(BW, BW, SW - BW, SH - BW, m_CurveTopLeft, m_CurveTopRight,
-                                                 m_CurveBottomLeft, m_CurveBottomRight);
+        const QRegion shape = draw::roundedShape(0, 0, SW, SH, CurveTopLeft(), CurveTopRight(),
+                                                 CurveBottomLeft(), CurveBottomRight());
+        const QRegion inner = draw::roundedShape(BW, BW, SW - BW, SH - BW, CurveTopLeft(), CurveTopRight(),
+                                                 CurveBottomLeft(), CurveBottomRight());
         draw::fillRegion(m_Surface, shape.subtracted(inner),
                          rgbFromColorRef(TranslateColour(m_CurBorderColor1)));
         if (!shape.isEmpty())
@@ -424,7 +424,7 @@ void MorphListBox::DrawList(float ThumbDragY)
     if (m_FirstVisible == -1) {
         // The background has just covered the inner ends of rounded corners (or a picture's border):
         // put the border back, as the full path below does.
-        if (m_CurveTopLeft + m_CurveTopRight + m_CurveBottomLeft + m_CurveBottomRight >= 1 || pictureUsable())
+        if (CurveTopLeft() + CurveTopRight() + CurveBottomLeft() + CurveBottomRight() >= 1 || pictureUsable())
             DrawBorder();
         Present();
         return;
@@ -445,7 +445,7 @@ void MorphListBox::DrawList(float ThumbDragY)
     m_TopIndex = m_FirstVisible;
     for (qint32 i = m_FirstVisible; i <= m_LastVisible; ++i)
         DrawItem(i, itemSelected(i), false);
-    if (m_Style == 1) {
+    if (Style() == 1) {
         if (m_ActiveIndex == -1) {
             m_ActiveIndex = 0;
             m_FocusIndex = 0;
@@ -457,7 +457,7 @@ void MorphListBox::DrawList(float ThumbDragY)
     }
     if (m_ScrollbarVisible)
         DrawScrollbar(ThumbDragY);
-    if (m_CurveTopLeft + m_CurveTopRight + m_CurveBottomLeft + m_CurveBottomRight >= 1 || pictureUsable())
+    if (CurveTopLeft() + CurveTopRight() + CurveBottomLeft() + CurveBottomRight() >= 1 || pictureUsable())
         DrawBorder();
     Present();
 }
@@ -480,16 +480,16 @@ void MorphListBox::DrawItem(qint32 Index, bool Selected, bool WithFocus)
     const int row = std::max(Index - m_FirstVisible, 0);
     if (row >= m_VisibleRows)
         return;
-    const int SW = m_ScaleWidth, BW = m_BorderWidth, RH = m_RowHeight, IIS = m_ItemImageSize;
+    const int SW = m_ScaleWidth, BW = BorderWidth(), RH = m_RowHeight, IIS = ItemImageSize();
     const int sbw = m_ScrollbarWidth;
-    const bool rtl = m_RightToLeft, check = m_Style == 1;
+    const bool rtl = RightToLeft(), check = Style() == 1;
     const int top = m_RowTop[size_t(row)];
-    const bool bigImages = m_ShowItemImages && RH < IIS;
+    const bool bigImages = ShowItemImages() && RH < IIS;
     const int T = top + (bigImages ? IIS / 4 : 0);
     int K = top;
     if (bigImages)
         K = top + IIS / 4;
-    else if (m_ShowItemImages || RH > 13)
+    else if (ShowItemImages() || RH > 13)
         K = roundEven((RH - 13) / 2.0 + top);
 
     const bool highlighted = check ? (Selected && Index == m_ActiveIndex) : Selected;
@@ -509,7 +509,7 @@ void MorphListBox::DrawItem(qint32 Index, bool Selected, bool WithFocus)
                          RH, m_SelBarDib, 0, 0, m_SelBarDib.width(), m_SelBarDib.height());
     }
 
-    const qint32 image = m_ShowItemImages ? itemImage(Index) : -1;
+    const qint32 image = ShowItemImages() ? itemImage(Index) : -1;
     if (image >= 0 && image < m_Images.size() && !m_Images.at(image).isNull()) {
         QRect target;
         if (IIS == 0)
@@ -524,11 +524,11 @@ void MorphListBox::DrawItem(qint32 Index, bool Selected, bool WithFocus)
         }
     }
 
-    const int imgSize = m_ShowItemImages ? imageSize() : 0;
+    const int imgSize = ShowItemImages() ? imageSize() : 0;
     if (!rtl) {
         drawText(edges(m_TextLeft, T, SW - BW - sbw, T + RH), itemText(Index), textColour, false);
     } else {
-        int right = check ? SW - BW - 23 : (m_ShowItemImages ? SW - BW - 4 : SW - BW - 3);
+        int right = check ? SW - BW - 23 : (ShowItemImages() ? SW - BW - 4 : SW - BW - 3);
         right -= imgSize;
         drawText(edges(BW + sbw, T, right, T + RH), itemText(Index), textColour, true);
     }
@@ -537,11 +537,11 @@ void MorphListBox::DrawItem(qint32 Index, bool Selected, bool WithFocus)
         draw::drawCheckBox(m_Surface, rtl, BW, SW, K, rgbFromColorRef(TranslateColour(m_CurCheckBoxColor)));
         // The glyph colour is handed over untranslated; a system colour then reads as its low bytes.
         if (itemSelected(Index))
-            draw::drawCheckGlyph(m_Surface, m_CheckStyle, rtl, BW, SW, K,
+            draw::drawCheckGlyph(m_Surface, CheckStyle(), rtl, BW, SW, K,
                                  rgbFromColorRef(m_CurCheckboxArrowColor));
     }
 
-    if (WithFocus && m_HasFocus && m_ShowSelectRect) {
+    if (WithFocus && m_HasFocus && ShowSelectRect()) {
         int l, r;
         if (!rtl) {
             l = BW + (check ? 21 : 1) + imgSize;
@@ -565,14 +565,14 @@ void MorphListBox::drawCleared()
 
 void MorphListBox::showFocus(bool focused)
 {
-    if (!m_Enabled)
+    if (!Enabled())
         return;
     m_HasFocus = focused;
-    m_CurBorderColor1 = focused ? m_FocusBorderColor1 : m_BorderColor1;
-    m_CurBorderColor2 = focused ? m_FocusBorderColor2 : m_BorderColor2;
+    m_CurBorderColor1 = focused ? FocusBorderColor1() : BorderColor1();
+    m_CurBorderColor2 = focused ? FocusBorderColor2() : BorderColor2();
     BuildBorderGradients();
     DrawBorder();
-    if (m_Style == 1)
+    if (Style() == 1)
         DrawItem(m_FocusIndex, true, focused);
     else
         drawCaretRow(focused);

@@ -292,7 +292,7 @@ private:
     void drawCaretRow(bool withFocus);
 
     // Image size of item images: ItemImageSize, or the row height when that is 0.
-    int imageSize() const { return m_ItemImageSize != 0 ? m_ItemImageSize : m_RowHeight; }
+    int imageSize() const { return ItemImageSize() != 0 ? ItemImageSize() : m_RowHeight; }
     bool pictureUsable() const
     {
         return !m_CurPicture.isNull() && m_CurPicture.width() > 0 && m_CurPicture.height() > 0;
@@ -326,6 +326,11 @@ private:
     void notifyAccessibility();
     // An accessibility tool picked the item: select it as a click on it would.
     void pickItem(qint32 index);
+    // An accessibility tool toggled the item (check boxes or multiple selection): its flag flips and
+    // the caret goes to it.
+    void toggleItem(qint32 index);
+    // An accessibility tool moved the focus to the item: the caret follows, the selection stays.
+    void moveCaretTo(qint32 index);
 
     // ---- layout and caches, read by the scrollbar and input code ------------------------------------
     qint32 m_RowHeight = 0;

@@ -39,9 +39,9 @@ void notifyListAccessibility(MorphListBox *list)
         return;
     QAccessibleEvent selection(list, QAccessible::SelectionWithin);
     QAccessible::updateAccessibility(&selection);
-    if (list->hasFocus() && validItem(list, list->m_FocusIndex)) {
+    if (list->hasFocus() && validItem(list, list->focusIndex())) {
         QAccessibleEvent focus(list, QAccessible::Focus);
-        focus.setChild(list->m_FocusIndex);
+        focus.setChild(list->focusIndex());
         QAccessible::updateAccessibility(&focus);
     }
 }
@@ -95,28 +95,28 @@ QAccessibleInterface *MorphListBoxAccessible::childAt(int x, int y) const
 {
     MorphListBox *lb = list();
     const QPoint local = lb->mapFromGlobal(QPoint(x, y));
-    if (!lb->IsInListArea(float(local.x()), float(local.y())) || lb->m_VisibleRows < 1 ||
-        lb->m_FirstVisible < 0)
+    if (!lb->IsInListArea(float(local.x()), float(local.y())) || lb->visibleRows() < 1 ||
+        lb->firstVisible() < 0)
         return nullptr;
-    const qint32 index = lb->m_FirstVisible + lb->RowFromY(float(local.y()));
+    const qint32 index = lb->firstVisible() + lb->RowFromY(float(local.y()));
     return validItem(lb, index) && lb->IsItemVisible(index) ? child(index) : nullptr;
 }
 
 QAccessibleInterface *MorphListBoxAccessible::focusChild() const
 {
     const MorphListBox *lb = list();
-    if (!lb->hasFocus() || !validItem(lb, lb->m_FocusIndex))
+    if (!lb->hasFocus() || !validItem(lb, lb->focusIndex()))
         return nullptr;
-    return child(lb->m_FocusIndex);
+    return child(lb->focusIndex());
 }
 
 QAccessible::State MorphListBoxAccessible::state() const
 {
     QAccessible::State s = QAccessibleWidget::state();
     const MorphListBox *lb = list();
-    if (lb->m_Style == 1 || lb->m_MultiSelect != 0)
+    if (lb->Style() == 1 || lb->MultiSelect() != 0)
         s.multiSelectable = true;
-    if (lb->m_Style == 0 && lb->m_MultiSelect == 2)
+    if (lb->Style() == 0 && lb->MultiSelect() == 2)
         s.extSelectable = true;
     return s;
 }
@@ -175,13 +175,13 @@ QRect MorphListBoxItemAccessible::rect() const
     if (!isValid() || !m_list->IsItemVisible(m_index))
         return QRect();
     const MorphListBox &lb = *m_list;
-    const int row = m_index - lb.m_FirstVisible;
-    if (row < 0 || row >= lb.m_VisibleRows)
+    const int row = m_index - lb.firstVisible();
+    if (row < 0 || row >= lb.visibleRows())
         return QRect();
-    const int BW = lb.m_BorderWidth;
-    const int left = lb.m_RightToLeft ? BW + lb.m_ScrollbarWidth : BW;
-    const int width = lb.m_ScaleWidth - 2 * BW - lb.m_ScrollbarWidth;
-    const QRect local(left, lb.m_RowTop[size_t(row)], std::max(width, 0), lb.m_RowHeight);
+    const int BW = lb.BorderWidth();
+    const int left = lb.RightToLeft() ? BW + lb.scrollbarWidth() : BW;
+    const int width = lb.scaleWidth() - 2 * BW - lb.scrollbarWidth();
+    const QRect local(left, lb.rowTop(row), std::max(width, 0), lb.m_RowHeight);
     return QRect(lb.mapToGlobal(local.topLeft()), local.size());
 }
 
@@ -202,14 +202,14 @@ QAccessible::State MorphListBoxItemAccessible::state() const
     s.selectable = true;
     s.focusable = true;
     s.selected = flag;
-    s.focused = lb.hasFocus() && lb.m_FocusIndex == m_index;
-    if (lb.m_Style == 1) {
+    s.focused = lb.hasFocus() && lb.focusIndex() == m_index;
+    if (lb.Style() == 1) {
         s.checkable = true;
         s.checked = flag;
     }
     if (!lb.IsItemVisible(m_index) || !lb.isVisible())
         s.offscreen = true;
-    if (!lb.m_Enabled)
+    if (!lb.Enabled())
         s.disabled = true;
     return s;
 }
@@ -223,41 +223,29 @@ void *MorphListBoxItemAccessible::interface_cast(QAccessible::InterfaceType type
 
 QStringList MorphListBoxItemAccessible::actionNames() const
 {
-    if (!isValid() || !m_list->m_Enabled)
+    if (!isValid() || !m_list->Enabled())
         return {};
     QStringList names{pressAction(), setFocusAction()};
-    if (m_list->m_Style == 1 || m_list->m_MultiSelect != 0)
+    if (m_list->Style() == 1 || m_list->MultiSelect() != 0)
         names.append(toggleAction());
     return names;
 }
 
 void MorphListBoxItemAccessible::doAction(const QString &actionName)
 {
-    if (!isValid() || !m_list->m_Enabled)
+    if (!isValid() || !m_list->Enabled())
         return;
     MorphListBox &lb = *m_list;
     if (actionName == pressAction()) {
         lb.pickItem(m_index);
         notifyListAccessibility(&lb);
         emit lb.Click();
-    } else if (actionName == toggleAction() && (lb.m_Style == 1 || lb.m_MultiSelect != 0)) {
-        lb.toggleSelected(m_index);
-        lb.m_FocusIndex = lb.m_ListIndex = m_index;
-        if (lb.m_Style == 1)
-            lb.m_ActiveIndex = m_index;
-        lb.ScrollCaretIntoView();
-        lb.DrawList(-1);
+    } else if (actionName == toggleAction() && (lb.Style() == 1 || lb.MultiSelect() != 0)) {
+        lb.toggleItem(m_index);
         notifyListAccessibility(&lb);
     } else if (actionName == setFocusAction()) {
         lb.setFocus(Qt::OtherFocusReason);
-        // In single selection ListIndex is the selected item: only the caret moves.
-        lb.m_FocusIndex = m_index;
-        if (!lb.isSingleSelection())
-            lb.m_ListIndex = m_index;
-        if (lb.m_Style == 1)
-            lb.m_ActiveIndex = m_index;
-        lb.ScrollCaretIntoView();
-        lb.DrawList(-1);
+        lb.moveCaretTo(m_index);
         notifyListAccessibility(&lb);
     }
 }

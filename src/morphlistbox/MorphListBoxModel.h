@@ -33,9 +33,9 @@ struct Ambient
 //
 // Misuse throws ListBoxError (9, 382, 387, 393; 53 and 481 from AddImage) before anything changes.
 //
-// Naming: the host-facing members carry the control's own names (AddItem, ListIndex, setBackColor1);
-// the drawing and input code of the widget reads and writes the public m_ state below directly, as the
-// control's private routines do.
+// Naming: the host-facing members carry the control's own names (AddItem, ListIndex, setBackColor1).
+// The state itself is private; the control that owns the model works on it directly, tests go through
+// ModelProbe (ModelProbe.h).
 class MorphListBoxModel
 {
 public:
@@ -277,7 +277,29 @@ public:
     // The form saved (designer): every persisted property, defaults omitted.
     void WriteProperties(PropertyBag &bag, const Ambient &ambient) const;
 
-    // ---- state shared with the drawing and input code ---------------------------------------------
+    // ---- page layout, as the control last laid it out ---------------------------------------------
+    qint32 firstVisible() const { return m_FirstVisible; }
+    qint32 lastVisible() const { return m_LastVisible; }
+    qint32 visibleRows() const { return m_VisibleRows; }
+    // Top of the row'th row of the page (0 ... visibleRows() - 1).
+    qint32 rowTop(qint32 row) const { return m_RowTop[size_t(row)]; }
+    // The caret (the item with the focus mark) and the item the last click or key acted on.
+    qint32 focusIndex() const { return m_FocusIndex; }
+    qint32 activeIndex() const { return m_ActiveIndex; }
+    bool scrollbarVisible() const { return m_ScrollbarVisible; }
+    qint32 scrollbarWidth() const { return m_ScrollbarWidth; }
+    // The surface's inner size in pixels (ScaleWidth, ScaleHeight).
+    qint32 scaleWidth() const { return m_ScaleWidth; }
+    qint32 scaleHeight() const { return m_ScaleHeight; }
+
+private:
+    // The control is the model's owner (a private base): its drawing and input routines read the
+    // properties through the getters above but keep the run-time state below (indices, counters, page
+    // layout, current colours, pointer) as their own. ModelProbe lets tests read and arrange it.
+    friend class MorphListBox;
+    friend class ModelProbe;
+    struct PropertyTables; // the persisted and themed fields, by name
+
     ItemStore m_Items;
     QList<QImage> m_Images;
     qint32 m_ImageCount = 0;
@@ -402,7 +424,6 @@ public:
     qint32 m_Theme = 2;
     QString m_Text;
 
-private:
     void effects(MorphListBoxView::Effects e);
     void changed(QStringView name);
     void requireRunTime() const;    // 387 at design time

@@ -18,151 +18,170 @@ constexpr Effects kRepaint = Effects(Effect::Repaint) | Effect::Present;
 
 using M = MorphListBoxModel;
 
-struct ColourProp
+} // namespace
+
+// The tables name the stored fields themselves, so they are the model's own (nested) class.
+struct MorphListBoxModel::PropertyTables
 {
-    QStringView name;
-    OleColor M::*member;
+    struct ColourProp
+    {
+        QStringView name;
+        OleColor M::*member;
+    };
+
+    // Every colour property, in the order the form stores them.
+    static inline const std::array<ColourProp, 44> kColours{{
+        {u"ArrowDownColor", &M::m_ArrowDownColor},
+        {u"ArrowUpColor", &M::m_ArrowUpColor},
+        {u"BackColor1", &M::m_BackColor1},
+        {u"BackColor2", &M::m_BackColor2},
+        {u"BorderColor1", &M::m_BorderColor1},
+        {u"BorderColor2", &M::m_BorderColor2},
+        {u"ButtonColor1", &M::m_ButtonColor1},
+        {u"ButtonColor2", &M::m_ButtonColor2},
+        {u"CheckboxArrowColor", &M::m_CheckboxArrowColor},
+        {u"CheckBoxColor", &M::m_CheckBoxColor},
+        {u"FocusRectColor", &M::m_FocusRectColor},
+        {u"SelColor1", &M::m_SelColor1},
+        {u"SelColor2", &M::m_SelColor2},
+        {u"SelTextColor", &M::m_SelTextColor},
+        {u"TextColor", &M::m_TextColor},
+        {u"ThumbBorderColor", &M::m_ThumbBorderColor},
+        {u"ThumbColor1", &M::m_ThumbColor1},
+        {u"ThumbColor2", &M::m_ThumbColor2},
+        {u"TrackBarColor1", &M::m_TrackBarColor1},
+        {u"TrackBarColor2", &M::m_TrackBarColor2},
+        {u"FocusBorderColor1", &M::m_FocusBorderColor1},
+        {u"FocusBorderColor2", &M::m_FocusBorderColor2},
+        {u"TrackClickColor1", &M::m_TrackClickColor1},
+        {u"TrackClickColor2", &M::m_TrackClickColor2},
+        {u"DisArrowDownColor", &M::m_DisArrowDownColor},
+        {u"DisArrowUpColor", &M::m_DisArrowUpColor},
+        {u"DisBackColor1", &M::m_DisBackColor1},
+        {u"DisBackColor2", &M::m_DisBackColor2},
+        {u"DisBorderColor1", &M::m_DisBorderColor1},
+        {u"DisBorderColor2", &M::m_DisBorderColor2},
+        {u"DisButtonColor1", &M::m_DisButtonColor1},
+        {u"DisButtonColor2", &M::m_DisButtonColor2},
+        {u"DisCheckboxArrowColor", &M::m_DisCheckboxArrowColor},
+        {u"DisCheckboxColor", &M::m_DisCheckboxColor},
+        {u"DisFocusRectColor", &M::m_DisFocusRectColor},
+        {u"DisSelColor1", &M::m_DisSelColor1},
+        {u"DisSelColor2", &M::m_DisSelColor2},
+        {u"DisSelTextColor", &M::m_DisSelTextColor},
+        {u"DisTextColor", &M::m_DisTextColor},
+        {u"DisThumbBorderColor", &M::m_DisThumbBorderColor},
+        {u"DisThumbColor1", &M::m_DisThumbColor1},
+        {u"DisThumbColor2", &M::m_DisThumbColor2},
+        {u"DisTrackbarColor1", &M::m_DisTrackbarColor1},
+        {u"DisTrackbarColor2", &M::m_DisTrackbarColor2},
+    }};
+
+    struct BoolProp
+    {
+        QStringView name;
+        bool M::*member;
+    };
+    static inline const std::array<BoolProp, 10> kBools{{
+        {u"BackMiddleOut", &M::m_BackMiddleOut},
+        {u"BorderMiddleOut", &M::m_BorderMiddleOut},
+        {u"CircularGradient", &M::m_CircularGradient},
+        {u"DragEnabled", &M::m_DragEnabled},
+        {u"Enabled", &M::m_Enabled},
+        {u"RedrawFlag", &M::m_RedrawFlag},
+        {u"RightToLeft", &M::m_RightToLeft},
+        {u"ShowItemImages", &M::m_ShowItemImages},
+        {u"ShowSelectRect", &M::m_ShowSelectRect},
+        {u"SortAsNumeric", &M::m_SortAsNumeric},
+    }};
+
+    struct LongProp
+    {
+        QStringView name;
+        qint32 M::*member;
+    };
+    // Sorted is a Boolean handled on its own; ListIndex is saved but never read back; SelCount is saved
+    // but not read back either (items are never stored, so a loaded list has no selected item).
+    static inline const std::array<LongProp, 12> kLongs{{
+        {u"CheckStyle", &M::m_CheckStyle},
+        {u"CurveBottomLeft", &M::m_CurveBottomLeft},
+        {u"CurveBottomRight", &M::m_CurveBottomRight},
+        {u"CurveTopLeft", &M::m_CurveTopLeft},
+        {u"CurveTopRight", &M::m_CurveTopRight},
+        {u"DblClickBehavior", &M::m_DblClickBehavior},
+        {u"DisPictureMode", &M::m_DisPictureMode},
+        {u"ItemImageSize", &M::m_ItemImageSize},
+        {u"MultiSelect", &M::m_MultiSelect},
+        {u"NewIndex", &M::m_NewIndex},
+        {u"PictureMode", &M::m_PictureMode},
+        {u"Style", &M::m_Style},
+    }};
+
+    // The built-in schemes 1 ... 8 (teal, grey, blue, red, green, purple, olive, brown).
+    struct ThemeColour
+    {
+        OleColor M::*member;
+        std::array<OleColor, 8> value;
+    };
+    static inline const std::array<ThemeColour, 23> kThemeColours{{
+        {&M::m_ArrowDownColor,
+         {0x404000, 0x000000, 0x400000, 0x000040, 0x004000, 0x800080, 0x008080, 0x004080}},
+        {&M::m_ArrowUpColor,
+         {0xFFFF00, 0xE0E0E0, 0xFFC0C0, 0xC0C0FF, 0xC0FFC0, 0xFF00FF, 0x00FFFF, 0xC0E0FF}},
+        {&M::m_BackColor1, {0x808000, 0x606060, 0xC00000, 0x000080, 0x008000, 0x800080, 0x008080, 0x004080}},
+        {&M::m_BackColor2, {0xFFFF80, 0xE0E0E0, 0xFFC0C0, 0xC0C0FF, 0xC0FFC0, 0xFF80FF, 0x80FFFF, 0x80C0FF}},
+        {&M::m_BorderColor1,
+         {0x404000, 0x000000, 0x400000, 0x000040, 0x004000, 0x400040, 0x004040, 0x404080}},
+        {&M::m_BorderColor2,
+         {0xFFFF00, 0xE0E0E0, 0xFF8080, 0x8080FF, 0x80FF80, 0xFF80FF, 0x80FFFF, 0x80C0FF}},
+        {&M::m_ButtonColor1,
+         {0x404000, 0x000000, 0x400000, 0x000040, 0x004000, 0x400040, 0x004040, 0x404080}},
+        {&M::m_ButtonColor2,
+         {0x808000, 0xC0C0C0, 0xFF8080, 0x8080FF, 0x80FF80, 0x800080, 0x008080, 0x0080FF}},
+        {&M::m_CheckboxArrowColor,
+         {0x404000, 0x000000, 0x400000, 0x000040, 0x004000, 0x400040, 0x004040, 0x000000}},
+        {&M::m_CheckBoxColor,
+         {0x404000, 0x000000, 0x400000, 0x000040, 0x004000, 0x400040, 0x004040, 0x000000}},
+        {&M::m_FocusBorderColor1,
+         {0x404000, 0x000000, 0x400000, 0x000040, 0x004000, 0x400040, 0x004040, 0x404080}},
+        {&M::m_FocusBorderColor2,
+         {0xC0C000, 0x808080, 0xFF0000, 0x0000FF, 0x00C000, 0xC000C0, 0x00C0C0, 0x0080FF}},
+        {&M::m_FocusRectColor,
+         {0xFFFFC0, 0xFFFFFF, 0xFFC0C0, 0xC0C0FF, 0xC0FFC0, 0xFFC0FF, 0xC0FFFF, 0xC0E0FF}},
+        {&M::m_SelColor1, {0x808000, 0x404040, 0x800000, 0x000080, 0x008000, 0x800080, 0x008080, 0x004080}},
+        {&M::m_SelColor2, {0x808000, 0x404040, 0x800000, 0x000080, 0x008000, 0x800080, 0x008080, 0x004080}},
+        {&M::m_SelTextColor,
+         {0xFFFFC0, 0xE0E0E0, 0xFFC0C0, 0xC0C0FF, 0xC0FFC0, 0xFFC0FF, 0xC0FFFF, 0xC0E0FF}},
+        {&M::m_ThumbBorderColor,
+         {0xFFFF00, 0xE0E0E0, 0xFFC0C0, 0xC0C0FF, 0xC0FFC0, 0xFF00FF, 0x00FFFF, 0x0080FF}},
+        {&M::m_ThumbColor1, {0x404000, 0x000000, 0x400000, 0x000040, 0x004000, 0x400040, 0x004040, 0x404080}},
+        {&M::m_ThumbColor2, {0x808000, 0x909090, 0xFF8080, 0x8080FF, 0x00FF00, 0x800080, 0x008080, 0x0040C0}},
+        {&M::m_TrackBarColor1,
+         {0x808000, 0x606060, 0x800000, 0x000080, 0x008000, 0x800080, 0x008080, 0x004080}},
+        {&M::m_TrackBarColor2,
+         {0xFFFFC0, 0xE0E0E0, 0xFFC0C0, 0xC0C0FF, 0xC0FFC0, 0xFFC0FF, 0xC0FFFF, 0xC0E0FF}},
+        {&M::m_TrackClickColor1,
+         {0x404000, 0x000000, 0x400000, 0x000040, 0x004000, 0x400040, 0x004040, 0x404080}},
+        {&M::m_TrackClickColor2,
+         {0xFFFF80, 0xE0E0E0, 0xFF8080, 0x8080FF, 0x80FF80, 0xFF80FF, 0x80FFFF, 0x80C0FF}},
+    }};
+
+    // The disabled set every theme installs.
+    static inline const std::array<std::pair<OleColor M::*, OleColor>, 20> kThemeDisabled{{
+        {&M::m_DisArrowDownColor, 0xC0C0C0},     {&M::m_DisArrowUpColor, 0xC0C0C0},
+        {&M::m_DisBackColor1, 0x808080},         {&M::m_DisBackColor2, 0xC0C0C0},
+        {&M::m_DisBorderColor1, 0x000000},       {&M::m_DisBorderColor2, 0x000000},
+        {&M::m_DisButtonColor1, 0x404040},       {&M::m_DisButtonColor2, 0x808080},
+        {&M::m_DisCheckboxArrowColor, 0x000000}, {&M::m_DisCheckboxColor, 0x000000},
+        {&M::m_DisFocusRectColor, 0x808080},     {&M::m_DisSelColor1, 0x808080},
+        {&M::m_DisSelColor2, 0xC0C0C0},          {&M::m_DisSelTextColor, 0x808080},
+        {&M::m_DisTextColor, 0x404040},          {&M::m_DisThumbBorderColor, 0x808080},
+        {&M::m_DisThumbColor1, 0x404040},        {&M::m_DisThumbColor2, 0x808080},
+        {&M::m_DisTrackbarColor1, 0x808080},     {&M::m_DisTrackbarColor2, 0xC0C0C0},
+    }};
 };
 
-// Every colour property, in the order the form stores them.
-const std::array<ColourProp, 44> kColours{{
-    {u"ArrowDownColor", &M::m_ArrowDownColor},
-    {u"ArrowUpColor", &M::m_ArrowUpColor},
-    {u"BackColor1", &M::m_BackColor1},
-    {u"BackColor2", &M::m_BackColor2},
-    {u"BorderColor1", &M::m_BorderColor1},
-    {u"BorderColor2", &M::m_BorderColor2},
-    {u"ButtonColor1", &M::m_ButtonColor1},
-    {u"ButtonColor2", &M::m_ButtonColor2},
-    {u"CheckboxArrowColor", &M::m_CheckboxArrowColor},
-    {u"CheckBoxColor", &M::m_CheckBoxColor},
-    {u"FocusRectColor", &M::m_FocusRectColor},
-    {u"SelColor1", &M::m_SelColor1},
-    {u"SelColor2", &M::m_SelColor2},
-    {u"SelTextColor", &M::m_SelTextColor},
-    {u"TextColor", &M::m_TextColor},
-    {u"ThumbBorderColor", &M::m_ThumbBorderColor},
-    {u"ThumbColor1", &M::m_ThumbColor1},
-    {u"ThumbColor2", &M::m_ThumbColor2},
-    {u"TrackBarColor1", &M::m_TrackBarColor1},
-    {u"TrackBarColor2", &M::m_TrackBarColor2},
-    {u"FocusBorderColor1", &M::m_FocusBorderColor1},
-    {u"FocusBorderColor2", &M::m_FocusBorderColor2},
-    {u"TrackClickColor1", &M::m_TrackClickColor1},
-    {u"TrackClickColor2", &M::m_TrackClickColor2},
-    {u"DisArrowDownColor", &M::m_DisArrowDownColor},
-    {u"DisArrowUpColor", &M::m_DisArrowUpColor},
-    {u"DisBackColor1", &M::m_DisBackColor1},
-    {u"DisBackColor2", &M::m_DisBackColor2},
-    {u"DisBorderColor1", &M::m_DisBorderColor1},
-    {u"DisBorderColor2", &M::m_DisBorderColor2},
-    {u"DisButtonColor1", &M::m_DisButtonColor1},
-    {u"DisButtonColor2", &M::m_DisButtonColor2},
-    {u"DisCheckboxArrowColor", &M::m_DisCheckboxArrowColor},
-    {u"DisCheckboxColor", &M::m_DisCheckboxColor},
-    {u"DisFocusRectColor", &M::m_DisFocusRectColor},
-    {u"DisSelColor1", &M::m_DisSelColor1},
-    {u"DisSelColor2", &M::m_DisSelColor2},
-    {u"DisSelTextColor", &M::m_DisSelTextColor},
-    {u"DisTextColor", &M::m_DisTextColor},
-    {u"DisThumbBorderColor", &M::m_DisThumbBorderColor},
-    {u"DisThumbColor1", &M::m_DisThumbColor1},
-    {u"DisThumbColor2", &M::m_DisThumbColor2},
-    {u"DisTrackbarColor1", &M::m_DisTrackbarColor1},
-    {u"DisTrackbarColor2", &M::m_DisTrackbarColor2},
-}};
-
-struct BoolProp
-{
-    QStringView name;
-    bool M::*member;
-};
-const std::array<BoolProp, 10> kBools{{
-    {u"BackMiddleOut", &M::m_BackMiddleOut},
-    {u"BorderMiddleOut", &M::m_BorderMiddleOut},
-    {u"CircularGradient", &M::m_CircularGradient},
-    {u"DragEnabled", &M::m_DragEnabled},
-    {u"Enabled", &M::m_Enabled},
-    {u"RedrawFlag", &M::m_RedrawFlag},
-    {u"RightToLeft", &M::m_RightToLeft},
-    {u"ShowItemImages", &M::m_ShowItemImages},
-    {u"ShowSelectRect", &M::m_ShowSelectRect},
-    {u"SortAsNumeric", &M::m_SortAsNumeric},
-}};
-
-struct LongProp
-{
-    QStringView name;
-    qint32 M::*member;
-};
-// Sorted is a Boolean handled on its own; ListIndex is saved but never read back; SelCount is saved
-// but not read back either (items are never stored, so a loaded list has no selected item).
-const std::array<LongProp, 12> kLongs{{
-    {u"CheckStyle", &M::m_CheckStyle},
-    {u"CurveBottomLeft", &M::m_CurveBottomLeft},
-    {u"CurveBottomRight", &M::m_CurveBottomRight},
-    {u"CurveTopLeft", &M::m_CurveTopLeft},
-    {u"CurveTopRight", &M::m_CurveTopRight},
-    {u"DblClickBehavior", &M::m_DblClickBehavior},
-    {u"DisPictureMode", &M::m_DisPictureMode},
-    {u"ItemImageSize", &M::m_ItemImageSize},
-    {u"MultiSelect", &M::m_MultiSelect},
-    {u"NewIndex", &M::m_NewIndex},
-    {u"PictureMode", &M::m_PictureMode},
-    {u"Style", &M::m_Style},
-}};
-
-// The built-in schemes 1 ... 8 (teal, grey, blue, red, green, purple, olive, brown).
-struct ThemeColour
-{
-    OleColor M::*member;
-    std::array<OleColor, 8> value;
-};
-const std::array<ThemeColour, 23> kThemeColours{{
-    {&M::m_ArrowDownColor, {0x404000, 0x000000, 0x400000, 0x000040, 0x004000, 0x800080, 0x008080, 0x004080}},
-    {&M::m_ArrowUpColor, {0xFFFF00, 0xE0E0E0, 0xFFC0C0, 0xC0C0FF, 0xC0FFC0, 0xFF00FF, 0x00FFFF, 0xC0E0FF}},
-    {&M::m_BackColor1, {0x808000, 0x606060, 0xC00000, 0x000080, 0x008000, 0x800080, 0x008080, 0x004080}},
-    {&M::m_BackColor2, {0xFFFF80, 0xE0E0E0, 0xFFC0C0, 0xC0C0FF, 0xC0FFC0, 0xFF80FF, 0x80FFFF, 0x80C0FF}},
-    {&M::m_BorderColor1, {0x404000, 0x000000, 0x400000, 0x000040, 0x004000, 0x400040, 0x004040, 0x404080}},
-    {&M::m_BorderColor2, {0xFFFF00, 0xE0E0E0, 0xFF8080, 0x8080FF, 0x80FF80, 0xFF80FF, 0x80FFFF, 0x80C0FF}},
-    {&M::m_ButtonColor1, {0x404000, 0x000000, 0x400000, 0x000040, 0x004000, 0x400040, 0x004040, 0x404080}},
-    {&M::m_ButtonColor2, {0x808000, 0xC0C0C0, 0xFF8080, 0x8080FF, 0x80FF80, 0x800080, 0x008080, 0x0080FF}},
-    {&M::m_CheckboxArrowColor,
-     {0x404000, 0x000000, 0x400000, 0x000040, 0x004000, 0x400040, 0x004040, 0x000000}},
-    {&M::m_CheckBoxColor, {0x404000, 0x000000, 0x400000, 0x000040, 0x004000, 0x400040, 0x004040, 0x000000}},
-    {&M::m_FocusBorderColor1,
-     {0x404000, 0x000000, 0x400000, 0x000040, 0x004000, 0x400040, 0x004040, 0x404080}},
-    {&M::m_FocusBorderColor2,
-     {0xC0C000, 0x808080, 0xFF0000, 0x0000FF, 0x00C000, 0xC000C0, 0x00C0C0, 0x0080FF}},
-    {&M::m_FocusRectColor, {0xFFFFC0, 0xFFFFFF, 0xFFC0C0, 0xC0C0FF, 0xC0FFC0, 0xFFC0FF, 0xC0FFFF, 0xC0E0FF}},
-    {&M::m_SelColor1, {0x808000, 0x404040, 0x800000, 0x000080, 0x008000, 0x800080, 0x008080, 0x004080}},
-    {&M::m_SelColor2, {0x808000, 0x404040, 0x800000, 0x000080, 0x008000, 0x800080, 0x008080, 0x004080}},
-    {&M::m_SelTextColor, {0xFFFFC0, 0xE0E0E0, 0xFFC0C0, 0xC0C0FF, 0xC0FFC0, 0xFFC0FF, 0xC0FFFF, 0xC0E0FF}},
-    {&M::m_ThumbBorderColor,
-     {0xFFFF00, 0xE0E0E0, 0xFFC0C0, 0xC0C0FF, 0xC0FFC0, 0xFF00FF, 0x00FFFF, 0x0080FF}},
-    {&M::m_ThumbColor1, {0x404000, 0x000000, 0x400000, 0x000040, 0x004000, 0x400040, 0x004040, 0x404080}},
-    {&M::m_ThumbColor2, {0x808000, 0x909090, 0xFF8080, 0x8080FF, 0x00FF00, 0x800080, 0x008080, 0x0040C0}},
-    {&M::m_TrackBarColor1, {0x808000, 0x606060, 0x800000, 0x000080, 0x008000, 0x800080, 0x008080, 0x004080}},
-    {&M::m_TrackBarColor2, {0xFFFFC0, 0xE0E0E0, 0xFFC0C0, 0xC0C0FF, 0xC0FFC0, 0xFFC0FF, 0xC0FFFF, 0xC0E0FF}},
-    {&M::m_TrackClickColor1,
-     {0x404000, 0x000000, 0x400000, 0x000040, 0x004000, 0x400040, 0x004040, 0x404080}},
-    {&M::m_TrackClickColor2,
-     {0xFFFF80, 0xE0E0E0, 0xFF8080, 0x8080FF, 0x80FF80, 0xFF80FF, 0x80FFFF, 0x80C0FF}},
-}};
-
-// The disabled set every theme installs.
-const std::array<std::pair<OleColor M::*, OleColor>, 20> kThemeDisabled{{
-    {&M::m_DisArrowDownColor, 0xC0C0C0},     {&M::m_DisArrowUpColor, 0xC0C0C0},
-    {&M::m_DisBackColor1, 0x808080},         {&M::m_DisBackColor2, 0xC0C0C0},
-    {&M::m_DisBorderColor1, 0x000000},       {&M::m_DisBorderColor2, 0x000000},
-    {&M::m_DisButtonColor1, 0x404040},       {&M::m_DisButtonColor2, 0x808080},
-    {&M::m_DisCheckboxArrowColor, 0x000000}, {&M::m_DisCheckboxColor, 0x000000},
-    {&M::m_DisFocusRectColor, 0x808080},     {&M::m_DisSelColor1, 0x808080},
-    {&M::m_DisSelColor2, 0xC0C0C0},          {&M::m_DisSelTextColor, 0x808080},
-    {&M::m_DisTextColor, 0x404040},          {&M::m_DisThumbBorderColor, 0x808080},
-    {&M::m_DisThumbColor1, 0x404040},        {&M::m_DisThumbColor2, 0x808080},
-    {&M::m_DisTrackbarColor1, 0x808080},     {&M::m_DisTrackbarColor2, 0xC0C0C0},
-}};
+namespace {
 
 // The property values of a control fresh from its constructor: the defaults read and written.
 const M &defaults()
@@ -499,9 +518,9 @@ void MorphListBoxModel::applyTheme(int t)
     m_Sorted = false;
     m_Style = 0;
     m_TextColor = 0x000000;
-    for (const auto &[member, value] : kThemeDisabled)
+    for (const auto &[member, value] : PropertyTables::kThemeDisabled)
         this->*member = value;
-    for (const auto &c : kThemeColours)
+    for (const auto &c : PropertyTables::kThemeColours)
         this->*c.member = c.value[size_t(t - 1)];
 }
 
@@ -562,11 +581,11 @@ void MorphListBoxModel::ApplyDisabledColours()
 void MorphListBoxModel::resetToDefaults()
 {
     const M &d = defaults();
-    for (const auto &c : kColours)
+    for (const auto &c : PropertyTables::kColours)
         this->*c.member = d.*c.member;
-    for (const auto &b : kBools)
+    for (const auto &b : PropertyTables::kBools)
         this->*b.member = d.*b.member;
-    for (const auto &l : kLongs)
+    for (const auto &l : PropertyTables::kLongs)
         this->*l.member = d.*l.member;
     m_BackAngle = d.m_BackAngle;
     m_BorderWidth = d.m_BorderWidth;
@@ -604,11 +623,11 @@ void MorphListBoxModel::ReadProperties(const PropertyBag &bag, const Ambient &am
     m_Picture = bag.readPicture(u"Picture", QImage());
     m_DisPicture = bag.readPicture(u"DisPicture", QImage());
 
-    for (const auto &c : kColours)
+    for (const auto &c : PropertyTables::kColours)
         this->*c.member = bag.readColour(c.name, d.*c.member);
-    for (const auto &b : kBools)
+    for (const auto &b : PropertyTables::kBools)
         this->*b.member = bag.readBool(b.name, d.*b.member);
-    for (const auto &l : kLongs)
+    for (const auto &l : PropertyTables::kLongs)
         this->*l.member = bag.readLong(l.name, d.*l.member);
     // Saved properties are files anyone can edit: the angle gets the setter's bounds.
     m_BackAngle = clampedAngle(bag.readSingle(u"BackAngle", d.m_BackAngle));
@@ -639,11 +658,11 @@ void MorphListBoxModel::ReadProperties(const PropertyBag &bag, const Ambient &am
 void MorphListBoxModel::WriteProperties(PropertyBag &bag, const Ambient &ambient) const
 {
     const M &d = defaults();
-    for (const auto &c : kColours)
+    for (const auto &c : PropertyTables::kColours)
         bag.writeColour(c.name.toString(), this->*c.member, d.*c.member);
-    for (const auto &b : kBools)
+    for (const auto &b : PropertyTables::kBools)
         bag.writeBool(b.name.toString(), this->*b.member, d.*b.member);
-    for (const auto &l : kLongs)
+    for (const auto &l : PropertyTables::kLongs)
         bag.writeLong(l.name.toString(), this->*l.member, d.*l.member);
     bag.writeSingle(u"BackAngle"_s, m_BackAngle, d.m_BackAngle);
     bag.writeInteger(u"BorderWidth"_s, m_BorderWidth, d.m_BorderWidth);

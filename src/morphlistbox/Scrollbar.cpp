@@ -31,7 +31,7 @@ void MorphListBox::setScrollClock(std::unique_ptr<ScrollClock> clock)
 
 int MorphListBox::scrollbarLeft() const
 {
-    return m_RightToLeft ? m_BorderWidth : m_ScaleWidth - m_BorderWidth - 15;
+    return RightToLeft() ? BorderWidth() : m_ScaleWidth - BorderWidth() - 15;
 }
 
 // ---- thumb size and position ------------------------------------------------------------------------
@@ -69,7 +69,7 @@ void MorphListBox::ComputeThumbTop()
     // The track is drawn before the thumb: size the thumb first so that its top matches its length.
     if (m_ThumbLengthDirty || thumbInputsChanged())
         ComputeThumbLength();
-    const int BW = m_BorderWidth, SH = m_ScaleHeight;
+    const int BW = BorderWidth(), SH = m_ScaleHeight;
     const qint32 count = ListCount(), rows = m_VisibleRows;
     const int L = m_ThumbLength;
     m_ThumbMinCentre = roundEven(L / 2.0 + (BW + 15) + 1);
@@ -102,19 +102,19 @@ bool MorphListBox::InThumb(float X, float Y) const
 
 bool MorphListBox::InTrack(float X, float Y) const
 {
-    const int BW = m_BorderWidth, SH = m_ScaleHeight;
+    const int BW = BorderWidth(), SH = m_ScaleHeight;
     return InScrollbarColumn(X, Y) && !InThumb(X, Y) && Y >= BW + 15 && Y <= SH - BW - 16;
 }
 
 bool MorphListBox::InUpButton(float X, float Y) const
 {
-    const int BW = m_BorderWidth;
+    const int BW = BorderWidth();
     return InScrollbarColumn(X, Y) && Y >= BW && Y <= BW + 14;
 }
 
 bool MorphListBox::InDownButton(float X, float Y) const
 {
-    const int BW = m_BorderWidth, SH = m_ScaleHeight;
+    const int BW = BorderWidth(), SH = m_ScaleHeight;
     return InScrollbarColumn(X, Y) && Y >= SH - BW - 15 && Y <= SH - BW - 1;
 }
 
@@ -247,7 +247,7 @@ void MorphListBox::repeatRound()
     if (page && m_FirstVisible + rows - 1 > count)
         m_FirstVisible = count - rows + 1;
     if (m_Repeat.autoScroll) {
-        if (m_MultiSelect != 1)
+        if (MultiSelect() != 1)
             m_ActiveIndex = step > 0 ? m_LastVisible : m_FirstVisible;
         // An armed drag belongs to the host: the list scrolls under it but keeps its selection.
         if (!m_DragArmed)
@@ -272,7 +272,7 @@ void MorphListBox::thumbDragRound()
         m_ThumbDragging = false;
         return;
     }
-    const int BW = m_BorderWidth, SH = m_ScaleHeight;
+    const int BW = BorderWidth(), SH = m_ScaleHeight;
     const qint32 count = ListCount(), rows = m_VisibleRows;
     if (m_MouseY > SH - BW - 15) {
         m_LastVisible = count - 1;
@@ -311,7 +311,7 @@ bool MorphListBox::ThumbBeyondEnds()
     // Only after the drag left at an end with the thumb still held.
     if (m_PressState == PressNone || !m_ThumbPressed || m_ThumbDragging)
         return false;
-    const int BW = m_BorderWidth, SH = m_ScaleHeight;
+    const int BW = BorderWidth(), SH = m_ScaleHeight;
     const qint32 count = ListCount(), rows = m_VisibleRows;
     if (m_MouseY <= BW + 15) {
         m_FirstVisible = 0;
@@ -330,7 +330,7 @@ bool MorphListBox::ThumbBeyondEnds()
 
 bool MorphListBox::DragSelectAutoScroll()
 {
-    const int BW = m_BorderWidth, SH = m_ScaleHeight;
+    const int BW = BorderWidth(), SH = m_ScaleHeight;
     if (m_AutoScrolling && m_MouseY >= 0 && m_MouseY <= SH) {
         m_AutoScrolling = false;
         if (m_Repeat.active && m_Repeat.autoScroll)

@@ -1,5 +1,6 @@
 // Randomized differential tests: the block store, sorted insertion and Sort against plain references.
 #include "morphlistbox/ItemStore.h"
+#include "morphlistbox/ModelProbe.h"
 #include "morphlistbox/MorphListBoxModel.h"
 #include "morphlistbox/NumericValue.h"
 
@@ -15,6 +16,7 @@
 
 using morphlistbox::ItemStore;
 using morphlistbox::ListItem;
+using morphlistbox::ModelProbe;
 using morphlistbox::MorphListBoxModel;
 using morphlistbox::numericValue;
 
@@ -152,7 +154,7 @@ TEST_P(SortedDifferential, SortedInsertionKeepsTheOrderAndEveryItem)
     std::mt19937 rng(42);
     for (const int size : {1, 2, 7, 300, 3000}) {
         MorphListBoxModel m;
-        m.m_SortAsNumeric = GetParam().numeric;
+        ModelProbe::setSortAsNumeric(m, GetParam().numeric);
         std::vector<std::pair<QString, qint32>> added;
         for (qint32 i = 0; i < size; ++i) {
             const QString t = randomText(rng);
@@ -171,9 +173,9 @@ TEST_P(SortedDifferential, SortOrdersAnyListAndMovesItemsWhole)
     std::mt19937 rng(99);
     for (const int size : {0, 1, 2, 5, 6, 7, 8, 31, 500, 5000}) {
         MorphListBoxModel m;
-        m.m_Sorted = false;
-        m.m_MultiSelect = 1;
-        m.m_SortAsNumeric = GetParam().numeric;
+        ModelProbe::setSorted(m, false);
+        ModelProbe::setMultiSelect(m, 1);
+        ModelProbe::setSortAsNumeric(m, GetParam().numeric);
         std::vector<std::pair<QString, qint32>> added;
         const bool fewKeys = size % 2 == 0; // some lists made of a handful of repeated keys
         for (qint32 i = 0; i < size; ++i) {
@@ -215,8 +217,8 @@ TEST_P(SortedDifferential, SortAgreesWithAPlainReferenceOnTheKeys)
 {
     std::mt19937 rng(5);
     MorphListBoxModel m;
-    m.m_Sorted = false;
-    m.m_SortAsNumeric = GetParam().numeric;
+    ModelProbe::setSorted(m, false);
+    ModelProbe::setSortAsNumeric(m, GetParam().numeric);
     std::vector<QString> ref;
     for (int i = 0; i < 2000; ++i) {
         ref.push_back(randomText(rng));

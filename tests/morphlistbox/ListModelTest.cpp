@@ -1,3 +1,4 @@
+#include "morphlistbox/ModelProbe.h"
 #include "morphlistbox/MorphListBoxModel.h"
 
 #include "RecordingView.h"
@@ -10,6 +11,7 @@
 
 using namespace Qt::StringLiterals;
 using morphlistbox::ListBoxError;
+using morphlistbox::ModelProbe;
 using morphlistbox::MorphListBoxModel;
 
 namespace {
@@ -49,7 +51,7 @@ struct Indices
 
 Indices indices(const MorphListBoxModel &m)
 {
-    return {m.m_ListIndex, m.m_FocusIndex, m.m_ActiveIndex};
+    return {m.ListIndex(), m.focusIndex(), m.activeIndex()};
 }
 
 void PrintTo(const Indices &i, std::ostream *os)
@@ -69,7 +71,7 @@ protected:
     }
     void unsortedFill(std::initializer_list<const char16_t *> items)
     {
-        m.m_Sorted = false;
+        ModelProbe::setSorted(m, false);
         fill(items);
     }
 
@@ -86,11 +88,11 @@ TEST_F(ListModel, NewControlStartsEmptyWithItsInitialIndices)
     EXPECT_EQ(m.NewIndex(), -1);
     EXPECT_EQ(m.SelCount(), 0);
     EXPECT_EQ(m.TopIndex(), 0);
-    EXPECT_EQ(m.m_FirstVisible, -1);
-    EXPECT_EQ(m.m_LastVisible, -1);
-    EXPECT_EQ(m.m_FocusIndex, 0);
-    EXPECT_EQ(m.m_ActiveIndex, -1);
-    EXPECT_TRUE(m.m_ThumbLengthDirty);
+    EXPECT_EQ(m.firstVisible(), -1);
+    EXPECT_EQ(m.lastVisible(), -1);
+    EXPECT_EQ(m.focusIndex(), 0);
+    EXPECT_EQ(m.activeIndex(), -1);
+    EXPECT_TRUE(ModelProbe(m).thumbLengthDirty());
     EXPECT_TRUE(m.Sorted());
     EXPECT_EQ(m.Text(), QString());
     EXPECT_EQ(m.List(0), QString());
@@ -118,16 +120,16 @@ TEST_P(AddItemPlacement, PutsTheItemWhereTheRulesSayAndReportsNewIndex)
 {
     const AddCase &c = GetParam();
     MorphListBoxModel m;
-    m.m_Sorted = false;
+    ModelProbe::setSorted(m, false);
     for (const QString &t : c.before)
         m.AddItem(t);
-    m.m_Sorted = c.sorted;
-    m.m_SortAsNumeric = c.numeric;
+    ModelProbe::setSorted(m, c.sorted);
+    ModelProbe::setSortAsNumeric(m, c.numeric);
     m.AddItem(c.text, c.index);
     EXPECT_EQ(texts(m), c.after);
     EXPECT_EQ(m.NewIndex(), c.newIndex);
     EXPECT_EQ(m.ListCount(), c.after.size());
-    EXPECT_EQ(m.m_FirstVisible, 0);
+    EXPECT_EQ(m.firstVisible(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -173,9 +175,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ListModel, AddedItemHasDefaultDataFlagAndImageOnlyWhileImagesAreShown)
 {
-    m.m_Sorted = false;
+    ModelProbe::setSorted(m, false);
     m.AddItem(u"plain"_s);
-    m.m_ShowItemImages = true;
+    ModelProbe::setShowItemImages(m, true);
     m.AddItem(u"pictured"_s);
     EXPECT_EQ(m.ItemData(0), 0);
     EXPECT_FALSE(m.Selected(0));
@@ -188,12 +190,12 @@ TEST_F(ListModel, AddItemRedrawsOnlyWithRedrawFlagAndMarksTheThumbDirty)
 {
     m.AddItem(u"a"_s);
     EXPECT_EQ(view.calls, QStringList{u"drawList:-1"_s});
-    m.m_ThumbLengthDirty = false;
-    m.m_RedrawFlag = false;
+    ModelProbe::setThumbLengthDirty(m, false);
+    ModelProbe::setRedrawFlag(m, false);
     view.reset();
     m.AddItem(u"b"_s);
     EXPECT_TRUE(view.calls.isEmpty());
-    EXPECT_TRUE(m.m_ThumbLengthDirty);
+    EXPECT_TRUE(ModelProbe(m).thumbLengthDirty());
 }
 
 // ---- AddItem: the index shift -----------------------------------------------------------------------
@@ -217,18 +219,18 @@ TEST_P(AddItemShift, ShiftsTheIndicesAtOrAfterTheInsertionPoint)
 {
     const ShiftCase &c = GetParam();
     MorphListBoxModel m;
-    m.m_Sorted = false;
-    m.m_Style = c.style;
-    m.m_MultiSelect = c.multiSelect;
+    ModelProbe::setSorted(m, false);
+    ModelProbe::setStyle(m, c.style);
+    ModelProbe::setMultiSelect(m, c.multiSelect);
     for (const char16_t *t : {u"a", u"b", u"c", u"d", u"e"})
         m.AddItem(QString::fromUtf16(t));
     if (c.selectItem >= 0) {
         m.setSelected(c.selectItem, true);
     }
     if (c.force) {
-        m.m_ListIndex = c.forced.list;
-        m.m_FocusIndex = c.forced.focus;
-        m.m_ActiveIndex = c.forced.active;
+        ModelProbe::setListIndex(m, c.forced.list);
+        ModelProbe::setFocusIndex(m, c.forced.focus);
+        ModelProbe::setActiveIndex(m, c.forced.active);
     }
     m.AddItem(u"new"_s, c.insertIndex);
     EXPECT_EQ(indices(m), c.expected);
@@ -267,14 +269,14 @@ TEST_P(RemoveItemIndices, AdjustsListFocusAndActive)
 {
     const RemoveCase &c = GetParam();
     MorphListBoxModel m;
-    m.m_Sorted = false;
-    m.m_Style = c.style;
-    m.m_MultiSelect = c.multiSelect;
+    ModelProbe::setSorted(m, false);
+    ModelProbe::setStyle(m, c.style);
+    ModelProbe::setMultiSelect(m, c.multiSelect);
     for (const char16_t *t : {u"a", u"b", u"c", u"d", u"e"})
         m.AddItem(QString::fromUtf16(t));
-    m.m_ListIndex = c.before.list;
-    m.m_FocusIndex = c.before.focus;
-    m.m_ActiveIndex = c.before.active;
+    ModelProbe::setListIndex(m, c.before.list);
+    ModelProbe::setFocusIndex(m, c.before.focus);
+    ModelProbe::setActiveIndex(m, c.before.active);
     m.RemoveItem(c.remove);
     EXPECT_EQ(indices(m), c.after);
     EXPECT_EQ(m.ListCount(), 4);
@@ -306,7 +308,7 @@ TEST_F(ListModel, RemoveItemOutsideTheListChangesNothing)
 
 TEST_F(ListModel, RemoveItemKeepsSelCountAndTheOtherItemsParts)
 {
-    m.m_MultiSelect = 1;
+    ModelProbe::setMultiSelect(m, 1);
     unsortedFill({u"a", u"b", u"c"});
     m.setItemData(2, 77);
     m.setSelected(0, true);
@@ -324,28 +326,28 @@ TEST_F(ListModel, RemoveItemKeepsSelCountAndTheOtherItemsParts)
 
 TEST_F(ListModel, ClearEmptiesEverythingRepaintsAndSetsRedrawFlag)
 {
-    m.m_MultiSelect = 2;
+    ModelProbe::setMultiSelect(m, 2);
     unsortedFill({u"a", u"b", u"c"});
     m.setSelected(1, true);
-    m.m_Images.append(QImage(2, 2, QImage::Format_RGB32));
-    m.m_ImageCount = 1;
-    m.m_RedrawFlag = false;
-    m.m_ScrollbarVisible = true;
-    m.m_ThumbLengthDirty = false;
-    m.m_FirstVisible = 1;
-    m.m_LastVisible = 2;
+    ModelProbe::appendImage(m, QImage(2, 2, QImage::Format_RGB32));
+    ModelProbe::setImageCount(m, 1);
+    ModelProbe::setRedrawFlag(m, false);
+    ModelProbe::setScrollbarVisible(m, true);
+    ModelProbe::setThumbLengthDirty(m, false);
+    ModelProbe::setFirstVisible(m, 1);
+    ModelProbe::setLastVisible(m, 2);
     view.reset();
     m.Clear();
     EXPECT_EQ(m.ListCount(), 0);
     EXPECT_EQ(m.SelCount(), 0);
     EXPECT_EQ(indices(m), (Indices{0, 0, -1}));
-    EXPECT_EQ(m.m_FirstVisible, -1);
-    EXPECT_EQ(m.m_LastVisible, -1);
+    EXPECT_EQ(m.firstVisible(), -1);
+    EXPECT_EQ(m.lastVisible(), -1);
     EXPECT_EQ(m.NewIndex(), -1);
-    EXPECT_TRUE(m.m_RedrawFlag);
-    EXPECT_FALSE(m.m_ScrollbarVisible);
-    EXPECT_TRUE(m.m_ThumbLengthDirty);
-    EXPECT_EQ(m.m_ImageCount, 1);
+    EXPECT_TRUE(ModelProbe(m).redrawFlag());
+    EXPECT_FALSE(m.scrollbarVisible());
+    EXPECT_TRUE(ModelProbe(m).thumbLengthDirty());
+    EXPECT_EQ(ModelProbe(m).imageCount(), 1);
     EXPECT_EQ(view.calls, QStringList{u"drawCleared"_s});
 }
 
@@ -357,8 +359,8 @@ TEST(ListModelClear, ListIndexAfterClearFollowsTheMode)
     };
     for (const Mode mode : {Mode{0, 0, -1}, Mode{1, 0, 0}, Mode{0, 1, 0}, Mode{0, 2, 0}}) {
         MorphListBoxModel m;
-        m.m_Style = mode.style;
-        m.m_MultiSelect = mode.multiSelect;
+        ModelProbe::setStyle(m, mode.style);
+        ModelProbe::setMultiSelect(m, mode.multiSelect);
         m.AddItem(u"a"_s);
         m.Clear();
         EXPECT_EQ(m.ListIndex(), mode.listIndex) << "style " << mode.style << " multi " << mode.multiSelect;
@@ -375,14 +377,14 @@ TEST_F(ListModel, SortUsesBinaryTextOrderOrNumericValues)
 
     m.Clear();
     unsortedFill({u"10", u"9", u"x"});
-    m.m_SortAsNumeric = true;
+    ModelProbe::setSortAsNumeric(m, true);
     m.Sort(true);
     EXPECT_EQ(texts(m), (QStringList{u"x"_s, u"9"_s, u"10"_s}));
 }
 
 TEST_F(ListModel, SortMovesDataAndFlagsWithTheirText)
 {
-    m.m_MultiSelect = 1;
+    ModelProbe::setMultiSelect(m, 1);
     unsortedFill({u"c", u"a", u"b"});
     m.setItemData(0, 3);
     m.setItemData(1, 1);
@@ -410,7 +412,7 @@ TEST_F(ListModel, DescendingSortReversesTheTextsOnly)
 
 TEST_F(ListModel, SortMovesImageIndicesOnlyWhileImagesAreShown)
 {
-    m.m_ShowItemImages = true;
+    ModelProbe::setShowItemImages(m, true);
     unsortedFill({u"b", u"a"});
     m.setImageIndex(0, 7);
     m.setImageIndex(1, 8);
@@ -418,7 +420,7 @@ TEST_F(ListModel, SortMovesImageIndicesOnlyWhileImagesAreShown)
     EXPECT_EQ(m.ImageIndex(0), 8);
     EXPECT_EQ(m.ImageIndex(1), 7);
 
-    m.m_ShowItemImages = false;
+    ModelProbe::setShowItemImages(m, false);
     m.AddItem(u"z"_s, 0); // "z" has no image index; the indices stay by position while sorting
     m.Sort(true);
     EXPECT_EQ(texts(m), (QStringList{u"a"_s, u"b"_s, u"z"_s}));
@@ -438,19 +440,21 @@ TEST_F(ListModel, SortResetsThePageAndTheCaretAndRedrawsEvenWithoutRedrawFlag)
         MorphListBoxModel model;
         RecordingView v;
         model.setView(&v);
-        model.m_Sorted = false;
-        model.m_Style = mode.style;
-        model.m_MultiSelect = mode.multiSelect;
+        ModelProbe::setSorted(model, false);
+        ModelProbe::setStyle(model, mode.style);
+        ModelProbe::setMultiSelect(model, mode.multiSelect);
         for (const char16_t *t : {u"c", u"b", u"a", u"d"})
             model.AddItem(QString::fromUtf16(t));
-        model.m_ListIndex = model.m_FocusIndex = model.m_ActiveIndex = 2;
-        model.m_VisibleRows = 3;
-        model.m_RedrawFlag = false;
+        ModelProbe::setListIndex(model, 2);
+        ModelProbe::setFocusIndex(model, 2);
+        ModelProbe::setActiveIndex(model, 2);
+        ModelProbe::setVisibleRows(model, 3);
+        ModelProbe::setRedrawFlag(model, false);
         v.reset();
         model.Sort(true);
         EXPECT_EQ(indices(model), mode.after);
-        EXPECT_EQ(model.m_FirstVisible, 0);
-        EXPECT_EQ(model.m_LastVisible, 2);
+        EXPECT_EQ(model.firstVisible(), 0);
+        EXPECT_EQ(model.lastVisible(), 2);
         EXPECT_EQ(v.calls, QStringList{u"drawList:-1"_s});
     }
 }
@@ -458,7 +462,7 @@ TEST_F(ListModel, SortResetsThePageAndTheCaretAndRedrawsEvenWithoutRedrawFlag)
 TEST_F(ListModel, SortIgnoresEnabled)
 {
     unsortedFill({u"b", u"a"});
-    m.m_Enabled = false;
+    ModelProbe::setEnabled(m, false);
     m.Sort(true);
     EXPECT_EQ(texts(m), (QStringList{u"a"_s, u"b"_s}));
 }
@@ -492,10 +496,10 @@ TEST_P(FindIndexTable, FindsWholeTexts)
 {
     const FindCase &c = GetParam();
     MorphListBoxModel m;
-    m.m_Sorted = false;
+    ModelProbe::setSorted(m, false);
     for (const QString &t : c.items)
         m.AddItem(t);
-    m.m_Sorted = c.sorted;
+    ModelProbe::setSorted(m, c.sorted);
     EXPECT_EQ(m.FindIndex(c.query, c.caseSensitive), c.expected);
 }
 
@@ -536,8 +540,8 @@ TEST_P(ClearOrSelectTable, SetsOrClearsTheRangeAndKeepsSelCount)
     MorphListBoxModel m;
     RecordingView v;
     m.setView(&v);
-    m.m_Sorted = false;
-    m.m_MultiSelect = 1;
+    ModelProbe::setSorted(m, false);
+    ModelProbe::setMultiSelect(m, 1);
     for (qint32 i = 0; i < c.before.size(); ++i)
         m.AddItem(QString::number(i));
     for (qint32 i = 0; i < c.before.size(); ++i) {
@@ -594,15 +598,15 @@ TEST_P(DisplayFromTable, ScrollsTheItemToTheTopWithinTheList)
 {
     const DisplayCase &c = GetParam();
     MorphListBoxModel m;
-    m.m_Sorted = false;
+    ModelProbe::setSorted(m, false);
     for (qint32 i = 0; i < c.count; ++i)
         m.AddItem(QString::number(i));
-    m.m_VisibleRows = c.rows;
-    m.m_FirstVisible = -9;
-    m.m_LastVisible = -9;
+    ModelProbe::setVisibleRows(m, c.rows);
+    ModelProbe::setFirstVisible(m, -9);
+    ModelProbe::setLastVisible(m, -9);
     m.DisplayFrom(c.item);
-    EXPECT_EQ(m.m_FirstVisible, c.first);
-    EXPECT_EQ(m.m_LastVisible, c.last);
+    EXPECT_EQ(m.firstVisible(), c.first);
+    EXPECT_EQ(m.lastVisible(), c.last);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DisplayFromTable,
@@ -622,23 +626,22 @@ protected:
     {
         ListModel::SetUp();
         // A 100 x 80 control, border 1, four rows of 15 pixels from y 6; items 10 ... 12 on the page.
-        m.m_Sorted = false;
+        ModelProbe::setSorted(m, false);
         for (qint32 i = 0; i < 13; ++i)
             m.AddItem(QString::number(i));
-        m.m_ScaleWidth = 100;
-        m.m_ScaleHeight = 80;
-        m.m_VisibleRows = 4;
-        m.m_RowTop[0] = 6;
-        m.m_RowTop[1] = 21;
-        m.m_RowTop[2] = 36;
-        m.m_RowTop[3] = 51;
-        m.m_FirstVisible = 10;
-        m.m_LastVisible = 12;
-        m.m_MouseX = 50;
+        ModelProbe::setScaleSize(m, 100, 80);
+        ModelProbe::setVisibleRows(m, 4);
+        ModelProbe::setRowTop(m, 0, 6);
+        ModelProbe::setRowTop(m, 1, 21);
+        ModelProbe::setRowTop(m, 2, 36);
+        ModelProbe::setRowTop(m, 3, 51);
+        ModelProbe::setFirstVisible(m, 10);
+        ModelProbe::setLastVisible(m, 12);
+        ModelProbe::setMouseX(m, 50);
     }
     qint32 at(float y)
     {
-        m.m_MouseY = y;
+        ModelProbe::setMouseY(m, y);
         return m.MouseOverIndex(y);
     }
 };
@@ -654,30 +657,30 @@ TEST_F(MouseOver, FindsTheRowUnderThePointer)
 
 TEST_F(MouseOver, BelowTheLastItemOrOutsideTheItemAreaIsNone)
 {
-    EXPECT_EQ(at(55), -1); // row 3 would be item 13
-    m.m_MouseX = 99.5f;    // on the border
+    EXPECT_EQ(at(55), -1);           // row 3 would be item 13
+    ModelProbe::setMouseX(m, 99.5f); // on the border
     EXPECT_EQ(at(25), -1);
-    m.m_MouseX = 90;
-    m.m_ScrollbarWidth = 15; // over the scrollbar strip
+    ModelProbe::setMouseX(m, 90);
+    ModelProbe::setScrollbarWidth(m, 15); // over the scrollbar strip
     EXPECT_EQ(at(25), -1);
-    m.m_RightToLeft = true; // the strip is on the left then
+    ModelProbe::setRightToLeft(m, true); // the strip is on the left then
     EXPECT_EQ(at(25), 11);
 }
 
 TEST_F(MouseOver, AutoScrollingReturnsTheComputedIndexAnywhere)
 {
-    m.m_AutoScrolling = true;
-    m.m_MouseX = -20;
+    ModelProbe::setAutoScrolling(m, true);
+    ModelProbe::setMouseX(m, -20);
     EXPECT_EQ(at(25), 11);
     EXPECT_EQ(at(200), 13);
 }
 
 TEST_F(MouseOver, DisabledOrNothingLaidOutIsNone)
 {
-    m.m_VisibleRows = 0;
+    ModelProbe::setVisibleRows(m, 0);
     EXPECT_EQ(at(25), -1);
-    m.m_VisibleRows = 4;
-    m.m_Enabled = false;
+    ModelProbe::setVisibleRows(m, 4);
+    ModelProbe::setEnabled(m, false);
     EXPECT_EQ(at(25), -1);
 }
 
@@ -720,7 +723,7 @@ TEST_F(ListModel, ListIndexOnAnEmptySingleListOnlyStoresMinusOne)
 
 TEST_F(ListModel, ListIndexInMultipleModesMovesTheCaretOnly)
 {
-    m.m_MultiSelect = 2;
+    ModelProbe::setMultiSelect(m, 2);
     unsortedFill({u"a", u"b", u"c"});
     m.setSelected(0, true);
     m.setListIndex(2);
@@ -731,7 +734,7 @@ TEST_F(ListModel, ListIndexInMultipleModesMovesTheCaretOnly)
     EXPECT_EQ(m.Text(), QString());
 
     MorphListBoxModel box;
-    box.m_Style = 1;
+    ModelProbe::setStyle(box, 1);
     box.AddItem(u"a"_s);
     box.AddItem(u"b"_s);
     box.setListIndex(1);
@@ -762,7 +765,7 @@ TEST_F(ListModel, SelectedInSingleSelection)
 
 TEST_F(ListModel, SelectedInMultipleModesCountsChanges)
 {
-    m.m_MultiSelect = 1;
+    ModelProbe::setMultiSelect(m, 1);
     unsortedFill({u"a", u"b", u"c"});
     m.setSelected(0, true);
     m.setSelected(2, true);
@@ -782,7 +785,7 @@ TEST_F(ListModel, SelectedRedrawsOnlyWithRedrawFlag)
     view.reset();
     m.setSelected(0, true);
     EXPECT_EQ(view.calls, QStringList{u"drawList:-1"_s});
-    m.m_RedrawFlag = false;
+    ModelProbe::setRedrawFlag(m, false);
     view.reset();
     m.setSelected(0, false);
     EXPECT_TRUE(view.calls.isEmpty());
@@ -803,12 +806,12 @@ TEST_F(ListModel, ActivateItemPerMode)
         MorphListBoxModel model;
         RecordingView v;
         model.setView(&v);
-        model.m_Sorted = false;
-        model.m_MultiSelect = mode.multiSelect;
+        ModelProbe::setSorted(model, false);
+        ModelProbe::setMultiSelect(model, mode.multiSelect);
         for (const char16_t *t : {u"a", u"b", u"c"})
             model.AddItem(QString::fromUtf16(t));
         model.setSelected(0, true);
-        model.m_ActiveIndex = 2;
+        ModelProbe::setActiveIndex(model, 2);
         v.reset();
         model.ActivateItem(mode.countIt);
         EXPECT_EQ(flags(model), mode.flags) << "multi " << mode.multiSelect;
@@ -820,10 +823,10 @@ TEST_F(ListModel, ActivateItemPerMode)
 
 TEST_F(ListModel, ActivateItemOnAnItemAlreadySelectedDoesNotCountItTwice)
 {
-    m.m_MultiSelect = 1;
+    ModelProbe::setMultiSelect(m, 1);
     unsortedFill({u"a", u"b"});
     m.setSelected(1, true);
-    m.m_ActiveIndex = 1;
+    ModelProbe::setActiveIndex(m, 1);
     m.ActivateItem();
     EXPECT_EQ(m.SelCount(), 1);
 }
@@ -833,7 +836,7 @@ TEST_F(ListModel, ActivateItemWithoutAnItemDoesNothing)
     unsortedFill({u"a"});
     view.reset();
     for (qint32 a : {-1, 1}) {
-        m.m_ActiveIndex = a;
+        ModelProbe::setActiveIndex(m, a);
         m.ActivateItem();
     }
     EXPECT_EQ(m.SelCount(), 0);
@@ -843,11 +846,11 @@ TEST_F(ListModel, ActivateItemWithoutAnItemDoesNothing)
 TEST_F(ListModel, RawItemAccessOutsideTheListReadsAsAnEmptyItem)
 {
     // A multiple-selection caret is not checked against the list; drawing reads it all the same.
-    m.m_MultiSelect = 1;
+    ModelProbe::setMultiSelect(m, 1);
     unsortedFill({u"a"});
     m.setListIndex(5);
-    EXPECT_EQ(m.itemText(m.m_FocusIndex), QString());
-    EXPECT_FALSE(m.itemSelected(m.m_FocusIndex));
+    EXPECT_EQ(m.itemText(m.focusIndex()), QString());
+    EXPECT_FALSE(m.itemSelected(m.focusIndex()));
     EXPECT_EQ(m.itemImage(-1), -1);
     m.setItemSelected(5, true);
     m.setItemSelected(0, true);
@@ -859,9 +862,9 @@ TEST_F(ListModel, RawItemAccessOutsideTheListReadsAsAnEmptyItem)
 TEST_F(ListModel, DisabledListIgnoresItsOperations)
 {
     unsortedFill({u"a", u"b", u"c"});
-    m.m_VisibleRows = 1;
-    m.m_FirstVisible = 0;
-    m.m_Enabled = false;
+    ModelProbe::setVisibleRows(m, 1);
+    ModelProbe::setFirstVisible(m, 0);
+    ModelProbe::setEnabled(m, false);
     view.reset();
     m.AddItem(u"x"_s);
     m.RemoveItem(0);
@@ -870,10 +873,10 @@ TEST_F(ListModel, DisabledListIgnoresItsOperations)
     m.Refresh();
     EXPECT_EQ(texts(m), (QStringList{u"a"_s, u"b"_s, u"c"_s}));
     EXPECT_EQ(m.FindIndex(u"a"_s), -1);
-    EXPECT_EQ(m.m_FirstVisible, 0);
+    EXPECT_EQ(m.firstVisible(), 0);
     EXPECT_TRUE(view.calls.isEmpty());
 
-    m.m_Enabled = true;
+    ModelProbe::setEnabled(m, true);
     m.Refresh();
     EXPECT_EQ(view.calls, QStringList{u"present"_s});
 }
@@ -882,7 +885,7 @@ TEST_F(ListModel, DisabledListIgnoresItsOperations)
 
 TEST_F(ListModel, IndexedPropertiesFailWithNineOutsideTheList)
 {
-    m.m_ShowItemImages = true;
+    ModelProbe::setShowItemImages(m, true);
     unsortedFill({u"a"});
     for (qint32 bad : {-1, 1}) {
         EXPECT_EQ(errorOf([&] { (void)m.ItemData(bad); }), 9);
@@ -900,10 +903,10 @@ TEST_F(ListModel, IndexedPropertiesFailWithNineOutsideTheList)
 
 TEST_F(ListModel, ImageIndexAssignmentRedrawsOnlyAVisibleItem)
 {
-    m.m_ShowItemImages = true;
+    ModelProbe::setShowItemImages(m, true);
     unsortedFill({u"a", u"b"});
-    m.m_FirstVisible = 0;
-    m.m_LastVisible = 0;
+    ModelProbe::setFirstVisible(m, 0);
+    ModelProbe::setLastVisible(m, 0);
     view.reset();
     m.setImageIndex(1, 3);
     EXPECT_TRUE(view.calls.isEmpty());
@@ -940,17 +943,17 @@ TEST_F(ListModel, AddImageAppendsReadablePicturesAndReportsTheOthers)
     const QString junk = dir.filePath(u"junk.bmp"_s);
     testsupport::writeFile(junk, "not a picture");
 
-    m.m_Enabled = false; // AddImage does not look at Enabled
+    ModelProbe::setEnabled(m, false); // AddImage does not look at Enabled
     m.AddImage(good);
-    EXPECT_EQ(m.m_ImageCount, 1);
-    ASSERT_EQ(m.m_Images.size(), 1);
-    EXPECT_EQ(m.m_Images[0].size(), QSize(3, 2));
+    EXPECT_EQ(ModelProbe(m).imageCount(), 1);
+    ASSERT_EQ(ModelProbe(m).images().size(), 1);
+    EXPECT_EQ(ModelProbe(m).images()[0].size(), QSize(3, 2));
 
     EXPECT_EQ(errorOf([&] { m.AddImage(dir.filePath(u"missing.png"_s)); }), 53);
     EXPECT_EQ(errorOf([&] { m.AddImage(junk); }), 481);
     EXPECT_EQ(errorOf([&] { m.AddImage(dir.path()); }), 53);
-    EXPECT_EQ(m.m_ImageCount, 1);
-    EXPECT_EQ(m.m_Images.size(), 1);
+    EXPECT_EQ(ModelProbe(m).imageCount(), 1);
+    EXPECT_EQ(ModelProbe(m).images().size(), 1);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "morphlistbox/ModelProbe.h"
 #include "morphlistbox/MorphListBoxModel.h"
 #include "morphlistbox/PropertyBag.h"
 
@@ -14,6 +15,7 @@ using morphlistbox::Ambient;
 using morphlistbox::FontDesc;
 using morphlistbox::FormData;
 using morphlistbox::ListBoxError;
+using morphlistbox::ModelProbe;
 using morphlistbox::MorphListBoxModel;
 using morphlistbox::MorphListBoxView;
 using morphlistbox::PropertyBag;
@@ -129,7 +131,7 @@ TEST(ListProperties, RunTimeRedrawFlagRepaints)
     m.setView(&v);
     m.setRedrawFlag(false);
     EXPECT_EQ(v.lastEffects, kRepaint);
-    EXPECT_FALSE(m.m_RedrawFlag);
+    EXPECT_FALSE(ModelProbe(m).redrawFlag());
 }
 
 TEST(ListProperties, BackAngleIsClampedToAFullTurnWhetherSetOrLoaded)
@@ -157,14 +159,14 @@ TEST(ListProperties, NormalColoursReachTheCurrentSetOnlyAtTheNextFill)
 {
     MorphListBoxModel m;
     m.setBackColor1(0x123456);
-    EXPECT_EQ(m.m_CurBackColor1, 0x606060u);
+    EXPECT_EQ(ModelProbe(m).currentBackColor1(), 0x606060u);
     m.setBorderColor1(0x0000FF); // the border pair goes straight through
-    EXPECT_EQ(m.m_CurBorderColor1, 0x0000FFu);
+    EXPECT_EQ(ModelProbe(m).currentBorderColor1(), 0x0000FFu);
     m.setEnabled(false);
-    EXPECT_EQ(m.m_CurBackColor1, 0x808080u);
-    EXPECT_EQ(m.m_CurTextColor, 0x404040u);
+    EXPECT_EQ(ModelProbe(m).currentBackColor1(), 0x808080u);
+    EXPECT_EQ(ModelProbe(m).currentTextColor(), 0x404040u);
     m.setEnabled(true);
-    EXPECT_EQ(m.m_CurBackColor1, 0x123456u);
+    EXPECT_EQ(ModelProbe(m).currentBackColor1(), 0x123456u);
 }
 
 TEST(ListProperties, PictureGoesToTheCurrentSetEvenWhileDisabled)
@@ -173,11 +175,11 @@ TEST(ListProperties, PictureGoesToTheCurrentSetEvenWhileDisabled)
     m.setEnabled(false);
     const QImage pic(4, 4, QImage::Format_RGB32);
     m.setPicture(pic);
-    EXPECT_EQ(m.m_CurPicture, pic);
-    EXPECT_TRUE(m.m_RecaptureBackground);
+    EXPECT_EQ(ModelProbe(m).currentPicture(), pic);
+    EXPECT_TRUE(ModelProbe(m).recaptureBackground());
     m.setUserMode(false);
     m.setPictureMode(1);
-    EXPECT_EQ(m.m_CurPictureMode, 1);
+    EXPECT_EQ(ModelProbe(m).currentPictureMode(), 1);
 }
 
 // ---- themes -------------------------------------------------------------------------------------------
@@ -187,12 +189,12 @@ TEST(ListTheme, ThemeThreeInstallsItsSchemeWithoutSorting)
     MorphListBoxModel m;
     RecordingView v;
     m.setView(&v);
-    m.m_Sorted = false;
+    ModelProbe::setSorted(m, false);
     for (const char16_t *t : {u"b", u"a"})
         m.AddItem(QString::fromUtf16(t));
-    m.m_Sorted = true;
-    m.m_MultiSelect = 2;
-    m.m_Picture = QImage(2, 2, QImage::Format_RGB32);
+    ModelProbe::setSorted(m, true);
+    ModelProbe::setMultiSelect(m, 2);
+    ModelProbe::setPicture(m, QImage(2, 2, QImage::Format_RGB32));
     v.reset();
     m.setTheme(3);
     EXPECT_EQ(m.Theme(), 3);
@@ -205,7 +207,7 @@ TEST(ListTheme, ThemeThreeInstallsItsSchemeWithoutSorting)
     EXPECT_TRUE(m.Picture().isNull());
     EXPECT_EQ(m.DisBackColor1(), 0x808080u);
     EXPECT_EQ(m.List(0), u"b"_s);
-    EXPECT_EQ(m.m_CurBackColor1, 0xC00000u); // applied to the current set at once
+    EXPECT_EQ(ModelProbe(m).currentBackColor1(), 0xC00000u); // applied to the current set at once
     EXPECT_EQ(v.calls, (QStringList{u"changed:Theme"_s, u"effects"_s}));
     EXPECT_EQ(v.lastEffects, Effects(Effect::RebuildAll) | kRepaint);
 }
@@ -222,9 +224,9 @@ TEST(ListTheme, EveryBuiltInThemeSetsTheSharedValues)
                           Probe{6, 0x800080, 0xFF00FF, 0xC000C0}, Probe{7, 0x008080, 0x00FFFF, 0x00C0C0},
                           Probe{8, 0x004080, 0xC0E0FF, 0x0080FF}}) {
         MorphListBoxModel m;
-        m.m_CurveTopLeft = 9;
-        m.m_TextColor = 0xFFFFFF;
-        m.m_BackAngle = 3;
+        ModelProbe::setCurveTopLeft(m, 9);
+        ModelProbe::setTextColor(m, 0xFFFFFF);
+        ModelProbe::setBackAngle(m, 3);
         m.setTheme(p.theme);
         EXPECT_EQ(m.BackColor1(), p.backColor1) << p.theme;
         EXPECT_EQ(m.ArrowUpColor(), p.arrowUp) << p.theme;
@@ -241,13 +243,13 @@ TEST(ListTheme, ValuesOutsideOneToEightOnlyStoreTheNumberAndRedraw)
         MorphListBoxModel m;
         RecordingView v;
         m.setView(&v);
-        m.m_BackColor1 = 0x111111;
-        m.m_BorderWidth = 3;
+        ModelProbe::setBackColor1(m, 0x111111);
+        ModelProbe::setBorderWidth(m, 3);
         m.setTheme(t);
         EXPECT_EQ(m.Theme(), t);
         EXPECT_EQ(m.BackColor1(), 0x111111u);
         EXPECT_EQ(m.BorderWidth(), 3);
-        EXPECT_EQ(m.m_CurBackColor1, 0x111111u); // the current set is still refilled
+        EXPECT_EQ(ModelProbe(m).currentBackColor1(), 0x111111u); // the current set is still refilled
         EXPECT_EQ(v.lastEffects, Effects(Effect::RebuildAll) | kRepaint);
     }
 }
@@ -257,7 +259,7 @@ TEST(ListTheme, ThemeAppliesTheNormalSetEvenWhileDisabled)
     MorphListBoxModel m;
     m.setEnabled(false);
     m.setTheme(4);
-    EXPECT_EQ(m.m_CurBackColor1, 0x000080u);
+    EXPECT_EQ(ModelProbe(m).currentBackColor1(), 0x000080u);
 }
 
 // ---- Sorted and m_SortedAtLoad ------------------------------------------------------------------------
@@ -270,10 +272,10 @@ protected:
         PropertyBag bag;
         bag.writeBool(u"Sorted"_s, sorted, true);
         m.ReadProperties(bag, runAmbient());
-        m.m_Sorted = false; // fill in this order whatever was loaded
+        ModelProbe::setSorted(m, false); // fill in this order whatever was loaded
         for (const char16_t *t : {u"c", u"a", u"b"})
             m.AddItem(QString::fromUtf16(t));
-        m.m_Sorted = sorted;
+        ModelProbe::setSorted(m, sorted);
     }
     QString first() const { return m.List(0); }
     MorphListBoxModel m;
@@ -287,7 +289,7 @@ TEST_F(SortedAssignment, LoadedSortedDoesNotResortWhenSetTrueAgain)
     m.setSorted(false);
     m.setSorted(true);
     EXPECT_EQ(first(), u"a"_s);
-    EXPECT_FALSE(m.m_SortedAtLoad);
+    EXPECT_FALSE(ModelProbe(m).sortedAtLoad());
 }
 
 TEST_F(SortedAssignment, LoadedUnsortedSortsAtEveryTrue)
@@ -295,7 +297,7 @@ TEST_F(SortedAssignment, LoadedUnsortedSortsAtEveryTrue)
     load(false);
     m.setSorted(true);
     EXPECT_EQ(first(), u"a"_s);
-    m.m_Sorted = false;
+    ModelProbe::setSorted(m, false);
     m.AddItem(u"0"_s, 2);
     m.setSorted(true);
     EXPECT_EQ(first(), u"0"_s);
@@ -315,7 +317,7 @@ TEST(ListRestrictions, RunTimeSettersOfDesignOnlyPropertiesFailWith382AndStoreNo
     EXPECT_EQ(m.Style(), 0);
     EXPECT_EQ(m.MultiSelect(), 0);
     EXPECT_EQ(m.DblClickBehavior(), 1);
-    EXPECT_EQ(m.m_PictureMode, 0);
+    EXPECT_EQ(ModelProbe(m).pictureMode(), 0);
     EXPECT_TRUE(v.calls.isEmpty());
 }
 
@@ -328,7 +330,7 @@ TEST(ListRestrictions, RedrawFlagAndPictureModeCannotBeReadAtRunTime)
     EXPECT_TRUE(m.RedrawFlag());
     EXPECT_EQ(m.PictureMode(), 0);
     EXPECT_EQ(errorOf([&] { m.setRedrawFlag(false); }), 387);
-    EXPECT_TRUE(m.m_RedrawFlag);
+    EXPECT_TRUE(ModelProbe(m).redrawFlag());
 }
 
 // ---- initialise, load and save ----------------------------------------------------------------------
@@ -346,16 +348,16 @@ TEST(ListPersistence, SavingAllDefaultsStoresNoKeys)
 TEST(ListPersistence, InitialiseTakesTheAmbientFontAndDefaults)
 {
     MorphListBoxModel m;
-    m.m_BackColor1 = 5;
-    m.m_Theme = 7;
-    m.m_Picture = QImage(2, 2, QImage::Format_RGB32);
+    ModelProbe::setBackColor1(m, 5);
+    ModelProbe::setTheme(m, 7);
+    ModelProbe::setPicture(m, QImage(2, 2, QImage::Format_RGB32));
     Ambient a = runAmbient();
     a.autoRedraw = false;
     a.scaleMode = 1;
     m.InitProperties(a);
     EXPECT_EQ(m.ListFont(), a.font);
     EXPECT_EQ(m.BackColor1(), 0x606060u);
-    EXPECT_EQ(m.m_CurBackColor1, 0x606060u);
+    EXPECT_EQ(ModelProbe(m).currentBackColor1(), 0x606060u);
     EXPECT_EQ(m.Theme(), 2);
     EXPECT_EQ(m.BorderWidth(), 1); // theme 2 is stored, not applied
     EXPECT_TRUE(m.Picture().isNull());
@@ -387,7 +389,7 @@ TEST(ListPersistence, NonDefaultValuesSurviveSaveSerializeAndLoad)
     a.setTheme(11);
     a.setPicture(pic);
     a.setListFont(FontDesc{u"Verdana, Bold"_s, 6.75, 162, 700, true, false, true});
-    a.m_Text = u"  spaced \"text\"\nline "_s;
+    ModelProbe::setStoredText(a, u"  spaced \"text\"\nline "_s);
 
     PropertyBag bag;
     a.WriteProperties(bag, runAmbient());
@@ -408,17 +410,17 @@ TEST(ListPersistence, NonDefaultValuesSurviveSaveSerializeAndLoad)
     EXPECT_FALSE(b.Sorted());
     EXPECT_EQ(b.Style(), 1);
     EXPECT_EQ(b.MultiSelect(), 2);
-    EXPECT_TRUE(b.m_DragEnabledAtLoad);
+    EXPECT_TRUE(ModelProbe(b).dragEnabledAtLoad());
     EXPECT_FALSE(b.Enabled());
     EXPECT_EQ(b.Theme(), 11);
     EXPECT_EQ(b.Picture().convertToFormat(QImage::Format_RGB32), pic);
     EXPECT_EQ(b.ListFont(), a.ListFont());
-    EXPECT_EQ(b.m_Text, a.m_Text);
+    EXPECT_EQ(ModelProbe(b).storedText(), ModelProbe(a).storedText());
     // Loading: no assignment logic, the disabled set current, ListIndex from the mode.
-    EXPECT_EQ(b.m_CurBackColor1, 0x808080u);
+    EXPECT_EQ(ModelProbe(b).currentBackColor1(), 0x808080u);
     EXPECT_EQ(b.ListIndex(), 0);
-    EXPECT_EQ(b.m_FirstVisible, -1);
-    EXPECT_FALSE(b.m_SortedAtLoad);
+    EXPECT_EQ(b.firstVisible(), -1);
+    EXPECT_FALSE(ModelProbe(b).sortedAtLoad());
     EXPECT_EQ(v.calls, (QStringList{u"effects"_s, u"effects"_s, u"loaded"_s}));
     EXPECT_EQ(v.lastEffects, Effects(Effect::RebuildAll));
 }
@@ -439,7 +441,7 @@ TEST(ListPersistence, LoadReadsKeysWithoutRegardToCaseAndFallsBackOnDamage)
     EXPECT_EQ(m.BorderWidth(), 1);
     EXPECT_EQ(m.BackAngle(), 45.f);
     EXPECT_EQ(m.ListFont(), runAmbient().font);
-    EXPECT_TRUE(m.m_SortedAtLoad);
+    EXPECT_TRUE(ModelProbe(m).sortedAtLoad());
     EXPECT_EQ(m.ListIndex(), -1);
 }
 
