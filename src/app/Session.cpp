@@ -4,6 +4,7 @@
 #include "mainwindow/SidebarWindow.h"
 #include "platform/SaveAtExit.h"
 #include "platform/Screen.h"
+#include "platform/SecretStore.h"
 #include "platform/TerminationWatch.h"
 #include "startup/StartupSequence.h"
 
@@ -11,10 +12,13 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace app {
 
 Session::Session(const startup::StartupContext &context, const QDBusConnection &bus, QObject *parent)
-    : QObject(parent), m_context(context), m_store(context.paths.settingsFile), m_notifier(bus)
+    : QObject(parent), m_context(context), m_store(context.paths.settingsFile), m_notifier(bus),
+      m_secrets(std::make_unique<platform::SecretStore>(u"Kestrun"_s))
 {
 }
 
@@ -45,6 +49,7 @@ SidebarWindow &Session::open(const startup::StartupFields &fields)
     m_state->setNotifier(
         [this](const QString &title, const QString &body) { m_notifier.notify(title, body); });
     m_window = std::make_unique<SidebarWindow>(m_context, *m_state);
+    m_window->rememberPasswordsIn(*m_secrets);
 
     m_termination = std::make_unique<platform::TerminationWatch>();
     connect(m_termination.get(), &platform::TerminationWatch::terminationRequested, this, [this] {

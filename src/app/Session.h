@@ -15,6 +15,7 @@ class SidebarWindow;
 namespace platform {
 class InstanceLock;
 class SaveAtExit;
+class SecretStore;
 class TerminationWatch;
 } // namespace platform
 
@@ -22,8 +23,9 @@ namespace app {
 
 // One run of the sidebar, from start-up to the last save: owns the settings store, the session's
 // services (launch fields, game, launcher, auto join, behind the state the sidebar shows), the
-// desktop notifier handed to whoever announces, and the main window; and it saves what the player
-// typed when the session ends without Exit (logout, `kill`, the X server going away).
+// desktop notifier handed to whoever announces, the secret store of remembered passwords, and the
+// main window; and it saves what the player typed when the session ends without Exit (logout,
+// `kill`, the X server going away).
 class Session final : public QObject
 {
     Q_OBJECT
@@ -43,6 +45,7 @@ public:
     settings::Store &settings() { return m_store; }
     KestrunState &state() { return *m_state; }
     query::DesktopNotifier &notifier() { return m_notifier; }
+    platform::SecretStore &secrets() { return *m_secrets; }
     SidebarWindow *mainWindow() const { return m_window.get(); }
 
     // A logout or `kill`: what the player typed is saved first, quietly, since nobody is left to
@@ -57,6 +60,8 @@ private:
     // set last.
     settings::Store m_store;
     query::DesktopNotifier m_notifier;
+    // Remembered server passwords, handed to the window; outlives it.
+    std::unique_ptr<platform::SecretStore> m_secrets;
     std::unique_ptr<KestrunState> m_state;
     std::unique_ptr<SidebarWindow> m_window;
     // Made with the window: until then a `kill` ends the start-up (its dialogs) the ordinary way.

@@ -23,6 +23,9 @@ LaunchSection::LaunchSection(QWidget *sidebar, KestrunState &state, WindowKit &k
     QLabel *passLabel = label(u"Label4");
     QLineEdit *pass = field(u"pass");
     m_spectatorBox = box(u"spec");
+    // Enabled once a password store answers; without one nothing could be remembered.
+    m_rememberBox = box(u"rememberPass");
+    m_rememberBox->setEnabled(false);
     XPButton *serverInfo = button(u"queryserv");
     XPButton *join = button(u"joinserver");
     XPButton *runGame = button(u"runvarnok");
@@ -46,8 +49,9 @@ LaunchSection::LaunchSection(QWidget *sidebar, KestrunState &state, WindowKit &k
 
     // Idle resets: mouse moves over the captions and buttons, moves and keys in the fields, and a press
     // on the port's caption.
-    for (QWidget *w : std::initializer_list<QWidget *>{ipLabel, passLabel, m_spectatorBox, m_addServerButton,
-                                                       m_deleteServerButton, join, serverInfo, runGame})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{ipLabel, passLabel, m_spectatorBox, m_rememberBox,
+                                          m_addServerButton, m_deleteServerButton, join, serverInfo, runGame})
         kit.watch(w, WindowKit::MouseMove);
     for (QLineEdit *e : {ip, port, pass})
         kit.watch(e, WindowKit::MouseMove | WindowKit::KeyPress);

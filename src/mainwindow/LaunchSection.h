@@ -37,6 +37,15 @@ public:
          u"Spectator",
          u"Check this if you don't want to play just watch the game",
          {}},
+        // Right of Spectator, under Pass: the only free place of the band at the sidebar's width.
+        {u"rememberPass",
+         2100,
+         2625,
+         765,
+         240,
+         u"Remember",
+         u"Remember this server's password in the desktop's password store",
+         {}},
         {u"queryserv", 165, 2985, 1260, 345, u"Server Info", u"Query Server", {}},
         {u"joinserver", 1500, 2985, 1245, 345, u"Join Server", u"Join Server", {}},
         {u"runvarnok", 825, 3360, 1245, 345, u"Run Varnok", u"Run Varnok Only", {}},
@@ -49,11 +58,14 @@ public:
     XPButton *deleteServerButton() const { return m_deleteServerButton; }
     // Part of the game settings, shown here beside Join.
     QCheckBox *spectatorBox() const { return m_spectatorBox; }
+    // Whether Pass is kept for the server in the desktop's password store.
+    QCheckBox *rememberBox() const { return m_rememberBox; }
 
 private:
     XPButton *m_addServerButton;
     XPButton *m_deleteServerButton;
     QCheckBox *m_spectatorBox = nullptr;
+    QCheckBox *m_rememberBox = nullptr;
 };
 
 } // namespace mainwindow

@@ -303,6 +303,7 @@ void ServerListPanel::pickServer()
     splitAddress(m_state.servers().value(m_list->ListIndex()), &ip, &port);
     m_state.setIp(ip);
     m_state.setPort(port);
+    emit serverPicked(m_state.servers().value(m_list->ListIndex()));
     if (m_state.queryWindowFlag() == u"1"_s)
         query::ServerInfoWindow::reopen(m_state.launchFields(), m_state.launcher(), m_state.autoJoin(), m_kit,
                                         m_host->window());

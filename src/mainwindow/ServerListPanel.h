@@ -84,6 +84,10 @@ public slots:
     // Reads friends.txt from the data folder again (the status marks start with it).
     void reloadFriends();
 
+signals:
+    // A pick put the address of a favourite (as the list holds it) into the IP and Port fields.
+    void serverPicked(const QString &address);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

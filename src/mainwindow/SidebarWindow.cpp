@@ -9,6 +9,7 @@
 #include "mainwindow/LaunchSection.h"
 #include "mainwindow/NewsSection.h"
 #include "mainwindow/Notes.h"
+#include "mainwindow/RememberedPasswords.h"
 #include "mainwindow/RssPanel.h"
 #include "mainwindow/SaveFailureNotice.h"
 #include "mainwindow/ServerListPanel.h"
@@ -205,6 +206,13 @@ void SidebarWindow::buildServerList()
     // A sidebar covered at start (other windows over it, started while they are up) is painted only
     // when uncovered; auto join across the favourites needs the statuses all the same.
     QTimer::singleShot(kStatusMarksLatestStartMs, this, &SidebarWindow::startStatusMarksOnce);
+}
+
+void SidebarWindow::rememberPasswordsIn(platform::SecretStore &store)
+{
+    auto *passwords = new mainwindow::RememberedPasswords(store, *m_state, m_launch->rememberBox(), this);
+    connect(m_serverPanel, &ServerListPanel::serverPicked, passwords,
+            &mainwindow::RememberedPasswords::serverPicked);
 }
 
 void SidebarWindow::setUpNotes()

@@ -29,6 +29,9 @@ class ToolsSection;
 namespace widgets {
 class WindowKit;
 }
+namespace platform {
+class SecretStore;
+}
 
 // The sidebar: a borderless window at the right screen edge over the full height, kept below all
 // other windows, sliding away when idle. It owns the program-wide state and the data files, and shows
@@ -58,6 +61,9 @@ public:
     ServerListPanel *serverPanel() const { return m_serverPanel; }
     RssPanel *newsPanel() const;
     Menu *menu() const { return m_menu; }
+    // Lets the Remember box beside Pass keep passwords in `store`, which outlives the window. Without
+    // it the box stays disabled.
+    void rememberPasswordsIn(platform::SecretStore &store);
 
     // Reloads the game settings from the game INI at the current location.
     void reloadGameSettings();

@@ -17,7 +17,7 @@ echo "package: $(basename "$deb") ($(stat -c %s "$deb") bytes)"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
-for lib in libqt6widgets6 libqt6network6 libqt6sql6 libqt6sql6-sqlite libc6 qt6-qpa-plugins; do
+for lib in libqt6widgets6 libqt6network6 libqt6sql6 libqt6sql6-sqlite libqt6keychain1 libc6 qt6-qpa-plugins; do
     grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = utils ] || fail "section"

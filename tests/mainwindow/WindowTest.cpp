@@ -742,12 +742,14 @@ TEST_F(Sidebar, RefreshCaptionCountsAndControlsHaveDistinctNames)
 TEST_F(Sidebar, TabGoesDownTheSidebarThroughEveryControl)
 {
     auto w = load();
-    const QStringList expected = {
-        u"kapat"_s,      u"List1"_s,  u"ekle"_s,      u"sil"_s,          u"ip"_s,          u"port"_s,
-        u"pass"_s,       u"spec"_s,   u"queryserv"_s, u"joinserver"_s,   u"runvarnok"_s,   u"nick"_s,
-        u"modadi"_s,     u"sesler"_s, u"tamekran"_s,  u"otoss"_s,        u"otodemo"_s,     u"filelogging"_s,
-        u"XPButton1"_s,  u"taedit"_s, u"demopla"_s,   u"skinedit"_s,     u"setupvarnok"_s, u"rssAcKapa"_s,
-        u"cboAddress"_s, u"addRss"_s, u"delRss"_s,    u"lstHeadlines"_s, u"refreshtime"_s, u"notlar"_s};
+    const QStringList expected = {u"kapat"_s,        u"List1"_s,       u"ekle"_s,        u"sil"_s,
+                                  u"ip"_s,           u"port"_s,        u"pass"_s,        u"spec"_s,
+                                  u"rememberPass"_s, u"queryserv"_s,   u"joinserver"_s,  u"runvarnok"_s,
+                                  u"nick"_s,         u"modadi"_s,      u"sesler"_s,      u"tamekran"_s,
+                                  u"otoss"_s,        u"otodemo"_s,     u"filelogging"_s, u"XPButton1"_s,
+                                  u"taedit"_s,       u"demopla"_s,     u"skinedit"_s,    u"setupvarnok"_s,
+                                  u"rssAcKapa"_s,    u"cboAddress"_s,  u"addRss"_s,      u"delRss"_s,
+                                  u"lstHeadlines"_s, u"refreshtime"_s, u"notlar"_s};
     QStringList order;
     QWidget *at = child<QWidget>(w.get(), "kapat");
     for (int i = 0; i < expected.size() && at; ++i) {
