@@ -81,7 +81,10 @@ GameLauncher::LaunchResult GameLauncher::join()
     if (refuse(commandLineProblem(m_game.gameProgram(), arguments)))
         return LaunchResult::Refused;
     saveBeforeLaunch();
-    return startGame(arguments) ? LaunchResult::Started : LaunchResult::NotStarted;
+    if (!startGame(arguments))
+        return LaunchResult::NotStarted;
+    emit joined(m_fields.ip() + u':' + m_fields.port());
+    return LaunchResult::Started;
 }
 
 bool GameLauncher::joinSequence()

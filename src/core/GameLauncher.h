@@ -69,6 +69,8 @@ signals:
     void queryWindowFlagChanged(const QString &flag);
     // The query window listens and unloads itself (the flag is set to "0" by the sender).
     void closeQueryWindowRequested();
+    // The game was started to join `address` ("host:port"), from whichever window asked.
+    void joined(const QString &address);
 
 private:
     enum class LaunchResult { Started, Refused, NotStarted };

@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 using namespace core;
 
@@ -73,6 +75,24 @@ void KestrunState::setMenuOpen(const QString &flag)
         return;
     m_menuOpen = flag;
     emit menuOpenChanged(flag);
+}
+
+int KestrunState::statusEverySeconds() const
+{
+    const int stored = m_store->number(settings::Key::StatusEvery);
+    return std::ranges::find(kStatusEveryChoices, stored) != kStatusEveryChoices.end()
+               ? stored
+               : settings::info(settings::Key::StatusEvery).fallback.toInt();
+}
+
+void KestrunState::setStatusEverySeconds(int seconds)
+{
+    if (std::ranges::find(kStatusEveryChoices, seconds) == kStatusEveryChoices.end())
+        return;
+    const bool changed = seconds != statusEverySeconds();
+    m_store->setNumber(settings::Key::StatusEvery, seconds);
+    if (changed)
+        emit statusEveryChanged(seconds);
 }
 
 void KestrunState::setHidingEnabled(bool on)

@@ -16,6 +16,7 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -105,6 +106,13 @@ public:
     bool hidingEnabled() const { return m_hidingEnabled; }
     void setHidingEnabled(bool on);
 
+    // --- How often the favourites' statuses are asked (statusEvery) ---------------------------------
+    // The choices the menu offers, in seconds; 0 is Off. A stored value none of them reads as 60.
+    static constexpr std::array<int, 4> kStatusEveryChoices{30, 60, 300, 0};
+    int statusEverySeconds() const;
+    // Stores the choice and tells the server list; a value not among the choices is refused.
+    void setStatusEverySeconds(int seconds);
+
     // --- Idle counter and sidebar flag --------------------------------------------------------------
     IdleMachine &idle() { return m_idle; }
     const IdleMachine &idle() const { return m_idle; }
@@ -147,6 +155,7 @@ signals:
     void menuOpenChanged(const QString &flag);
     void queryWindowFlagChanged(const QString &flag);
     void hidingEnabledChanged(bool on);
+    void statusEveryChanged(int seconds);
     // The query window listens and unloads itself (the flag is set to "0" by the sender).
     void closeQueryWindowRequested();
 

@@ -10,11 +10,14 @@
 #include "widgets/WindowKit.h"
 #include "widgets/XPButton.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
 
@@ -24,7 +27,7 @@ namespace {
 
 // Panel size and its place beside the sidebar, in twips.
 constexpr int kWidth = 2145;
-constexpr int kHeight = 1980;
+constexpr int kHeight = 2730;
 constexpr int kLeftOfSidebar = 2200;
 constexpr int kTop = 400;
 
@@ -73,15 +76,39 @@ Menu::Menu(KestrunState &state, widgets::WindowKit &kit, QWidget *parent)
     m_startWithWindowsBox->setObjectName(u"startup"_s);
     placeTwips(m_startWithWindowsBox, 150, 810, 1875, 240);
 
+    // How often the favourites' statuses are asked: two rows of two choices under their caption.
+    auto *statusCaption = new QLabel(u"Refresh server status"_s, this);
+    statusCaption->setObjectName(u"statusEveryCaption"_s);
+    placeTwips(statusCaption, 150, 1080, 1875, 240);
+    m_statusEveryChoices = new QButtonGroup(this);
+    const struct
+    {
+        int seconds;
+        QString caption;
+        QString name;
+    } choices[] = {{30, u"30 s"_s, u"statusEvery30"_s},
+                   {60, u"1 min"_s, u"statusEvery60"_s},
+                   {300, u"5 min"_s, u"statusEvery300"_s},
+                   {0, u"Off"_s, u"statusEveryOff"_s}};
+    int place = 0;
+    for (const auto &choice : choices) {
+        auto *button = new QRadioButton(choice.caption, this);
+        button->setObjectName(choice.name);
+        button->setAccessibleName(u"Refresh server status: "_s + choice.caption);
+        placeTwips(button, 150 + (place % 2) * 960, 1320 + (place / 2) * 240, 900, 240);
+        m_statusEveryChoices->addButton(button, choice.seconds);
+        ++place;
+    }
+
     m_aboutButton = new XPButton(u"About"_s, this);
     m_aboutButton->setObjectName(u"hakkinda"_s);
     m_aboutButton->setToolTip(u"About"_s);
-    placeTwips(m_aboutButton, 120, 1140, 1905, 315);
+    placeTwips(m_aboutButton, 120, 1890, 1905, 315);
 
     m_exitButton = new XPButton(u"Exit"_s, this);
     m_exitButton->setObjectName(u"cikis"_s);
     m_exitButton->setToolTip(u"Exit"_s);
-    placeTwips(m_exitButton, 120, 1530, 1905, 315);
+    placeTwips(m_exitButton, 120, 2280, 1905, 315);
 
     m_gameLocationField = widgets::style::newTextField<QLineEdit>(this);
     m_gameLocationField->setObjectName(u"konum"_s);
@@ -95,6 +122,10 @@ Menu::Menu(KestrunState &state, widgets::WindowKit &kit, QWidget *parent)
     connect(m_findGameButton, &XPButton::Click, this, &Menu::findVarnok);
     connect(m_hideWhenInactiveBox, &QCheckBox::toggled, this, &Menu::hideWhenInactiveChanged);
     connect(m_startWithWindowsBox, &QCheckBox::toggled, this, &Menu::startWithWindowsChanged);
+    connect(m_statusEveryChoices, &QButtonGroup::idToggled, this, [this](int seconds, bool checked) {
+        if (checked)
+            m_state.setStatusEverySeconds(seconds);
+    });
     connect(m_aboutButton, &XPButton::Click, this, [this] {
         m_kit.showOrRaise<AboutWindow>([this] { return new AboutWindow(m_kit); });
         hidePanel();
@@ -119,6 +150,9 @@ void Menu::load()
     // The box shows whether the entry is there, whatever the setting says; showing it changes nothing.
     const QSignalBlocker block(m_startWithWindowsBox);
     m_startWithWindowsBox->setChecked(autostart().isEnabled());
+    const QSignalBlocker blockChoices(m_statusEveryChoices);
+    if (QAbstractButton *current = m_statusEveryChoices->button(m_state.statusEverySeconds()))
+        current->setChecked(true);
 }
 
 platform::Autostart &Menu::autostart()

@@ -9,6 +9,7 @@
 #include <optional>
 
 class KestrunState;
+class QButtonGroup;
 class QCheckBox;
 class QLineEdit;
 class XPButton;
@@ -21,8 +22,8 @@ class WindowKit;
 }
 
 // The menu panel beside the sidebar: locate the game again, hide when inactive, start with the
-// desktop session, About and Exit. Loaded once with the main window and only shown and hidden after;
-// its boxes keep their state for the whole run.
+// desktop session, how often the favourites' statuses are asked, About and Exit. Loaded once with the main
+// window and only shown and hidden after; its boxes keep their state for the whole run.
 class Menu final : public widgets::ToolWindow
 {
     Q_OBJECT
@@ -35,7 +36,7 @@ public:
     ~Menu() override;
 
     // The load step: `konum` from the game location, `hideinac` from the hiding timer, `startup`
-    // from the autostart entry.
+    // from the autostart entry, the status refresh choice from the settings.
     void load();
     // The main window's menu button: show beside the sidebar or hide, keeping the menu-open flag in step.
     void toggle();
@@ -60,6 +61,7 @@ private:
     XPButton *m_findGameButton;
     QCheckBox *m_hideWhenInactiveBox;
     QCheckBox *m_startWithWindowsBox;
+    QButtonGroup *m_statusEveryChoices; // ids: seconds, 0 for Off
     XPButton *m_aboutButton;
     XPButton *m_exitButton;
     QLineEdit *m_gameLocationField;

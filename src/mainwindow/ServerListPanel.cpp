@@ -2,6 +2,7 @@
 
 #include "morphlistbox/ListBoxError.h"
 
+#include "core/GameLauncher.h"
 #include "core/KestrunState.h"
 #include "dialogs/AddServerWindow.h"
 #include "mainwindow/ListControls.h"
@@ -11,8 +12,10 @@
 #include "widgets/WindowKit.h"
 #include "widgets/XPButton.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QHelpEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
@@ -75,6 +78,10 @@ void ServerListPanel::setUpStatusMarks()
     m_statusTimer = new QTimer(this);
     m_statusTimer->setObjectName(u"statusRefresh"_s);
     m_statusTimer->setInterval(kStatusRefreshMs);
+    m_asking = m_state.statusEverySeconds() != 0;
+    if (m_asking)
+        m_statusTimer->setInterval(m_state.statusEverySeconds() * 1000);
+    connect(&m_state, &KestrunState::statusEveryChanged, this, &ServerListPanel::setStatusEvery);
     m_listChanged = new QTimer(this);
     m_listChanged->setSingleShot(true);
     m_listChanged->setInterval(0);
@@ -103,6 +110,13 @@ void ServerListPanel::setUpStatusMarks()
         for (const core::FriendNotice &notice : m_friendWatch.sweepDone(seen))
             m_state.notify(notice.summary, notice.body);
     });
+    // Every join, wherever it was asked for (Join, Auto Join, across the favourites), goes to the launcher.
+    connect(&m_state.launcher(), &core::GameLauncher::joined, this, [this](const QString &address) {
+        m_history->recordJoin(address);
+        m_history->requestRecent();
+    });
+    connect(m_history, &query::ServerHistory::recentReady, this,
+            [this](const QList<query::RecentJoin> &joins) { m_recent = joins; });
     connect(m_history, &query::ServerHistory::problem, this,
             [this](const QString &message) { m_state.showMessage(message); });
 
@@ -124,9 +138,30 @@ void ServerListPanel::startStatusMarks()
 {
     reloadFriends();
     m_history->start();
-    m_statusTimer->start();
+    m_history->requestRecent();
+    m_marksStarted = true;
+    if (m_asking)
+        m_statusTimer->start();
     // The first sweep goes out from the event loop, once the sidebar is up.
     m_listChanged->start();
+}
+
+void ServerListPanel::setStatusEvery(int seconds)
+{
+    const bool wasAsking = m_asking;
+    m_asking = seconds > 0;
+    if (!m_asking) {
+        m_statusTimer->stop();
+        m_sweep->stop();
+    } else {
+        m_statusTimer->setInterval(seconds * 1000); // restarts a running timer from now
+        if (m_marksStarted && !m_statusTimer->isActive()) {
+            m_statusTimer->start();
+            m_listChanged->start(); // the marks are old news: ask at once
+        }
+    }
+    if (wasAsking != m_asking)
+        applyMarks();
 }
 
 query::ServerStatusSweep::Target ServerListPanel::targetOf(int row) const
@@ -181,7 +216,7 @@ void ServerListPanel::showStatus(const query::ServerStatusSweep::Target &target,
         applyMarks(); // rebuilds the index as it goes over every row
         return;
     }
-    const int mark = markOf(status.kind);
+    const int mark = shownMark(status.kind);
     const int count = std::min<int>(m_state.servers().count(), m_list->ListCount());
     for (const int row : m_rowsByKey.value(key)) {
         if (row < count && m_list->ImageIndex(row) != mark) {
@@ -196,15 +231,23 @@ query::ServerStatus ServerListPanel::statusOf(int row) const
     return m_statuses.value(statusKey(targetOf(row)));
 }
 
+int ServerListPanel::shownMark(query::ServerStatus::Kind kind) const
+{
+    const int mark = markOf(kind);
+    return mark >= 0 && !m_asking ? mark + kMarkOff : mark;
+}
+
 void ServerListPanel::loadMarkPictures()
 {
     if (m_markPicturesLoaded)
         return;
     m_markPicturesLoaded = true;
     try {
-        // In the order of StatusMark.
-        for (const QString &mark : {u":/mainwindow/marks/free.png"_s, u":/mainwindow/marks/full.png"_s,
-                                    u":/mainwindow/marks/silent.png"_s})
+        // In the order of StatusMark, the grey twins after.
+        for (const QString &mark :
+             {u":/mainwindow/marks/free.png"_s, u":/mainwindow/marks/full.png"_s,
+              u":/mainwindow/marks/silent.png"_s, u":/mainwindow/marks/free-off.png"_s,
+              u":/mainwindow/marks/full-off.png"_s, u":/mainwindow/marks/silent-off.png"_s})
             m_list->AddImage(mark);
     } catch (const morphlistbox::ListBoxError &) {
         // A mark that cannot be loaded leaves its rows without a picture; the tool tip still tells.
@@ -222,7 +265,7 @@ void ServerListPanel::applyMarks()
         m_rowsByKey[key].append(row);
         const auto known = m_statuses.constFind(key);
         const int mark =
-            markOf(known == m_statuses.cend() ? query::ServerStatus::Kind::Unknown : known->kind);
+            shownMark(known == m_statuses.cend() ? query::ServerStatus::Kind::Unknown : known->kind);
         if (m_list->ImageIndex(row) != mark)
             changes.append({row, mark});
     }
@@ -333,7 +376,45 @@ void ServerListPanel::showListMenu(const QPoint &at)
                                          &ServerListPanel::startFavouritesAutoJoin);
         start->setEnabled(m_state.servers().count() > 0);
     }
+    addRecentMenu(menu);
     menu->popup(m_list->mapToGlobal(at));
+}
+
+namespace {
+
+// "127.0.0.1:23073 — 21:04" for a join of today, the locale's short date for one before.
+QString recentCaption(const query::RecentJoin &join, qint64 nowMinute)
+{
+    const QDateTime when = QDateTime::fromSecsSinceEpoch(join.minute * 60).toLocalTime();
+    const QDate today = QDateTime::fromSecsSinceEpoch(nowMinute * 60).toLocalTime().date();
+    const QLocale locale;
+    const QString shown = when.date() == today ? locale.toString(when.time(), QLocale::ShortFormat)
+                                               : locale.toString(when.date(), QLocale::ShortFormat);
+    return join.address + u" — "_s + shown;
+}
+
+} // namespace
+
+void ServerListPanel::addRecentMenu(QMenu *menu)
+{
+    QMenu *recent = menu->addMenu(u"Recent"_s);
+    recent->setObjectName(u"recentServers"_s);
+    recent->setEnabled(!m_recent.isEmpty());
+    const qint64 now = m_history->nowMinute();
+    for (const query::RecentJoin &join : std::as_const(m_recent)) {
+        QAction *action = recent->addAction(recentCaption(join, now));
+        const QString address = join.address;
+        connect(action, &QAction::triggered, this, [this, address] { pickRecent(address); });
+    }
+}
+
+void ServerListPanel::pickRecent(const QString &address)
+{
+    QString ip;
+    QString port;
+    splitAddress(address, &ip, &port);
+    m_state.setIp(ip);
+    m_state.setPort(port);
 }
 
 void ServerListPanel::startFavouritesAutoJoin()

@@ -2,11 +2,13 @@
 
 #include "core/Friends.h"
 #include "query/AutoJoin.h"
+#include "query/HistoryDatabase.h"
 #include "query/ServerStatusSweep.h"
 
 #include <QHash>
 #include <QObject>
 
+class QMenu;
 class QTimer;
 
 class KestrunState;
@@ -36,17 +38,20 @@ struct ServerListControls
 //
 // Each row carries a status mark (free slots / full / no answer, the list control's item images) with
 // players, map and ping in the row's tool tip. Once started, the statuses are asked for at once, when
-// the list changes and then every kStatusRefreshMs (a pass still out is finished first), one datagram per
-// server (one more for a silent one), many out at once at a paced rate. Each pass is kept in the
-// favourites' history (history.sqlite in the data folder).
+// the list changes and then every statusEvery seconds (60 unless the menu says otherwise; a pass still
+// out is finished first), one datagram per server (one more for a silent one), many out at once at a
+// paced rate. Off asks nothing at all: the marks of the last answers stay, drawn in grey. Each pass is kept
+// in the favourites' history (history.sqlite in the data folder), and so is every join: the list's context
+// menu offers the servers joined lately ("Recent"), and picking one fills the IP and port fields.
 class ServerListPanel final : public QObject
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ServerListPanel)
 public:
     static constexpr int kStatusRefreshMs = 60 * 1000;
-    // The list's item images, by index.
-    enum StatusMark { kMarkFree = 0, kMarkFull = 1, kMarkNoAnswer = 2 };
+    // The list's item images, by index; each has a grey twin kMarkOff further on, shown while the
+    // statuses are not asked for (Off), as the last answer is no news of now.
+    enum StatusMark { kMarkFree = 0, kMarkFull = 1, kMarkNoAnswer = 2, kMarkOff = 3 };
 
     // Builds the list on `host` (the sidebar) at its place and takes over the given buttons; the
     // windows it opens go through `kit`.
@@ -72,8 +77,10 @@ public slots:
     // Asks every listed server for its status again.
     void refreshStatus();
     // Starts the status marks: a first sweep now, one after each change of the list, one every
-    // kStatusRefreshMs. Until then the list asks no server anything.
+    // statusEvery seconds. Until then (and while that is Off) the list asks no server anything.
     void startStatusMarks();
+    // Follows the menu's choice of how often to ask, in seconds; 0 stops asking.
+    void setStatusEvery(int seconds);
     // Picks the highlighted row when a key moved the highlight off the picked one.
     void followKeyboardPick();
     // Auto join across the list (its menu): waits for the first listed server with a free slot and
@@ -96,12 +103,15 @@ private:
     void setUpStatusMarks();
     void showStatus(const query::ServerStatusSweep::Target &target, const query::ServerStatus &status);
     void applyMarks();
+    int shownMark(query::ServerStatus::Kind kind) const;
     // Reads the mark pictures into the list, once, before the first row shows one.
     void loadMarkPictures();
     query::ServerStatusSweep::Target targetOf(int row) const;
     static QString statusKey(const query::ServerStatusSweep::Target &target);
     void showListMenu(const QPoint &at);
     bool joinFavourite(const query::AutoJoin::Target &target);
+    void addRecentMenu(QMenu *menu);
+    void pickRecent(const QString &address);
 
     QWidget *m_host;
     KestrunState &m_state;
@@ -124,6 +134,10 @@ private:
     QHash<QString, QStringList> m_friendsOn;
     QList<core::FavouriteSeen> m_passSeen;
     core::FriendWatch m_friendWatch;
+    // The servers joined lately, newest first, as the history last told them.
+    QList<query::RecentJoin> m_recent;
     int m_pickedRow = -1; // the row whose address the IP and Port fields hold
     bool m_markPicturesLoaded = false;
+    bool m_marksStarted = false;
+    bool m_asking = true; // false while statusEvery is Off
 };

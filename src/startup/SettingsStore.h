@@ -30,6 +30,7 @@ enum class Key {
     WinePrefix,            // wineprefix: Linux, the prefix (empty: $WINEPREFIX, ~/.wine)
     VolumeBeforeMute,      // volumeBeforeMute: the game's [SOUND] Volume before the mute box; empty: unknown
     MusicVolumeBeforeMute, // musicVolumeBeforeMute: the same for Music_Volume
+    StatusEvery,           // statusEvery: seconds between the favourites' status sweeps; 0: none
 };
 
 enum class Type {
@@ -51,7 +52,7 @@ struct KeyInfo
 
 inline constexpr QStringView kSection = u"kHub";
 
-inline constexpr std::array<KeyInfo, 10> kKeys{{
+inline constexpr std::array<KeyInfo, 11> kKeys{{
     {Key::FirstRun, u"ilk", u"1", Type::Flag},
     {Key::GameLocation, u"konum", u"0", Type::Text},
     {Key::RefreshMinutes, u"yenile", u"60", Type::Number, 1, 10080},
@@ -62,6 +63,7 @@ inline constexpr std::array<KeyInfo, 10> kKeys{{
     {Key::WinePrefix, u"wineprefix", u"", Type::Path},
     {Key::VolumeBeforeMute, u"volumeBeforeMute", u"", Type::Text},
     {Key::MusicVolumeBeforeMute, u"musicVolumeBeforeMute", u"", Type::Text},
+    {Key::StatusEvery, u"statusEvery", u"60", Type::Number, 0, 86400},
 }};
 
 constexpr const KeyInfo &info(Key key)

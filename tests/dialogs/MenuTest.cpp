@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -157,6 +158,52 @@ TEST_F(MenuTest, BoxesWriteTheirSettingsAndSwitchWhatTheyName)
     start->setChecked(true);
     EXPECT_FALSE(start->isChecked());
     EXPECT_TRUE(settings().contains(u"baslangic=0\r\n"_s));
+}
+
+TEST_F(MenuTest, StatusRefreshChoiceIsStoredAndShownOnTheNextRun)
+{
+    const char *names[] = {"statusEvery30", "statusEvery60", "statusEvery300", "statusEveryOff"};
+    const auto checked = [&] {
+        QStringList on;
+        for (const char *name : names)
+            if (child<QRadioButton>(name)->isChecked())
+                on << QString::fromLatin1(name);
+        return on;
+    };
+    EXPECT_EQ(checked(), QStringList{u"statusEvery60"_s}) << "one minute unless chosen otherwise";
+    EXPECT_EQ(child<QRadioButton>("statusEveryOff")->text(), u"Off"_s);
+
+    QList<int> told;
+    QObject::connect(m_state.get(), &KestrunState::statusEveryChanged, [&](int seconds) { told << seconds; });
+    const struct
+    {
+        const char *name;
+        int seconds;
+    } picks[] = {{"statusEveryOff", 0}, {"statusEvery300", 300}, {"statusEvery30", 30}};
+    for (const auto &pick : picks) {
+        child<QRadioButton>(pick.name)->click();
+        EXPECT_EQ(m_state->statusEverySeconds(), pick.seconds);
+        EXPECT_TRUE(settings().contains(u"statusEvery=%1\r\n"_s.arg(pick.seconds))) << pick.name;
+        EXPECT_EQ(checked(), QStringList{QString::fromLatin1(pick.name)});
+    }
+    EXPECT_EQ(told, (QList<int>{0, 300, 30}));
+
+    // The next run reads it back from khub.txt; a value no choice names reads as the one minute.
+    for (const auto &[stored, shown] : {std::pair{"300", "statusEvery300"},
+                                        {"0", "statusEveryOff"},
+                                        {"45", "statusEvery60"},
+                                        {"soon", "statusEvery60"}}) {
+        m_menu.reset();
+        m_kit.reset();
+        m_state.reset();
+        writeFile(m_dir.filePath(u"data/khub.txt"_s), "[kHub]\r\nstatusEvery="_ba + stored + "\r\n");
+        m_state = std::make_unique<KestrunState>(m_dir.filePath(u"data"_s));
+        m_kit = testsupport::makeKit(*m_state);
+        m_menu = std::make_unique<Menu>(*m_state, *m_kit);
+        m_menu->setAutostart(std::make_unique<FakeAutostart>(&m_autostartOn));
+        m_menu->load();
+        EXPECT_EQ(checked(), QStringList{QString::fromLatin1(shown)}) << stored;
+    }
 }
 
 TEST_F(MenuTest, AboutOpensOnceAndExitIsAskedFor)

@@ -5,6 +5,7 @@
 #include "mainwindow/ServerListPanel.h"
 #include "morphlistbox/MorphListBox.h"
 #include "query/DesktopNotifier.h"
+#include "query/ServerHistory.h"
 #include "query/ServerInfoWindow.h"
 #include "widgets/XPButton.h"
 
@@ -20,9 +21,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -294,6 +298,130 @@ TEST_F(ServerList, AFriendWhoAppearsIsToldOnce)
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 3; }, 10000));
     QTest::qWait(300);
     EXPECT_EQ(service.received.size(), 1) << "still there: nothing new to tell";
+}
+
+// How often the favourites are asked follows the menu's choice; Off asks nothing, whatever the list
+// does, and keeps the last answers on show in grey until asking starts again.
+TEST_F(ServerList, StatusEveryOffAsksNothingAndGreysTheLastMarks)
+{
+    testsupport::LoopbackAseServer server, added;
+    server.state.players = 3;
+    m_state->servers().append(u"Server"_s, u"127.0.0.1:"_s + server.gamePort());
+    m_state->setStatusEverySeconds(30);
+    ServerListPanel panel(m_host.get(), *m_state, *m_kit, m_servers);
+    MorphListBox *list = panel.list();
+    auto *refresh = panel.findChild<QTimer *>(u"statusRefresh"_s);
+    ASSERT_TRUE(refresh);
+    EXPECT_EQ(refresh->interval(), 30 * 1000);
+
+    panel.startStatusMarks();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->ImageIndex(0) == ServerListPanel::kMarkFree; }));
+    refresh->setInterval(100); // the period, sped up: Off must outlast many of them
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests >= 2; }));
+
+    m_state->setStatusEverySeconds(0);
+    EXPECT_FALSE(refresh->isActive());
+    QTest::qWait(100); // an answer already on its way may land
+    const int asked = server.requests;
+    m_state->servers().append(u"Added"_s, u"127.0.0.1:"_s + added.gamePort());
+    QTest::qWait(800);
+    EXPECT_EQ(server.requests, asked);
+    EXPECT_EQ(added.requests, 0) << "a server added while Off is not asked either";
+    EXPECT_EQ(list->ImageIndex(0), ServerListPanel::kMarkFree + ServerListPanel::kMarkOff);
+    EXPECT_EQ(list->ImageIndex(1), -1);
+    EXPECT_TRUE(panel.statusTip(0).startsWith(u"Players: 3 / 16"_s)) << "the last answer still tells";
+
+    // Asking again starts at once, in colour, at the new period.
+    m_state->setStatusEverySeconds(300);
+    EXPECT_TRUE(refresh->isActive());
+    EXPECT_EQ(refresh->interval(), 300 * 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return added.requests == 1 && server.requests > asked; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->ImageIndex(1) == ServerListPanel::kMarkFree; }));
+    EXPECT_EQ(list->ImageIndex(0), ServerListPanel::kMarkFree);
+}
+
+// Off from the start: the list never asks.
+TEST_F(ServerList, StatusEveryOffAtStartAsksNothing)
+{
+    testsupport::LoopbackAseServer server;
+    m_state->servers().append(u"Server"_s, u"127.0.0.1:"_s + server.gamePort());
+    m_state->setStatusEverySeconds(0);
+    ServerListPanel panel(m_host.get(), *m_state, *m_kit, m_servers);
+    panel.startStatusMarks();
+    QTest::qWait(500);
+    EXPECT_FALSE(panel.findChild<QTimer *>(u"statusRefresh"_s)->isActive());
+    EXPECT_EQ(server.requests, 0);
+    EXPECT_EQ(panel.list()->ImageIndex(0), -1);
+}
+
+QMenu *openRecentMenu(ServerListPanel &panel)
+{
+    emit panel.list()->customContextMenuRequested(QPoint(5, 5));
+    auto *menu = panel.list()->findChild<QMenu *>(u"serverListMenu"_s);
+    return menu ? menu->findChild<QMenu *>(u"recentServers"_s) : nullptr;
+}
+
+// Every join is remembered, from Join and from the waiting across the favourites alike; the list's
+// menu offers the newest first, each once, and picking one fills the fields.
+TEST_F(ServerList, RecentOffersTheServersJoinedNewestFirst)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    const auto minuteAt = [](QDate day, QTime time) { return QDateTime(day, time).toSecsSinceEpoch() / 60; };
+    const QDate today(2026, 3, 14);
+    qint64 now = minuteAt(today, QTime(8, 0));
+
+    QStringList started;
+    m_state->setGameLocation(m_dir.filePath(u"Varnok.exe"_s));
+    m_state->setProcessStarter([&](const QString &program, const QString &args, platform::WindowStyle) {
+        started << program + args;
+        return true;
+    });
+    ServerListPanel panel(m_host.get(), *m_state, *m_kit, m_servers);
+    panel.history()->setClock([&] { return now; });
+    QSignalSpy recent(panel.history(), &query::ServerHistory::recentReady);
+    panel.startStatusMarks();
+    ASSERT_TRUE(recent.wait(10000));
+    QMenu *menu = openRecentMenu(panel);
+    ASSERT_TRUE(menu);
+    EXPECT_FALSE(menu->isEnabled()) << "nothing joined yet";
+    EXPECT_TRUE(menu->actions().isEmpty());
+    delete panel.list()->findChild<QMenu *>(u"serverListMenu"_s);
+
+    const auto join = [&](const QString &ip, const QString &port, QDate day, QTime at) {
+        now = minuteAt(day, at);
+        m_state->setIp(ip);
+        m_state->setPort(port);
+        return m_state->joinServer();
+    };
+    ASSERT_TRUE(join(u"127.0.0.3"_s, u"23073"_s, today.addDays(-1), QTime(9, 30)));
+    ASSERT_TRUE(join(u"127.0.0.1"_s, u"23073"_s, today, QTime(20, 15)));
+    ASSERT_TRUE(join(u"127.0.0.2"_s, u"23074"_s, today, QTime(20, 40)));
+    // The server information window's join takes the same way.
+    now = minuteAt(today, QTime(21, 4));
+    m_state->setIp(u"127.0.0.1"_s);
+    m_state->setPort(u"23073"_s);
+    ASSERT_TRUE(m_state->joinSequence());
+    // A join that did not start the game is no join.
+    m_state->setProcessStarter([](const QString &, const QString &, platform::WindowStyle) { return false; });
+    EXPECT_FALSE(join(u"127.0.0.9"_s, u"1"_s, today, QTime(21, 10)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recent.count() == 5; }, 10000));
+
+    menu = openRecentMenu(panel);
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->isEnabled());
+    QStringList captions;
+    for (const QAction *action : menu->actions())
+        captions << action->text();
+    EXPECT_EQ(captions, (QStringList{u"127.0.0.1:23073 — 21:04"_s, u"127.0.0.2:23074 — 20:40"_s,
+                                     u"127.0.0.3:23073 — 13/03/2026"_s}));
+
+    m_state->setIp(QString());
+    m_state->setPort(QString());
+    menu->actions().at(1)->trigger();
+    EXPECT_EQ(m_state->ip(), u"127.0.0.2"_s);
+    EXPECT_EQ(m_state->port(), u"23074"_s);
 }
 
 struct PickCase

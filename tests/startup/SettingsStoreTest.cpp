@@ -91,6 +91,27 @@ TEST_F(SettingsStore, NumbersKeepToTheirRangeAndFallBackOnText)
     }
 }
 
+TEST_F(SettingsStore, StatusPeriodRoundTripsThroughTheFile)
+{
+    {
+        settings::Store store(m_file);
+        store.load();
+        EXPECT_EQ(store.number(Key::StatusEvery), 60) << "missing: today's minute";
+    }
+    for (const int seconds : {30, 300, 0, 60}) {
+        {
+            settings::Store store(m_file);
+            store.setNumber(Key::StatusEvery, seconds);
+            ASSERT_TRUE(store.save());
+        }
+        EXPECT_TRUE(
+            readFile(m_file).contains(QByteArray("statusEvery=" + QByteArray::number(seconds) + "\r\n")));
+        settings::Store again(m_file);
+        again.load();
+        EXPECT_EQ(again.number(Key::StatusEvery), seconds);
+    }
+}
+
 TEST_F(SettingsStore, ChangesLandInOneReplacementWithTheBytesSingleWritesLeave)
 {
     const QByteArray before = "; kept\r\n[kHub]\r\nilk=0\r\nmod=---\r\n[other]\r\nx=1\r\n";
