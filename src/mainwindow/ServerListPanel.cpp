@@ -7,6 +7,7 @@
 #include "dialogs/AddServerWindow.h"
 #include "mainwindow/ListControls.h"
 #include "morphlistbox/MorphListBox.h"
+#include "query/HistorySummary.h"
 #include "query/ServerHistory.h"
 #include "query/ServerInfoWindow.h"
 #include "widgets/WindowKit.h"
@@ -18,6 +19,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <QToolTip>
 
@@ -117,6 +119,24 @@ void ServerListPanel::setUpStatusMarks()
     });
     connect(m_history, &query::ServerHistory::recentReady, this,
             [this](const QList<query::RecentJoin> &joins) { m_recent = joins; });
+    m_busiestRefresh = new QTimer(this);
+    m_busiestRefresh->setObjectName(u"busiestRefresh"_s);
+    m_busiestRefresh->setInterval(kBusiestRefreshMs);
+    connect(m_busiestRefresh, &QTimer::timeout, this, &ServerListPanel::requestBusiestHours);
+    connect(m_history, &query::ServerHistory::pointsReady, this,
+            [this](const QString &address, qint64 from, qint64 to, const QList<query::HistoryPoint> &points) {
+                if (from != m_busiestFrom || to != m_busiestTo)
+                    return;
+                if (const std::optional<int> hour = query::busiestHour(points, to))
+                    m_busiestHour.insert(address, *hour);
+                else
+                    m_busiestHour.remove(address);
+            });
+    // Every server information window, however it opened, plots its server's day from this history.
+    connect(&m_kit, &widgets::WindowKit::opened, this, [this](QWidget *window) {
+        if (auto *info = qobject_cast<query::ServerInfoWindow *>(window))
+            info->showHistoryFrom(m_history);
+    });
     connect(m_history, &query::ServerHistory::problem, this,
             [this](const QString &message) { m_state.showMessage(message); });
 
@@ -142,6 +162,8 @@ void ServerListPanel::startStatusMarks()
     m_marksStarted = true;
     if (m_asking)
         m_statusTimer->start();
+    requestBusiestHours();
+    m_busiestRefresh->start();
     // The first sweep goes out from the event loop, once the sidebar is up.
     m_listChanged->start();
 }
@@ -279,9 +301,10 @@ void ServerListPanel::applyMarks()
     m_list->setRedrawFlag(true);
 }
 
-QString ServerListPanel::statusTip(int row) const
+namespace {
+
+QString answerTip(const query::ServerStatus &status, const QStringList &friends)
 {
-    const query::ServerStatus status = statusOf(row);
     switch (status.kind) {
     case query::ServerStatus::Kind::Unknown:
         return QString();
@@ -294,10 +317,40 @@ QString ServerListPanel::statusTip(int row) const
     QString tip = u"Players: %1 / %2\nMap: %3\nPing: %4 ms"_s
                       .arg(status.info.players, status.info.maxPlayers, status.info.map)
                       .arg((status.roundTripUs + 500) / 1000);
-    const QStringList friends = m_friendsOn.value(statusKey(targetOf(row)));
     if (!friends.isEmpty())
         tip += u"\nFriends: "_s + friends.join(u", "_s);
     return tip;
+}
+
+} // namespace
+
+QString ServerListPanel::statusTip(int row) const
+{
+    const QString key = statusKey(targetOf(row));
+    QString tip = answerTip(m_statuses.value(key), m_friendsOn.value(key));
+    // The habit holds whether or not the server answered just now.
+    const auto busiest = m_busiestHour.constFind(key);
+    if (busiest != m_busiestHour.cend()) {
+        if (!tip.isEmpty())
+            tip += u'\n';
+        tip += query::busiestText(*busiest);
+    }
+    return tip;
+}
+
+void ServerListPanel::requestBusiestHours()
+{
+    constexpr qint64 kWeekMinutes = 7 * 24 * 60;
+    m_busiestTo = m_history->nowMinute();
+    m_busiestFrom = m_busiestTo - kWeekMinutes;
+    QSet<QString> asked;
+    for (int row = 0; row < m_state.servers().count(); ++row) {
+        const QString key = statusKey(targetOf(row));
+        if (asked.contains(key))
+            continue;
+        asked.insert(key);
+        m_history->requestPoints(key, m_busiestFrom, m_busiestTo);
+    }
 }
 
 void ServerListPanel::reloadFriends()

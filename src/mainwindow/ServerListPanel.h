@@ -49,6 +49,9 @@ class ServerListPanel final : public QObject
     Q_DISABLE_COPY_MOVE(ServerListPanel)
 public:
     static constexpr int kStatusRefreshMs = 60 * 1000;
+    // How often each favourite's week is read back for "Busiest around": the habit of a server moves
+    // over days, so an hour is fresh enough and the file is not read on every sweep.
+    static constexpr int kBusiestRefreshMs = 60 * 60 * 1000;
     // The list's item images, by index; each has a grey twin kMarkOff further on, shown while the
     // statuses are not asked for (Off), as the last answer is no news of now.
     enum StatusMark { kMarkFree = 0, kMarkFull = 1, kMarkNoAnswer = 2, kMarkOff = 3 };
@@ -65,7 +68,8 @@ public:
 
     // What the last status request said about the server of `row` (Unknown before the first answer).
     query::ServerStatus statusOf(int row) const;
-    // The row's tool tip: players / max, map and ping, or that the server does not answer.
+    // The row's tool tip: players / max, map and ping, or that the server does not answer; and when it
+    // is usually busiest, once its history holds a day of answers.
     QString statusTip(int row) const;
     query::ServerStatusSweep *statusSweep() const { return m_sweep; }
     query::ServerHistory *history() const { return m_history; }
@@ -90,6 +94,8 @@ public slots:
     query::AutoJoin *favouritesAutoJoin() const { return m_favouritesAutoJoin; }
     // Reads friends.txt from the data folder again (the status marks start with it).
     void reloadFriends();
+    // Reads every favourite's last 7 days back from the history, in the background, for the busiest hour.
+    void requestBusiestHours();
 
 signals:
     // A pick put the address of a favourite (as the list holds it) into the IP and Port fields.
@@ -132,6 +138,11 @@ private:
     // Friends: the patterns of friends.txt, who plays where, and what the marks' pass saw so far.
     QList<core::FriendPattern> m_friends;
     QHash<QString, QStringList> m_friendsOn;
+    // The hour each favourite is usually busiest, by address; absent until a day of answers is kept.
+    QHash<QString, int> m_busiestHour;
+    QTimer *m_busiestRefresh;
+    qint64 m_busiestFrom = -1; // the week last asked for, to tell its answers from other readers'
+    qint64 m_busiestTo = -1;
     QList<core::FavouriteSeen> m_passSeen;
     core::FriendWatch m_friendWatch;
     // The servers joined lately, newest first, as the history last told them.

@@ -46,12 +46,13 @@ void preset(ServerInfo &record)
 void AseClient::readReply(const QByteArray &datagram, qint64 roundTripUs)
 {
     preset(m_record);
-    ReplyDetails details = parseFullReply(datagram, m_record);
+    ReplyDetails details = parseFullReply(datagram, m_record, RuleReading::Keep);
     // Half a status is no status: a name without counts must not pass for a server with room.
     if (details.status == HeaderStatus::Unreadable)
         preset(m_record);
     m_lastStatus = details.status;
     m_lastPlayers = std::move(details.players);
+    m_lastRules = std::move(details.rules);
     m_lastRoundTripUs = roundTripUs;
     emit replyReceived(m_record);
 }

@@ -33,6 +33,8 @@ public:
     HeaderStatus lastStatus() const { return m_lastStatus; }
     // The last reply's player section.
     const QList<PlayerEntry> &lastPlayers() const { return m_lastPlayers; }
+    // The last reply's rules, in the order received.
+    const QList<ServerRule> &lastRules() const { return m_lastRules; }
     // The last reply's round trip in microseconds.
     qint64 lastRoundTripUs() const { return m_lastRoundTripUs; }
 
@@ -50,6 +52,7 @@ private:
     AseProbe *m_probe;
     HeaderStatus m_lastStatus = HeaderStatus::NotAse;
     QList<PlayerEntry> m_lastPlayers;
+    QList<ServerRule> m_lastRules;
     qint64 m_lastRoundTripUs = 0;
 };
 

@@ -130,6 +130,20 @@ bool skipRules(Reader &reader)
     }
 }
 
+bool readRules(Reader &reader, QList<ServerRule> &rules)
+{
+    for (;;) {
+        ServerRule rule;
+        if (!reader.readString(rule.key, true))
+            return false;
+        if (rule.key.isEmpty())
+            return true;
+        if (!reader.readString(rule.value, true))
+            return false;
+        rules.append(std::move(rule));
+    }
+}
+
 // Each player: a flags byte, then one string per set bit in the order of PlayerEntry's fields.
 QList<PlayerEntry> readPlayers(Reader &reader)
 {
@@ -171,12 +185,13 @@ HeaderStatus parseASEPacket(QByteArrayView packet, qint16 start, ServerInfo &rec
     return readHeader(reader, record);
 }
 
-ReplyDetails parseFullReply(QByteArrayView packet, ServerInfo &record)
+ReplyDetails parseFullReply(QByteArrayView packet, ServerInfo &record, RuleReading rules)
 {
     Reader reader(packet, 0);
     ReplyDetails details;
     details.status = readHeader(reader, record);
-    if (details.status == HeaderStatus::Complete && skipRules(reader))
+    if (details.status == HeaderStatus::Complete &&
+        (rules == RuleReading::Keep ? readRules(reader, details.rules) : skipRules(reader)))
         details.players = readPlayers(reader);
     // Stuck on a length byte of 0, the parse has still read that byte.
     details.bytesRead = std::min(reader.position() + (reader.sawZeroLength() ? 1 : 0), packet.size());

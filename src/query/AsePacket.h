@@ -49,10 +49,25 @@ struct PlayerEntry
     friend bool operator==(const PlayerEntry &, const PlayerEntry &) = default;
 };
 
+// One of the server's key/value rules ("timelimit" = "20"), decoded as the status texts are.
+struct ServerRule
+{
+    QString key;
+    QString value;
+
+    friend bool operator==(const ServerRule &, const ServerRule &) = default;
+};
+
+// Whether a reply's rules are read into ReplyDetails or stepped over by their lengths (a sweep over
+// many servers has no use for them).
+enum class RuleReading { Skip, Keep };
+
 // What a whole reply says beyond the nine fields.
 struct ReplyDetails
 {
     HeaderStatus status = HeaderStatus::NotAse;
+    // The rules in the order received, when kept; a pair cut by the end of the datagram is dropped.
+    QList<ServerRule> rules;
     // The players section as far as it could be read; a cut entry is dropped.
     QList<PlayerEntry> players;
     // How far into the datagram the parse got.
@@ -74,8 +89,8 @@ QByteArray aseRequest();
 HeaderStatus parseASEPacket(QByteArrayView packet, qint16 start, ServerInfo &record);
 
 // The whole reply at position 0: the nine fields into `record` as parseASEPacket does, then the rules
-// (stepped over) and the player section.
-ReplyDetails parseFullReply(QByteArrayView packet, ServerInfo &record);
+// (stepped over unless kept) and the player section.
+ReplyDetails parseFullReply(QByteArrayView packet, ServerInfo &record, RuleReading rules = RuleReading::Skip);
 
 // A text field of a reply: UTF-8 when valid, else Windows-1252.
 QString decodeAseText(QByteArrayView bytes);

@@ -7,16 +7,21 @@
 #include "platform/Screen.h"
 #include "query/AseClient.h"
 #include "query/AutoJoin.h"
+#include "query/HistoryPlot.h"
+#include "query/ServerHistory.h"
 #include "widgets/SidebarStyle.h"
 #include "widgets/WindowKit.h"
 #include "widgets/XPButton.h"
 
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 
@@ -49,6 +54,16 @@ constexpr Place kJoinPlace{1470, 1770, 1350, 285};
 constexpr Place kAutoJoinPlace{120, 2115, 2400, 285}; // "?" explains it, just right of it
 constexpr Place kAutoJoinHelpPlace{2580, 2115, 240, 285};
 constexpr Place kClosePlace{2640, 90, 240, 240};
+// Below the buttons, each section under the one before: the player list (when shown), then the plot
+// of the server's day with its range button beside it.
+constexpr int kSectionsTop = 2490;
+constexpr Place kHistoryPlotPlace{120, 0, 2220, 1260}; // top: where the sections above end
+constexpr Place kHistoryRangePlace{2400, 0, 420, 285};
+constexpr Place kRulesButtonPlace{2400, 345, 420, 285}; // below the range button
+constexpr Place kRuleListPlace{120, 0, 2700, 1680};
+constexpr int kRulesExtraHeight = 1800;
+constexpr int kHistoryExtraHeight = 1380;
+constexpr qint64 kWeekMinutes = 7 * 24 * 60;
 
 void place(QWidget *widget, const Place &p)
 {
@@ -155,6 +170,25 @@ ServerInfoWindow::ServerInfoWindow(core::LaunchFields &fields, core::GameLaunche
     place(m_playerList, kPlayerListPlace);
     m_playerList->hide();
 
+    // The server's rules, in the player list's look.
+    m_ruleList = new morphlistbox::MorphListBox(this);
+    m_ruleList->setObjectName(u"ruleList"_s);
+    if (const auto bag = morphlistbox::loadFormListProperties(u"List1"_s))
+        m_ruleList->readProperties(*bag);
+    m_ruleList->setSorted(false); // as the server sent them: its order groups what belongs together
+    m_ruleList->setAccessibleName(u"Rules"_s);
+    m_ruleList->installEventFilter(this);
+    m_ruleList->hide();
+    m_rulesButton = button(u"showRules"_s, u"Rules"_s, u"Show the server's rules"_s, kRulesButtonPlace);
+    m_rulesButton->setEnabled(false);
+
+    // The server's players over the last day (or week): empty until a history says otherwise.
+    m_historyPlot = new HistoryPlot(this);
+    m_historyPlot->setPoints({}, QDateTime::currentSecsSinceEpoch() / 60);
+    m_historyRangeButton =
+        button(u"historyRange"_s, u"7 days"_s, u"Show the last 7 days"_s, kHistoryRangePlace);
+    layOutSections();
+
     connect(m_client, &AseClient::replyReceived, this, &ServerInfoWindow::showReply);
     // After the reply is shown: joined on the reply that shows the slot.
     connect(m_client, &AseClient::replyReceived, this, [this](const ServerInfo &info) {
@@ -163,6 +197,8 @@ ServerInfoWindow::ServerInfoWindow(core::LaunchFields &fields, core::GameLaunche
     });
     connect(m_client, &AseClient::noResponse, this, &ServerInfoWindow::showNoResponse);
     connect(m_playersButton, &XPButton::Click, this, &ServerInfoWindow::togglePlayers);
+    connect(m_historyRangeButton, &XPButton::Click, this, &ServerInfoWindow::toggleHistoryRange);
+    connect(m_rulesButton, &XPButton::Click, this, &ServerInfoWindow::toggleRules);
     // Only while this window's wait runs: a wait on the favourites asks by itself.
     connect(&autoJoin, &AutoJoin::pollDue, this, [this] {
         if (autoJoinArmed())
@@ -181,7 +217,8 @@ ServerInfoWindow::ServerInfoWindow(core::LaunchFields &fields, core::GameLaunche
     for (QWidget *w : std::initializer_list<QWidget *>{
              this, m_serverNameLabel, m_addressLabel, m_gameModeLabel, m_mapLabel, m_playersLabel,
              m_aseHintLabel, m_refreshButton, m_joinButton, m_autoJoinButton, m_autoJoinHelpButton,
-             m_closeButton, m_pingLabel, m_playersButton, m_playerList})
+             m_closeButton, m_pingLabel, m_playersButton, m_playerList, m_rulesButton, m_ruleList,
+             m_historyPlot, m_historyRangeButton})
         kit.watch(w);
 }
 
@@ -207,6 +244,7 @@ void ServerInfoWindow::queryCycle()
     m_askedPort = port;
     m_client->query(ip, port);
     emit queryButtonCaptionChanged(u"Server Info"_s);
+    requestHistory();
 }
 
 void ServerInfoWindow::showReply(const ServerInfo &info)
@@ -215,6 +253,7 @@ void ServerInfoWindow::showReply(const ServerInfo &info)
     m_serverNameLabel->setText(info.serverName);
     m_pingLabel->setText(u"Ping: %1 ms"_s.arg((m_client->lastRoundTripUs() + 500) / 1000));
     showPlayers();
+    showRules();
     // No game type, or status fields that could not be read to the counts: no server state to show.
     if (info.gameType.isEmpty() || m_client->lastStatus() != HeaderStatus::Complete) {
         m_gameModeLabel->clear();
@@ -242,6 +281,10 @@ void ServerInfoWindow::showNoResponse()
     m_pingLabel->clear();
     m_playerList->Clear();
     m_playersButton->setEnabled(false);
+    m_ruleList->Clear();
+    m_ruleTexts.clear();
+    m_ruleList->setAccessibleDescription(QString());
+    m_rulesButton->setEnabled(m_ruleList->isVisible());
     if (!autoJoinArmed())
         setAutoJoinOffered(false);
 }
@@ -280,8 +323,108 @@ void ServerInfoWindow::togglePlayers()
     const bool show = !m_playerList->isVisible();
     m_playerList->setVisible(show);
     showPlayers();
-    resizeTwips(kWidth, show ? kHeight + kPlayersExtraHeight : kHeight);
+    layOutSections();
     m_playersButton->setCaption(show ? u"Hide"_s : u"Players"_s);
+}
+
+// Like the players: filled only while shown. A value too long for its row ends in "…"; the tool tip
+// and the accessible description keep it whole.
+void ServerInfoWindow::showRules()
+{
+    const QList<ServerRule> &rules = m_client->lastRules();
+    m_rulesButton->setEnabled(!rules.isEmpty() || m_ruleList->isVisible());
+    if (!m_ruleList->isVisible())
+        return;
+    m_ruleTexts.clear();
+    const QFontMetrics metrics = m_ruleList->fontMetrics();
+    // Room for the borders and a scroll bar.
+    const int room = m_ruleList->width() - metrics.averageCharWidth() * 6;
+    m_ruleList->setRedrawFlag(false);
+    m_ruleList->Clear();
+    for (const ServerRule &rule : rules) {
+        const QString row = rule.key + u"   "_s + rule.value;
+        m_ruleTexts.append(row);
+        m_ruleList->AddItem(metrics.elidedText(row, Qt::ElideRight, room));
+    }
+    m_ruleList->setRedrawFlag(true);
+    m_ruleList->setAccessibleDescription(m_ruleTexts.join(u'\n'));
+}
+
+void ServerInfoWindow::toggleRules()
+{
+    const bool show = !m_ruleList->isVisible();
+    m_ruleList->setVisible(show);
+    layOutSections();
+    showRules();
+    m_rulesButton->setCaption(show ? u"Hide"_s : u"Rules"_s);
+}
+
+bool ServerInfoWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_ruleList && event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const int row = m_ruleList->MouseOverIndex(float(help->pos().y()));
+        if (const QString tip = ruleTip(row); !tip.isEmpty())
+            QToolTip::showText(help->globalPos(), tip, m_ruleList);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return ToolWindow::eventFilter(watched, event);
+}
+
+void ServerInfoWindow::layOutSections()
+{
+    int top = kSectionsTop;
+    if (m_playerList->isVisible())
+        top += kPlayersExtraHeight;
+    if (m_ruleList->isVisible()) {
+        place(m_ruleList, {kRuleListPlace.left, top, kRuleListPlace.width, kRuleListPlace.height});
+        top += kRulesExtraHeight;
+    }
+    place(m_historyPlot, {kHistoryPlotPlace.left, top, kHistoryPlotPlace.width, kHistoryPlotPlace.height});
+    place(m_rulesButton, {kRulesButtonPlace.left, top + kRulesButtonPlace.top, kRulesButtonPlace.width,
+                          kRulesButtonPlace.height});
+    place(m_historyRangeButton,
+          {kHistoryRangePlace.left, top, kHistoryRangePlace.width, kHistoryRangePlace.height});
+    resizeTwips(kWidth, kHeight + (top - kSectionsTop) + kHistoryExtraHeight);
+}
+
+void ServerInfoWindow::showHistoryFrom(ServerHistory *history)
+{
+    if (m_history)
+        disconnect(m_history, nullptr, this, nullptr);
+    m_history = history;
+    if (m_history)
+        connect(m_history, &ServerHistory::pointsReady, this, &ServerInfoWindow::showHistory);
+    requestHistory();
+}
+
+// The week is read whole, whichever span shows: the range button then needs no second read.
+void ServerInfoWindow::requestHistory()
+{
+    if (!m_history || !m_fields)
+        return;
+    m_historyAddress = m_fields->ip() + u':' + m_fields->port();
+    m_historyTo = m_history->nowMinute();
+    m_historyFrom = m_historyTo - kWeekMinutes;
+    m_history->requestPoints(m_historyAddress, m_historyFrom, m_historyTo);
+}
+
+void ServerInfoWindow::showHistory(const QString &address, qint64 fromMinute, qint64 toMinute,
+                                   const QList<HistoryPoint> &points)
+{
+    if (address != m_historyAddress || fromMinute != m_historyFrom || toMinute != m_historyTo)
+        return;
+    m_historyPlot->setPoints(points, toMinute);
+}
+
+void ServerInfoWindow::toggleHistoryRange()
+{
+    const bool week = m_historyPlot->range() == HistoryPlot::Range::Day;
+    m_historyPlot->setRange(week ? HistoryPlot::Range::Week : HistoryPlot::Range::Day);
+    m_historyRangeButton->setCaption(week ? u"24 hours"_s : u"7 days"_s);
+    m_historyRangeButton->setToolTip(week ? u"Show the last 24 hours"_s : u"Show the last 7 days"_s);
 }
 
 void ServerInfoWindow::join()

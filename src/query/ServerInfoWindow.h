@@ -23,6 +23,9 @@ namespace query {
 
 class AseClient;
 class AutoJoin;
+class HistoryPlot;
+class ServerHistory;
+struct HistoryPoint;
 struct ServerInfo;
 
 // The server information window: a view over an AseClient that asks the server in the main window's
@@ -62,6 +65,15 @@ public:
     void startAutoJoin();
     // Players: shows or hides the player list of the last reply under the status (the window grows).
     void togglePlayers();
+    // Rules: shows or hides the key/value rules of the last reply, as received (the window grows).
+    void toggleRules();
+    // A rule row's tool tip: the whole rule, however its row was shortened. Empty past the last row.
+    QString ruleTip(int row) const { return m_ruleTexts.value(row); }
+    // The plot of the server's players reads the favourites' history from now on (the sidebar gives
+    // it); without one, or for a server that is no favourite, the plot stays empty.
+    void showHistoryFrom(ServerHistory *history);
+    // "7 days" / "24 hours": the span the plot shows.
+    void toggleHistoryRange();
 
 signals:
     // What the main window's Server Info button should read: "Loading.." while the window opens,
@@ -70,6 +82,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     static ServerInfoWindow *openBeside(core::LaunchFields &fields, core::GameLauncher &launcher,
@@ -78,10 +91,16 @@ private:
     void showReply(const ServerInfo &info);
     void showNoResponse();
     void showPlayers();
+    void showRules();
     void setAutoJoinOffered(bool offered);
     void showAutoJoinHelp();
     void autoJoinEnded();
     bool autoJoinArmed() const;
+    void requestHistory();
+    void showHistory(const QString &address, qint64 fromMinute, qint64 toMinute,
+                     const QList<HistoryPoint> &points);
+    // Places the sections below the buttons (players, the plot) and sizes the window to hold them.
+    void layOutSections();
 
     QPointer<core::LaunchFields> m_fields;
     QPointer<core::GameLauncher> m_launcher;
@@ -106,6 +125,17 @@ private:
     XPButton *m_closeButton;
     XPButton *m_playersButton;
     morphlistbox::MorphListBox *m_playerList;
+    XPButton *m_rulesButton;
+    morphlistbox::MorphListBox *m_ruleList;
+    // The rules shown, whole: the list's rows may end in "…".
+    QStringList m_ruleTexts;
+    HistoryPlot *m_historyPlot;
+    XPButton *m_historyRangeButton;
+    QPointer<ServerHistory> m_history;
+    // The history read last asked for: an answer to any other (an older address) is not this plot's.
+    QString m_historyAddress;
+    qint64 m_historyFrom = -1;
+    qint64 m_historyTo = -1;
 };
 
 } // namespace query

@@ -5,6 +5,8 @@
 #include "mainwindow/ServerListPanel.h"
 #include "morphlistbox/MorphListBox.h"
 #include "query/DesktopNotifier.h"
+#include "query/HistoryDatabase.h"
+#include "query/HistoryPlot.h"
 #include "query/ServerHistory.h"
 #include "query/ServerInfoWindow.h"
 #include "widgets/XPButton.h"
@@ -16,6 +18,7 @@
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -424,6 +427,62 @@ TEST_F(ServerList, RecentOffersTheServersJoinedNewestFirst)
     EXPECT_EQ(m_state->port(), u"23074"_s);
 }
 
+// A favourite's habit from its history: a week of rows busy every evening puts "Busiest around" in its
+// tool tip; a favourite with a few hours of rows says nothing yet. The week is read back once, not on
+// every sweep.
+TEST_F(ServerList, BusiestHourFromAWeekOfHistory)
+{
+    testsupport::LoopbackAseServer regular, newcomer;
+    const QString regularKey = u"127.0.0.1:"_s + regular.gamePort();
+    const QString newcomerKey = u"127.0.0.1:"_s + newcomer.gamePort();
+    const qint64 now = QDateTime::currentSecsSinceEpoch() / 60;
+    {
+        query::HistoryDatabase db(m_state->dataFile(u"history.sqlite"_s));
+        QString message;
+        ASSERT_TRUE(db.open(&message)) << message.toStdString();
+        for (qint64 minute = now - 7 * 24 * 60; minute <= now; minute += 15) {
+            const int utcHour = int((minute / 60) % 24);
+            QList<query::HistorySample> sweep{{regularKey, minute, utcHour == 19 ? 12 : 1, 16, 30}};
+            if (minute > now - 3 * 60)
+                sweep.append({newcomerKey, minute, 9, 16, 30});
+            ASSERT_GT(db.record(sweep), 0);
+        }
+    }
+    m_state->servers().append(u"Regular"_s, regularKey);
+    m_state->servers().append(u"Newcomer"_s, newcomerKey);
+
+    ServerListPanel panel(m_host.get(), *m_state, *m_kit, m_servers);
+    auto *busiestRefresh = panel.findChild<QTimer *>(u"busiestRefresh"_s);
+    ASSERT_TRUE(busiestRefresh);
+    EXPECT_EQ(busiestRefresh->interval(), 60 * 60 * 1000);
+    QSignalSpy read(panel.history(), &query::ServerHistory::pointsReady);
+    QSignalSpy finished(panel.statusSweep(), &query::ServerStatusSweep::finished);
+    panel.startStatusMarks();
+    ASSERT_TRUE(finished.wait(10000));
+    ASSERT_TRUE(panel.history()->waitIdle());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(busiestRefresh->isActive());
+
+    const int evening = QDateTime(QDate::currentDate(), QTime(19, 0), Qt::UTC).toLocalTime().time().hour();
+    EXPECT_TRUE(
+        QRegularExpression(u"^Players: \\d+ / 16\nMap: .*\nPing: \\d+ ms\nBusiest around %1:00$"_s.arg(
+                               evening, 2, 10, QChar(u'0')))
+            .match(panel.statusTip(0))
+            .hasMatch())
+        << panel.statusTip(0).toStdString();
+    EXPECT_FALSE(panel.statusTip(1).contains(u"Busiest"_s)) << panel.statusTip(1).toStdString();
+    EXPECT_EQ(read.count(), 2); // one read per favourite
+
+    for (int pass = 2; pass <= 3; ++pass) {
+        panel.refreshStatus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == pass; }, 10000));
+    }
+    ASSERT_TRUE(panel.history()->waitIdle());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(read.count(), 2) << "sweeps do not read the week again";
+    EXPECT_TRUE(panel.statusTip(0).contains(u"Busiest around"_s));
+}
+
 struct PickCase
 {
     const char *name;
@@ -527,6 +586,83 @@ TEST_F(ServerList, PickingWhileTheQueryWindowIsOpenAsksTheNewServer)
     ASSERT_NE(m_kit->find<ServerInfoWindow>(), nullptr);
     EXPECT_EQ(m_state->queryWindowFlag(), u"1"_s);
     EXPECT_EQ(m_state->port(), u"2"_s);
+}
+
+// The server information window plots its server's day from the sidebar's history: the peak of the
+// last 24 hours, of the last 7 days behind the range button; no history, or no favourite, is empty.
+TEST_F(ServerList, TheInformationWindowPlotsTheFavouritesHistory)
+{
+    const QString favourite = u"127.0.0.1:7"_s;
+    const qint64 now = QDateTime::currentSecsSinceEpoch() / 60;
+    {
+        query::HistoryDatabase db(m_state->dataFile(u"history.sqlite"_s));
+        QString message;
+        ASSERT_TRUE(db.open(&message)) << message.toStdString();
+        for (qint64 minute = now - 7 * 24 * 60; minute <= now; minute += 15) {
+            int players = 2;
+            if (minute == now - 5 * 60)
+                players = 14;
+            else if (minute == now - 3 * 24 * 60)
+                players = 20;
+            ASSERT_GT(db.record({{favourite, minute, players, 16, 30}}), 0);
+        }
+    }
+    m_state->servers().append(u"Favourite"_s, favourite);
+    m_state->setIp(u"127.0.0.1"_s);
+    m_state->setPort(u"7"_s);
+    const auto open = [&] {
+        return ServerInfoWindow::reopen(m_state->launchFields(), m_state->launcher(), m_state->autoJoin(),
+                                        *m_kit, m_host.get());
+    };
+    const auto plotOf = [](ServerInfoWindow *window) {
+        return window->findChild<query::HistoryPlot *>(u"historyPlot"_s);
+    };
+
+    // Opened without the sidebar: the plot is there, empty, below every control of the window.
+    QPointer<ServerInfoWindow> window = open();
+    query::HistoryPlot *plot = plotOf(window);
+    ASSERT_TRUE(plot);
+    EXPECT_EQ(plot->accessibleDescription(), u"no answers"_s);
+    for (const char *name : {"auto", "whatisthis", "yenile", "joinserver"}) {
+        auto *control = window->findChild<QWidget *>(QString::fromLatin1(name));
+        ASSERT_TRUE(control) << name;
+        EXPECT_LE(control->geometry().bottom(), plot->geometry().top()) << name;
+    }
+    EXPECT_LE(plot->geometry().bottom(), window->height());
+    window->close();
+
+    ServerListPanel panel(m_host.get(), *m_state, *m_kit, m_servers);
+    panel.startStatusMarks();
+    window = open();
+    plot = plotOf(window);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return plot->accessibleDescription().startsWith(u"peak 14 players at"_s);
+    })) << plot->accessibleDescription().toStdString();
+    auto *range = window->findChild<XPButton *>(u"historyRange"_s);
+    ASSERT_TRUE(range);
+    EXPECT_EQ(range->Caption(), u"7 days"_s);
+    range->click();
+    EXPECT_EQ(plot->range(), query::HistoryPlot::Range::Week);
+    EXPECT_TRUE(plot->accessibleDescription().startsWith(u"peak 20 players at"_s))
+        << plot->accessibleDescription().toStdString();
+    EXPECT_EQ(range->Caption(), u"24 hours"_s);
+
+    // With the player list shown the plot moves below it; the list keeps its place.
+    auto *players = window->findChild<MorphListBox *>(u"playerList"_s);
+    ASSERT_TRUE(players);
+    const QRect listPlace = players->geometry();
+    window->togglePlayers();
+    EXPECT_EQ(players->geometry(), listPlace);
+    EXPECT_LE(players->geometry().bottom(), plot->geometry().top());
+    EXPECT_LE(plot->geometry().bottom(), window->height());
+
+    // A server that is no favourite has no history to show.
+    m_state->setPort(u"8"_s);
+    window = open();
+    plot = plotOf(window);
+    ASSERT_TRUE(panel.history()->waitIdle());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(plot->accessibleDescription(), u"no answers"_s);
 }
 
 TEST_F(ServerList, AddOpensOneWindowThatAppendsAtTheEnd)

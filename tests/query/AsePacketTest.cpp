@@ -314,4 +314,42 @@ TEST(AsePacket, FullReplyReadsStatusRulesAndPlayers)
     EXPECT_EQ(record, kFullInfo);
 }
 
+// Kept rules come in the order received, decoded as the status texts are; a pair cut by the end of
+// the datagram is dropped, and the players after the rules are read as when they are stepped over.
+TEST(AsePacket, KeptRulesInTheOrderReceived)
+{
+    using query::ServerRule;
+    const QByteArray rules = ase("timelimit") + ase("20") + ase("ASE_Register") + ase("1") + ase("motd") +
+                             ase("Caf\xE9") + ase("");
+    const QByteArray bob = char(0x11) + ase("Bob") + ase("120");
+    const QList<ServerRule> all{{u"timelimit"_s, u"20"_s},
+                                {u"ASE_Register"_s, u"1"_s},
+                                {u"motd"_s, QString::fromUtf8("Caf\xC3\xA9")}};
+    struct Case
+    {
+        const char *name;
+        QByteArray packet;
+        QList<ServerRule> rules;
+        int players;
+    };
+    const Case cases[] = {
+        {"whole", kFull + rules + bob, all, 1},
+        {"no rules", kFull + ase("") + bob, {}, 1},
+        {"cut inside the second value", kFull + rules.left(10 + 3 + 13 + 1), {all[0]}, 0},
+        {"status fields only", kFull, {}, 0},
+        {"unreadable status keeps none", zeroLength() + rules, {}, 0},
+    };
+    for (const Case &c : cases) {
+        ServerInfo record;
+        const query::ReplyDetails kept = query::parseFullReply(c.packet, record, query::RuleReading::Keep);
+        EXPECT_EQ(kept.rules, c.rules) << c.name;
+        EXPECT_EQ(kept.players.size(), c.players) << c.name;
+        ServerInfo again;
+        const query::ReplyDetails skipped = query::parseFullReply(c.packet, again);
+        EXPECT_TRUE(skipped.rules.isEmpty()) << c.name;
+        EXPECT_EQ(skipped.players, kept.players) << c.name;
+        EXPECT_EQ(skipped.bytesRead, kept.bytesRead) << c.name;
+    }
+}
+
 } // namespace

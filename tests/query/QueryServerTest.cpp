@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -24,6 +25,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 #include <QUdpSocket>
 
 #include <gtest/gtest.h>
@@ -626,6 +628,52 @@ TEST_F(StandinReplies, PlayersAndPingOnRequest)
     toggle->click();
     EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(window->size(), small);
+}
+
+// Rules as the server sent them, in its order: a long value ends in "…" in its row and is whole in the
+// row's tool tip and in the list's accessible description.
+TEST_F(StandinReplies, RulesOnRequest)
+{
+    const QString motd = u"Welcome to the stand-in server, where the rounds are long and the maps are wide"_s;
+    s_server->set({u"norules"_s, u"rule=zeta:1"_s, u"rule=alpha:2"_s, u"rule=motd:"_s + motd});
+    QPointer<ServerInfoWindow> window = open();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(waitFor([&] { return text(window, "serveradi") == u"Stand-in Server"_s; }));
+
+    auto *list = window->findChild<morphlistbox::MorphListBox *>(u"ruleList"_s);
+    ASSERT_TRUE(list);
+    XPButton *toggle = button(window, "showRules");
+    ASSERT_TRUE(toggle);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(toggle->isEnabled());
+    const QSize small = window->size();
+    toggle->click();
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_GT(window->height(), small.height());
+    ASSERT_EQ(list->ListCount(), 3);
+    EXPECT_EQ(list->List(0), u"zeta   1"_s);
+    EXPECT_EQ(list->List(1), u"alpha   2"_s);
+    EXPECT_TRUE(list->List(2).startsWith(u"motd   Welcome"_s)) << list->List(2).toStdString();
+    EXPECT_TRUE(list->List(2).endsWith(u"\u2026"_s)) << list->List(2).toStdString();
+    EXPECT_LT(list->List(2).size(), QString(u"motd   "_s + motd).size());
+    EXPECT_EQ(list->accessibleDescription(), u"zeta   1\nalpha   2\nmotd   "_s + motd);
+    // The list sits below every control it could cover.
+    for (const char *name : {"yenile", "joinserver", "auto", "whatisthis", "showPlayers"})
+        EXPECT_LE(button(window, name)->geometry().bottom(), list->geometry().top()) << name;
+
+    // The row's tool tip is the whole rule.
+    EXPECT_EQ(window->ruleTip(2), u"motd   "_s + motd);
+    EXPECT_EQ(window->ruleTip(0), u"zeta   1"_s);
+    EXPECT_EQ(window->ruleTip(3), QString());
+
+    // The next reply's rules replace these; none at all leaves an empty list.
+    s_server->set({u"norules"_s});
+    button(window, "yenile")->click();
+    ASSERT_TRUE(waitFor([&] { return list->ListCount() == 0; }));
+    toggle->click();
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(window->size(), small);
+    EXPECT_FALSE(toggle->isEnabled());
 }
 
 TEST_F(StandinReplies, JoinServerClosesTheWindowFirst)
