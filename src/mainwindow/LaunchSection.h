@@ -37,15 +37,16 @@ public:
          u"Spectator",
          u"Check this if you don't want to play just watch the game",
          {}},
-        // Right of Spectator, under Pass: the only free place of the band at the sidebar's width.
+        // Right of Spectator, under Pass: the only free place of the band at the sidebar's width, too
+        // narrow for "Remember"; the short caption is spelled out in the tool tip and the accessible name.
         {u"rememberPass",
          2100,
          2625,
          765,
          240,
-         u"Remember",
+         u"Keep",
          u"Remember this server's password in the desktop's password store",
-         {}},
+         u"Remember password"},
         {u"queryserv", 165, 2985, 1260, 345, u"Server Info", u"Query Server", {}},
         {u"joinserver", 1500, 2985, 1245, 345, u"Join Server", u"Join Server", {}},
         {u"runvarnok", 825, 3360, 1245, 345, u"Run Varnok", u"Run Varnok Only", {}},
