@@ -45,7 +45,7 @@ two_windows() { [ "$(windows | wc -l)" -ge 2 ]; }
 wait_for 10 two_windows || fail "menu panel did not open"
 menu="$(for w in $(windows); do [ "$w" != "$win" ] && echo "$w"; done | head -n1)"
 read -r mx my < <(origin "$menu")
-xdotool mousemove $((mx + $(px 120) + 40)) $((my + $(px 1530) + 10)) click 1
+xdotool mousemove $((mx + $(px 120) + 40)) $((my + $(px 2280) + 10)) click 1
 wait_for 20 gone || fail "kestrun did not exit"
 for f in servlist rsslist notes; do
     cmp "$work/data/$f.txt" "$work/$f.before" || fail "$f.txt changed at Exit: $(od -c "$work/data/$f.txt" | head)"

@@ -40,13 +40,13 @@ sleep 0.3
 click_at $(($(px 2370) + 10)) $(($(px 1590) + 8))
 sleep 0.3
 
-# Exit through the menu panel: its button (kapat) beside the title, then Exit (cikis at 120, 1530).
+# Exit through the menu panel: its button (kapat) beside the title, then Exit (cikis at 120, 2280).
 click_at 10 10
 two_windows() { [ "$(windows | wc -l)" -ge 2 ]; }
 wait_for 10 two_windows || fail "menu panel did not open"
 menu="$(for w in $(windows); do [ "$w" != "$win" ] && echo "$w"; done | head -n1)"
 read -r mx my < <(origin "$menu")
-xdotool mousemove $((mx + $(px 120) + 40)) $((my + $(px 1530) + 10)) click 1
+xdotool mousemove $((mx + $(px 120) + 40)) $((my + $(px 2280) + 10)) click 1
 gone() { ! kill -0 "$kestrun_pid" 2>/dev/null; }
 wait_for 20 gone || fail "kestrun did not exit"
 
