@@ -184,14 +184,3 @@ void BM_StatusRoundTrip(benchmark::State &state)
 BENCHMARK(BM_StatusRoundTrip)->Iterations(3000)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    // The window is drawn nowhere: the benchmark measures the query, not a display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
