@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -51,7 +52,7 @@ bool saveNotes(const QString &path, const QString &text)
 
 QString DataFiles::SaveReport::message() const
 {
-    return u"Cannot write "_s + failed.join(u", "_s);
+    return QCoreApplication::translate("core::DataFiles", "Cannot write %1").arg(failed.join(u", "_s));
 }
 
 DataFiles::DataFiles(const QString &dataDir, QObject *parent)

@@ -5,6 +5,7 @@
 #include "platform/Profile.h"
 #include "startup/Cini.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -176,14 +177,19 @@ bool isPortNumber(const QString &port)
 
 } // namespace
 
+QString modificationNameProblem()
+{
+    return QCoreApplication::translate("core::GameConfig", "The modification name holds control characters.");
+}
+
 QString serverAddressProblem(const QString &ip, const QString &port)
 {
     if (ip.isEmpty() || port.isEmpty())
-        return u"Enter an IP and Port"_s;
+        return QCoreApplication::translate("core::GameConfig", "Enter an IP and Port");
     if (!isHostName(ip))
-        return u"Not a server address: "_s + ip;
+        return QCoreApplication::translate("core::GameConfig", "Not a server address: %1").arg(ip);
     if (!isPortNumber(port))
-        return u"Not a port number: "_s + port;
+        return QCoreApplication::translate("core::GameConfig", "Not a port number: %1").arg(port);
     return QString();
 }
 
@@ -192,9 +198,9 @@ QString joinFieldsProblem(const QString &mod, const QString &ip, const QString &
     if (const QString problem = serverAddressProblem(ip, port); !problem.isEmpty())
         return problem;
     if (hasControlCharacters(mod))
-        return u"The modification name holds control characters."_s;
+        return modificationNameProblem();
     if (hasControlCharacters(pass))
-        return u"The password holds control characters."_s;
+        return QCoreApplication::translate("core::GameConfig", "The password holds control characters.");
     return QString();
 }
 
@@ -212,8 +218,9 @@ QString commandLineProblem(const QString &program, const QString &argumentText)
     const qsizetype length = platform::quoteWindowsArgument(program).size() + argumentText.size();
     if (length < kMaxCommandLine)
         return QString();
-    return u"The command line would be longer than Windows allows (32,767 characters). Shorten the "
-           u"modification name or the password."_s;
+    return QCoreApplication::translate(
+        "core::GameConfig", "The command line would be longer than Windows allows (32,767 characters). "
+                            "Shorten the modification name or the password.");
 }
 
 QString aloneArguments(const QString &mod)

@@ -63,6 +63,9 @@ struct SoundLevels
 platform::SaveResult writeGameSettings(const QString &iniFile, GameSettings &settings,
                                        SoundLevels *levelsBeforeMute = nullptr);
 
+// The modification name holds a character the game's command line cannot carry, as the player is told.
+QString modificationNameProblem();
+
 // Why an address and port cannot be joined, as the player is told, or empty when they can: a host name
 // or an IPv4 address, and a port number from 1 to 65535.
 QString serverAddressProblem(const QString &ip, const QString &port);

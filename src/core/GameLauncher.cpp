@@ -145,7 +145,7 @@ bool GameLauncher::startSkinEditor()
                                   : QString();
     if (m_starter(u"hueb.exe"_s, arguments, platform::WindowStyle::Normal))
         return true;
-    showMessage(u"Cannot find hueb.exe"_s);
+    showMessage(tr("Cannot find %1").arg(u"hueb.exe"_s));
     return false;
 }
 
@@ -157,11 +157,10 @@ QString GameLauncher::cannotStartMessage(const QString &program) const
         name = u"Varnok.exe"_s;
     if (!program.isEmpty() &&
         platform::Launcher(m_game.wine()).problem(program) == platform::StartProblem::NeedsWine)
-        return name +
-               u" is a Windows program and needs Wine, which was not found. Install wine, or set "
-               u"wine= in "_s +
-               QDir::toNativeSeparators(m_store.file()) + u" to the wine program."_s;
-    return u"Cannot find "_s + name;
+        return tr("%1 is a Windows program and needs Wine, which was not found. Install wine, or set "
+                  "wine= in %2 to the wine program.")
+            .arg(name, QDir::toNativeSeparators(m_store.file()));
+    return tr("Cannot find %1").arg(name);
 }
 
 void GameLauncher::showMessage(const QString &text) const

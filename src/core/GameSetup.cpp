@@ -68,8 +68,8 @@ platform::SaveResult GameSetup::saveGameSettings()
 
 QString GameSetup::gameSettingsFailureMessage(const platform::SaveResult &result) const
 {
-    return u"Cannot write the game's settings to "_s + QDir::toNativeSeparators(gameIniFile()) + u": "_s +
-           result.reason();
+    return tr("Cannot write the game's settings to %1: %2")
+        .arg(QDir::toNativeSeparators(gameIniFile()), result.reason());
 }
 
 QString GameSetup::gameIniStartProblem() const
@@ -79,10 +79,10 @@ QString GameSetup::gameIniStartProblem() const
     const QString ini = gameIniFile();
     if (platform::checkIniFile(ini) != platform::IniFileCheck::Utf16)
         return QString();
-    return u"The game's settings file is saved as UTF-16 text, which Kestrun cannot read: "_s +
-           QDir::toNativeSeparators(ini) +
-           u". The settings shown are the defaults, not the game's. Save the file as ANSI text (in a text "
-           u"editor), then start Kestrun again."_s;
+    return tr("The game's settings file is saved as UTF-16 text, which Kestrun cannot read: %1. The "
+              "settings shown are the defaults, not the game's. Save the file as ANSI text (in a text "
+              "editor), then start Kestrun again.")
+        .arg(QDir::toNativeSeparators(ini));
 }
 
 } // namespace core

@@ -71,7 +71,7 @@ QString LaunchFields::joinProblem() const
 QString LaunchFields::runProblem() const
 {
     if (hasControlCharacters(m_modName))
-        return u"The modification name holds control characters."_s;
+        return modificationNameProblem();
     return QString();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/AnsiCodec.h"
 #include "platform/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -41,18 +42,25 @@ QString decodeDataText(const QByteArray &bytes)
     return platform::fromAnsi(bytes);
 }
 
-QString hiddenCharacterProblem(const QString &text, const QString &what)
+QString hiddenCharacterProblem(const QString &text, EntryField field)
 {
+    // Whole sentences for each field: a translation cannot build them from a word put in.
+    const bool name = field == EntryField::Name;
     const QList<uint> codePoints = text.toUcs4();
     for (const uint c : codePoints) {
         switch (QChar::category(char32_t(c))) {
         case QChar::Other_Control: // C0, DEL and C1 (U+0085, the "next line", among them)
         case QChar::Separator_Line:
         case QChar::Separator_Paragraph:
-            return u"The %1 holds control characters."_s.arg(what);
+            return name ? QCoreApplication::translate("core::ListFile", "The name holds control characters.")
+                        : QCoreApplication::translate("core::ListFile",
+                                                      "The address holds control characters.");
         case QChar::Other_Format:
             // A right-to-left override turns the text after it around: a name could pass for another.
-            return u"The %1 holds invisible formatting characters."_s.arg(what);
+            return name ? QCoreApplication::translate("core::ListFile",
+                                                      "The name holds invisible formatting characters.")
+                        : QCoreApplication::translate("core::ListFile",
+                                                      "The address holds invisible formatting characters.");
         default:
             break;
         }
@@ -63,12 +71,13 @@ QString hiddenCharacterProblem(const QString &text, const QString &what)
 QString entryNameProblem(const QString &name)
 {
     if (name.trimmed().isEmpty())
-        return u"Enter a name"_s;
+        return QCoreApplication::translate("core::ListFile", "Enter a name");
     if (name.size() > kMaxEntryNameLength)
-        return u"The name is longer than %1 characters."_s.arg(kMaxEntryNameLength);
+        return QCoreApplication::translate("core::ListFile", "The name is longer than %1 characters.")
+            .arg(kMaxEntryNameLength);
     if (name.contains(u'|'))
-        return u"The name cannot hold \"|\"."_s;
-    return hiddenCharacterProblem(name, u"name"_s);
+        return QCoreApplication::translate("core::ListFile", "The name cannot hold \"|\".");
+    return hiddenCharacterProblem(name, EntryField::Name);
 }
 
 void parseListFile(const QByteArray &bytes, EntryList &list)

@@ -30,8 +30,9 @@ QString entryNameProblem(const QString &name);
 
 // Why `text` cannot stand in a one-line field, or empty when it can: control characters (C0, DEL, C1),
 // line and paragraph separators and invisible formatting characters (bidirectional overrides,
-// zero-width ones). `what` names the field in the message ("name", "address").
-QString hiddenCharacterProblem(const QString &text, const QString &what);
+// zero-width ones). `field` is the field the message names.
+enum class EntryField { Name, Address };
+QString hiddenCharacterProblem(const QString &text, EntryField field);
 
 void parseListFile(const QByteArray &bytes, EntryList &list);
 QByteArray listFileBytes(const EntryList &list);

@@ -23,7 +23,7 @@ AboutWindow::AboutWindow(widgets::WindowKit &kit, QWidget *parent) : ToolWindow(
     placeTwips(m_creditLabel, 120, 120, 3360, 1560);
     m_creditLabel->setAccessibleName(m_creditLabel->text());
 
-    m_closeButton = makeButton(u"kapat"_s, u"Close"_s);
+    m_closeButton = makeButton(u"kapat"_s, tr("Close", "closes this window"));
     placeTwips(m_closeButton, 1200, 1800, 1200, 345);
     connect(m_closeButton, &XPButton::Click, this, &QWidget::close);
 
@@ -34,11 +34,12 @@ AboutWindow::AboutWindow(widgets::WindowKit &kit, QWidget *parent) : ToolWindow(
 
 QString AboutWindow::caption(int major, int minor, int revision)
 {
-    return u"Kestrun "_s + core::versionText(major, minor, revision) + u" - About"_s;
+    return tr("Kestrun %1 - About", "the window's title; %1 is the version")
+        .arg(core::versionText(major, minor, revision));
 }
 
 QString AboutWindow::creditText()
 {
-    return u"- Kestrun -\n\nMade by the Kestrun developers\n\nEmail : "_s + QLatin1StringView(KESTRUN_EMAIL) +
-           u"\nWeb : "_s + QLatin1StringView(KESTRUN_HOMEPAGE);
+    return tr("- Kestrun -\n\nMade by the Kestrun developers\n\nEmail : %1\nWeb : %2")
+        .arg(QLatin1StringView(KESTRUN_EMAIL), QLatin1StringView(KESTRUN_HOMEPAGE));
 }

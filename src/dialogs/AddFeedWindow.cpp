@@ -7,6 +7,7 @@
 #include "widgets/WindowKit.h"
 #include "widgets/XPButton.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -18,19 +19,20 @@ AddFeedWindow::AddFeedWindow(EntryList &feeds, WindowKit &kit, QWidget *parent)
 {
     setObjectName(u"addRSSFeed"_s);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(u"Add RSS Feed"_s);
+    setWindowTitle(tr("Add RSS Feed"));
     widgets::style::apply(this);
     resizeTwips(4200, 1680);
 
-    QLabel *nameLabel = makeLabel(u"Label2"_s, u"Name:"_s);
+    QLabel *nameLabel = makeLabel(u"Label2"_s, tr("Name:"));
     placeTwips(nameLabel, 120, 120, 900, 255);
+    // The suggested name is what the list stores when the player keeps it: the same in every language.
     m_nameField = new QLineEdit(u"New RSS"_s, this);
     m_nameField->setObjectName(u"rssismi"_s);
     m_nameField->setFrame(false);
     placeTwips(m_nameField, 1020, 120, 3030, 255);
     m_nameField->setAccessibleName(nameLabel->text());
 
-    QLabel *addressLabel = makeLabel(u"Label8"_s, u"Address:"_s);
+    QLabel *addressLabel = makeLabel(u"Label8"_s, tr("Address:"));
     placeTwips(addressLabel, 120, 420, 900, 255);
     m_addressField = new QLineEdit(u"http://"_s, this);
     m_addressField->setObjectName(u"adres"_s);
@@ -38,7 +40,7 @@ AddFeedWindow::AddFeedWindow(EntryList &feeds, WindowKit &kit, QWidget *parent)
     placeTwips(m_addressField, 1020, 420, 3030, 255);
     m_addressField->setAccessibleName(addressLabel->text());
 
-    QLabel *example = makeLabel(u"Label1"_s, u"Ex.: http://www.example.com/rss.php"_s);
+    QLabel *example = makeLabel(u"Label1"_s, tr("Ex.: %1").arg(u"http://www.example.com/rss.php"_s));
     placeTwips(example, 1020, 705, 3030, 255);
     example->setAccessibleName(example->text());
     // The example is shown whole: with a wider font than the design's it widens the window.
@@ -55,10 +57,10 @@ AddFeedWindow::AddFeedWindow(EntryList &feeds, WindowKit &kit, QWidget *parent)
     for (QLineEdit *field : {m_nameField, m_addressField})
         connect(field, &QLineEdit::returnPressed, this, &AddFeedWindow::addClicked);
 
-    m_okButton = makeButton(u"ekle"_s, u"OK"_s);
-    m_okButton->setToolTip(u"Add RSS Feed"_s);
+    m_okButton = makeButton(u"ekle"_s, tr("OK"));
+    m_okButton->setToolTip(tr("Add RSS Feed"));
     placeTwips(m_okButton, 1020, 1200, 1200, 300);
-    m_cancelButton = makeButton(u"iptal"_s, u"Cancel"_s);
+    m_cancelButton = makeButton(u"iptal"_s, tr("Cancel"));
     placeTwips(m_cancelButton, 2850, 1200, 1200, 300);
     connect(m_okButton, &XPButton::Click, this, &AddFeedWindow::addClicked);
     connect(m_cancelButton, &XPButton::Click, this, &QWidget::close);
@@ -76,9 +78,9 @@ bool AddFeedWindow::addClicked()
     QString problem = core::entryNameProblem(m_nameField->text());
     // A blank address would be stored as a feed that can never load.
     if (problem.isEmpty() && m_addressField->text().trimmed().isEmpty())
-        problem = u"Enter an address"_s;
+        problem = tr("Enter an address");
     if (problem.isEmpty())
-        problem = core::hiddenCharacterProblem(m_addressField->text(), u"address"_s);
+        problem = core::hiddenCharacterProblem(m_addressField->text(), core::EntryField::Address);
     if (!problem.isEmpty()) {
         m_messageLabel->setText(problem);
         m_messageLabel->setAccessibleName(problem);
@@ -87,4 +89,13 @@ bool AddFeedWindow::addClicked()
     m_feeds.append(m_nameField->text(), m_addressField->text());
     close();
     return true;
+}
+
+void AddFeedWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    ToolWindow::keyPressEvent(event);
 }

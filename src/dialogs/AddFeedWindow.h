@@ -24,6 +24,10 @@ public:
     // the window (false).
     bool addClicked();
 
+protected:
+    // Escape is Cancel.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     EntryList &m_feeds;
     QLineEdit *m_nameField;

@@ -7,6 +7,7 @@
 #include "widgets/SidebarStyle.h"
 #include "widgets/XPButton.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -17,7 +18,7 @@ AddServerWindow::AddServerWindow(const core::LaunchFields &fields, EntryList &se
 {
     setObjectName(u"addServer"_s);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(u"Add Server"_s);
+    setWindowTitle(tr("Add Server"));
     widgets::style::apply(this);
     // A row for the message that tells why an entry is refused, between the fields and the buttons.
     resizeTwips(3330, 1800);
@@ -35,17 +36,19 @@ AddServerWindow::AddServerWindow(const core::LaunchFields &fields, EntryList &se
         connect(field, &QLineEdit::returnPressed, this, &AddServerWindow::addClicked);
         return field;
     };
-    m_nameField = row(u"Label1"_s, u"Name:"_s, u"yeniisim"_s, u"New Server"_s, 120);
-    m_ipField = row(u"Label2"_s, u"IP:"_s, u"yeniip"_s, fields.ip(), 420);
-    m_portField = row(u"Label3"_s, u"Port:"_s, u"yeniport"_s, fields.port(), 720);
+    // The suggested name is what the list stores when the player keeps it: the same in every language.
+    m_nameField = row(u"Label1"_s, tr("Name:"), u"yeniisim"_s, u"New Server"_s, 120);
+    m_ipField = row(u"Label2"_s, tr("IP:", "the server's address"), u"yeniip"_s, fields.ip(), 420);
+    m_portField =
+        row(u"Label3"_s, tr("Port:", "the server's port number"), u"yeniport"_s, fields.port(), 720);
 
     m_messageLabel = makeLabel(u"message"_s, QString());
     placeTwips(m_messageLabel, 120, 1020, 3090, 255);
     m_messageLabel->setTextFormat(Qt::PlainText);
 
-    m_okButton = makeButton(u"ekle"_s, u"OK"_s);
+    m_okButton = makeButton(u"ekle"_s, tr("OK"));
     placeTwips(m_okButton, 840, 1380, 1050, 300);
-    m_cancelButton = makeButton(u"iptal"_s, u"Cancel"_s);
+    m_cancelButton = makeButton(u"iptal"_s, tr("Cancel"));
     placeTwips(m_cancelButton, 2010, 1380, 1050, 300);
     connect(m_okButton, &XPButton::Click, this, &AddServerWindow::addClicked);
     connect(m_cancelButton, &XPButton::Click, this, &QWidget::close);
@@ -69,4 +72,13 @@ bool AddServerWindow::addClicked()
     m_servers.append(name, ip + u':' + port);
     close();
     return true;
+}
+
+void AddServerWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    ToolWindow::keyPressEvent(event);
 }

@@ -25,6 +25,10 @@ public:
     // refused with the reason shown in the window (false).
     bool addClicked();
 
+protected:
+    // Escape is Cancel.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     EntryList &m_servers;
     QLineEdit *m_nameField;

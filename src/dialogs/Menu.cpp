@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -39,7 +40,8 @@ std::optional<QString> askForVarnok(QWidget *parent, const platform::WineSetting
     // "varnok.exe" and "VARNOK.EXE" are the same game file; the list shows the plain name.
     const QString filter = u"Varnok.exe ("_s + startup::anyCasePattern(u"Varnok.exe"_s) + u')';
 #endif
-    QFileDialog dialog(parent, u"Find Varnok.exe"_s, platform::dialogStartFolder(u"C:\\"_s, wine), filter);
+    QFileDialog dialog(parent, Menu::tr("Find Varnok.exe"), platform::dialogStartFolder(u"C:\\"_s, wine),
+                       filter);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -59,25 +61,25 @@ Menu::Menu(KestrunState &state, widgets::WindowKit &kit, QWidget *parent)
     resizeTwips(kWidth, kHeight);
     setFrame(Frame::Edge, widgets::style::frameLine());
 
-    m_findGameButton = new XPButton(u"Find Varnok.exe"_s, this);
+    m_findGameButton = new XPButton(tr("Find Varnok.exe"), this);
     m_findGameButton->setObjectName(u"konumayarla"_s);
-    m_findGameButton->setToolTip(u"Find 'Varnok.exe'"_s);
+    m_findGameButton->setToolTip(tr("Find 'Varnok.exe'"));
     placeTwips(m_findGameButton, 120, 120, 1905, 315);
 
-    m_hideWhenInactiveBox = new QCheckBox(u"Hide when inactive"_s, this);
+    m_hideWhenInactiveBox = new QCheckBox(tr("Hide when inactive"), this);
     m_hideWhenInactiveBox->setObjectName(u"hideinac"_s);
     placeTwips(m_hideWhenInactiveBox, 150, 540, 1875, 240);
 
 #ifdef Q_OS_WIN
-    m_startWithWindowsBox = new QCheckBox(u"Start with Windows"_s, this);
+    m_startWithWindowsBox = new QCheckBox(tr("Start with Windows"), this);
 #else
-    m_startWithWindowsBox = new QCheckBox(u"Start at login"_s, this);
+    m_startWithWindowsBox = new QCheckBox(tr("Start at login"), this);
 #endif
     m_startWithWindowsBox->setObjectName(u"startup"_s);
     placeTwips(m_startWithWindowsBox, 150, 810, 1875, 240);
 
     // How often the favourites' statuses are asked: two rows of two choices under their caption.
-    auto *statusCaption = new QLabel(u"Refresh server status"_s, this);
+    auto *statusCaption = new QLabel(tr("Refresh server status"), this);
     statusCaption->setObjectName(u"statusEveryCaption"_s);
     placeTwips(statusCaption, 150, 1080, 1875, 240);
     m_statusEveryChoices = new QButtonGroup(this);
@@ -86,28 +88,28 @@ Menu::Menu(KestrunState &state, widgets::WindowKit &kit, QWidget *parent)
         int seconds;
         QString caption;
         QString name;
-    } choices[] = {{30, u"30 s"_s, u"statusEvery30"_s},
-                   {60, u"1 min"_s, u"statusEvery60"_s},
-                   {300, u"5 min"_s, u"statusEvery300"_s},
-                   {0, u"Off"_s, u"statusEveryOff"_s}};
+    } choices[] = {{30, tr("%n s", "refresh every n seconds", 30), u"statusEvery30"_s},
+                   {60, tr("%n min", "refresh every n minutes", 1), u"statusEvery60"_s},
+                   {300, tr("%n min", "refresh every n minutes", 5), u"statusEvery300"_s},
+                   {0, tr("Off", "no refresh of the server status"), u"statusEveryOff"_s}};
     int place = 0;
     for (const auto &choice : choices) {
         auto *button = new QRadioButton(choice.caption, this);
         button->setObjectName(choice.name);
-        button->setAccessibleName(u"Refresh server status: "_s + choice.caption);
+        button->setAccessibleName(tr("Refresh server status: %1").arg(choice.caption));
         placeTwips(button, 150 + (place % 2) * 960, 1320 + (place / 2) * 240, 900, 240);
         m_statusEveryChoices->addButton(button, choice.seconds);
         ++place;
     }
 
-    m_aboutButton = new XPButton(u"About"_s, this);
+    m_aboutButton = new XPButton(tr("About"), this);
     m_aboutButton->setObjectName(u"hakkinda"_s);
-    m_aboutButton->setToolTip(u"About"_s);
+    m_aboutButton->setToolTip(tr("About"));
     placeTwips(m_aboutButton, 120, 1890, 1905, 315);
 
-    m_exitButton = new XPButton(u"Exit"_s, this);
+    m_exitButton = new XPButton(tr("Exit"), this);
     m_exitButton->setObjectName(u"cikis"_s);
-    m_exitButton->setToolTip(u"Exit"_s);
+    m_exitButton->setToolTip(tr("Exit"));
     placeTwips(m_exitButton, 120, 2280, 1905, 315);
 
     m_gameLocationField = widgets::style::newTextField<QLineEdit>(this);
@@ -188,6 +190,15 @@ void Menu::hidePanel()
 {
     hide();
     m_state.setMenuOpen(u"0"_s);
+}
+
+void Menu::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        hidePanel();
+        return;
+    }
+    ToolWindow::keyPressEvent(event);
 }
 
 void Menu::findVarnok()

@@ -45,6 +45,10 @@ public:
     void setFileChooser(FileChooser chooser) { m_chooser = std::move(chooser); }
     void setAutostart(std::unique_ptr<platform::Autostart> autostart);
 
+protected:
+    // Escape hides the panel as the menu button does.
+    void keyPressEvent(QKeyEvent *event) override;
+
 signals:
     // Exit: the main window runs its unload step and the program ends.
     void exitRequested();

@@ -1,5 +1,6 @@
 #include "platform/EarlyExitWatch.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -163,9 +164,9 @@ void EarlyExitWatch::childEnded(Child *child)
         return; // still running (a poll)
     QString how;
     if (info.si_code == CLD_EXITED && info.si_status != 0)
-        how = u"exit code "_s + QString::number(info.si_status);
+        how = QCoreApplication::translate("platform::EarlyExitWatch", "exit code %1").arg(info.si_status);
     else if (info.si_code == CLD_KILLED || info.si_code == CLD_DUMPED)
-        how = u"signal "_s + QString::number(info.si_status);
+        how = QCoreApplication::translate("platform::EarlyExitWatch", "signal %1").arg(info.si_status);
     const bool early = child->running.elapsed() <= m_watchMs;
     const QString name = child->name;
     const QString outputPath = child->outputFile;
@@ -238,28 +239,41 @@ QString wineFailureHint(const QString &output)
     const QString text = output.toLower();
     if (text.contains(u"wine32 is missing"_s) || text.contains(u"bad exe format"_s) ||
         text.contains(u"wow64"_s) || text.contains(u"could not exec the wine loader"_s))
-        return u"The game is a 32-bit Windows program and this Wine cannot run 32-bit programs. On "
-               u"Debian: sudo dpkg --add-architecture i386 && sudo apt update && sudo apt install wine32:i386"_s;
+        return QCoreApplication::translate(
+            "platform::EarlyExitWatch",
+            "The game is a 32-bit Windows program and this Wine cannot run 32-bit programs. On "
+            "Debian: sudo dpkg --add-architecture i386 && sudo apt update && sudo apt "
+            "install wine32:i386");
     if (text.contains(u"version mismatch"_s))
-        return u"Another version of Wine is still running: end it with \"wineserver -k\" and try again."_s;
+        return QCoreApplication::translate(
+            "platform::EarlyExitWatch",
+            "Another version of Wine is still running: end it with \"wineserver -k\" and "
+            "try again.");
     if (text.contains(u"is not owned by you"_s) || text.contains(u"could not load kernel32.dll"_s) ||
         text.contains(u"kernel32.dll"_s))
-        return u"The Wine prefix cannot be used (damaged, made by another Wine or owned by another "
-               u"user). Try \"wineboot -u\", or choose a new, empty prefix with the wineprefix key in "
-               u"khub.txt."_s;
+        return QCoreApplication::translate(
+            "platform::EarlyExitWatch",
+            "The Wine prefix cannot be used (damaged, made by another Wine or owned by "
+            "another user). Try \"wineboot -u\", or choose a new, empty prefix with the "
+            "wineprefix key in khub.txt.");
     return {};
 }
 
 QString earlyExitMessage(const QString &name, const QString &how, const QString &lastLines,
                          const QString &outputFile)
 {
-    QString text = name + u" ended right after it started ("_s + how + u")."_s;
+    QString text =
+        QCoreApplication::translate("platform::EarlyExitWatch", "%1 ended right after it started (%2).")
+            .arg(name, how);
     if (!lastLines.isEmpty())
-        text += u"\n\nIt printed last:\n"_s + lastLines;
+        text += u"\n\n"_s + QCoreApplication::translate("platform::EarlyExitWatch", "It printed last:") +
+                u'\n' + lastLines;
     if (const QString hint = wineFailureHint(lastLines); !hint.isEmpty())
         text += u"\n\n"_s + hint;
     if (!outputFile.isEmpty())
-        text += u"\n\nEverything it printed is in "_s + QDir::toNativeSeparators(outputFile);
+        text += u"\n\n"_s +
+                QCoreApplication::translate("platform::EarlyExitWatch", "Everything it printed is in %1")
+                    .arg(QDir::toNativeSeparators(outputFile));
     return text;
 }
 

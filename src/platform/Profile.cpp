@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -210,13 +211,14 @@ QString iniFileProblem(IniFileCheck check, qint64 maxBytes)
     case IniFileCheck::Missing:
         return QString();
     case IniFileCheck::Unreadable:
-        return u"it cannot be opened"_s;
+        return QCoreApplication::translate("platform::Profile", "it cannot be opened");
     case IniFileCheck::NotText:
-        return u"it is not a text file"_s;
+        return QCoreApplication::translate("platform::Profile", "it is not a text file");
     case IniFileCheck::Utf16:
-        return u"it is saved as UTF-16 text"_s;
+        return QCoreApplication::translate("platform::Profile", "it is saved as UTF-16 text");
     case IniFileCheck::TooLarge:
-        return u"it is larger than %1 KB"_s.arg(maxBytes / 1024);
+        return QCoreApplication::translate("platform::Profile", "it is larger than %1 KB")
+            .arg(maxBytes / 1024);
     }
     return QString();
 }
@@ -419,8 +421,8 @@ SaveResult saveProfileStrings(const QString &file, const QList<ProfileEntry> &en
     if (SaveResult read = readForWrite(file, bytes); !read)
         return read;
     const auto refusal = [] {
-        return SaveResult::refused(
-            u"a name or value holds a line break or a character the file cannot keep"_s);
+        return SaveResult::refused(QCoreApplication::translate(
+            "platform::Profile", "a name or value holds a line break or a character the file cannot keep"));
     };
     bool allApplied = true;
     bool changed = false;

@@ -2,6 +2,7 @@
 
 #include "kestrun_version.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -28,10 +29,10 @@ QString failureReason(const QNetworkReply &reply, qint64 received)
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const bool http = reply.url().scheme().startsWith(u"http"_s, Qt::CaseInsensitive);
     if (http && status != 0 && (status < 200 || status >= 300))
-        return u"HTTP status %1"_s.arg(status);
+        return QCoreApplication::translate("FeedFetcher", "HTTP status %1").arg(status);
     if ((http && reply.error() == QNetworkReply::RemoteHostClosedError) ||
         (http && reply.error() == QNetworkReply::NoError && isCutShort(reply, received)))
-        return u"the download was cut short"_s;
+        return QCoreApplication::translate("FeedFetcher", "the download was cut short");
     if (reply.error() != QNetworkReply::NoError)
         return reply.errorString();
     return QString();
@@ -44,7 +45,7 @@ FeedFetcher::FeedFetcher(QObject *parent)
 {
     m_deadline->setSingleShot(true);
     connect(m_deadline, &QTimer::timeout, this, [this] {
-        fail(u"no answer within %1 seconds"_s.arg(double(m_limits.timeout.count()) / 1000.0));
+        fail(tr("no answer within %L1 seconds").arg(double(m_limits.timeout.count()) / 1000.0));
     });
 }
 
@@ -80,7 +81,7 @@ void FeedFetcher::start(const QString &address, const Validators &validators)
     if (!url.isValid()) {
         QTimer::singleShot(0, this, [this, generation] {
             if (generation == m_generation && !m_reply)
-                emit finished({}, false, u"not a web address or a local file"_s);
+                emit finished({}, false, tr("not a web address or a local file"));
         });
         return;
     }
@@ -153,7 +154,7 @@ void FeedFetcher::readSome()
 
 void FeedFetcher::failTooLarge()
 {
-    fail(u"the feed is larger than %1 KB"_s.arg(m_limits.maxBytes / 1024));
+    fail(tr("the feed is larger than %L1 KB").arg(m_limits.maxBytes / 1024));
 }
 
 void FeedFetcher::done()

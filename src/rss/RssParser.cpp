@@ -1,5 +1,6 @@
 #include "rss/RssParser.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QStringView>
 #include <QXmlStreamReader>
@@ -154,7 +155,9 @@ private:
             } else if (c == '=') {
                 if (++attributes > kMaxAttributes) {
                     m_ok = false;
-                    m_problem = u"an element has more than %1 attributes"_s.arg(kMaxAttributes);
+                    m_problem = QCoreApplication::translate("rss::RssParser",
+                                                            "an element has more than %1 attributes")
+                                    .arg(kMaxAttributes);
                     return m_n;
                 }
             } else if (c == '>') {
@@ -178,7 +181,9 @@ private:
             m_expanded += expansion(name);
             if (m_expanded > kMaxEntityText && m_ok) {
                 m_ok = false;
-                m_problem = u"its entities expand to more than %1 characters"_s.arg(kMaxEntityText);
+                m_problem = QCoreApplication::translate("rss::RssParser",
+                                                        "its entities expand to more than %1 characters")
+                                .arg(kMaxEntityText);
             }
         }
         return end + 1;
@@ -297,7 +302,7 @@ constexpr qsizetype kLinkBlanks = 256;
 
 QString untitledText()
 {
-    return u"(no title)"_s;
+    return QCoreApplication::translate("rss::RssParser", "(no title)");
 }
 
 QList<Headline> parseHeadlines(const QByteArray &document)
@@ -308,7 +313,9 @@ QList<Headline> parseHeadlines(const QByteArray &document)
 Feed readFeed(const QByteArray &document)
 {
     if (DocumentScreen screen(document); !screen.passes())
-        return {{}, u"The feed is refused: "_s + screen.problem() + u'.'};
+        return {
+            {},
+            QCoreApplication::translate("rss::RssParser", "The feed is refused: %1.").arg(screen.problem())};
     QXmlStreamReader reader(document);
     // Expansion of a nested internal entity stops here (the "billion laughs" document).
     reader.setEntityExpansionLimit(4096);
@@ -334,7 +341,9 @@ Feed readFeed(const QByteArray &document)
             // No feed nests this deep; the reader's own tag stack would grow with it.
             if (++depth > kMaxDepth)
                 return {{},
-                        u"The feed is refused: its elements nest deeper than %1 levels."_s.arg(kMaxDepth)};
+                        QCoreApplication::translate(
+                            "rss::RssParser", "The feed is refused: its elements nest deeper than %1 levels.")
+                            .arg(kMaxDepth)};
             const QStringView name = reader.qualifiedName();
             if (depth == 1) {
                 rootIsRss = name == u"rss";
@@ -387,9 +396,13 @@ Feed readFeed(const QByteArray &document)
         }
     }
     if (reader.error() == QXmlStreamReader::PrematureEndOfDocumentError)
-        return {{}, u"The feed ends early: the download was cut short."_s};
+        return {{},
+                QCoreApplication::translate("rss::RssParser",
+                                            "The feed ends early: the download was cut short.")};
     if (reader.hasError())
-        return {{}, u"Not an XML document: "_s + reader.errorString()};
+        return {{},
+                QCoreApplication::translate("rss::RssParser", "Not an XML document: %1")
+                    .arg(reader.errorString())};
     return {items, QString()};
 }
 

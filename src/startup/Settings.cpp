@@ -27,9 +27,11 @@ const QStringList kAtomicallySavedFiles = kDataFiles + QStringList{u"friends.txt
 
 QString cannotWriteMessage(const QString &path)
 {
-    return u"Kestrun cannot write to "_s + QDir::toNativeSeparators(path) +
-           u". Your settings, lists and notes will not be saved. Start Kestrun with --data-dir and a "
-           u"folder you can write to."_s;
+    return QCoreApplication::translate(
+               "startup::Settings",
+               "Kestrun cannot write to %1. Your settings, lists and notes will not be saved. "
+               "Start Kestrun with --data-dir and a folder you can write to.")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/Profile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -12,25 +13,30 @@ namespace startup {
 
 OpenFileRequest findVarnokRequest()
 {
-    return {u"Find Varnok.exe"_s, u"Varnok.exe"_s, u"Varnok.exe | Varnok.exe"_s, u"C:\\"_s};
+    return {QCoreApplication::translate("startup::StartupSequence", "Find Varnok.exe"), u"Varnok.exe"_s,
+            u"Varnok.exe | Varnok.exe"_s, u"C:\\"_s};
 }
 
 QString alreadyRunningMessage()
 {
-    return u"Kestrun is already running..."_s;
+    return QCoreApplication::translate("startup::StartupSequence", "Kestrun is already running...");
 }
 
 QString screenTooSmallMessage(double heightInPixels)
 {
     // The number in its shortest form: 720, 614.4.
-    return u"This program needs minimum 768 screen height. Your screen height is "_s +
-           QString::number(heightInPixels, 'g', QLocale::FloatingPointShortest) +
-           u". So program will terminate now."_s;
+    return QCoreApplication::translate(
+               "startup::StartupSequence",
+               "This program needs minimum 768 screen height. Your screen height is %1. "
+               "So program will terminate now.")
+        .arg(QLocale().toString(heightInPixels, 'g', QLocale::FloatingPointShortest));
 }
 
 QString firstRunCancelledMessage()
 {
-    return u"This is first run. You need to find varnok.exe. Program will terminate now."_s;
+    return QCoreApplication::translate(
+        "startup::StartupSequence",
+        "This is first run. You need to find varnok.exe. Program will terminate now.");
 }
 
 QString qtFileFilter(const QString &filter)
@@ -62,7 +68,8 @@ QString settingsFileProblem(const QString &path)
             text.mid(1, close - 1).trimmed().compare(settings::kSection.toLatin1(), Qt::CaseInsensitive) == 0)
             return QString();
     }
-    return u"it has no [%1] section"_s.arg(settings::kSection);
+    return QCoreApplication::translate("startup::StartupSequence", "it has no [%1] section")
+        .arg(settings::kSection);
 }
 
 QString keepDamagedCopy(const QString &path)
@@ -79,9 +86,16 @@ QString keepDamagedCopy(const QString &path)
 
 QString unreadableSettingsMessage(const QString &path, const QString &problem, const QString &copy)
 {
-    const QString kept = copy.isEmpty() ? u"It could not be moved aside, so new settings may not be saved."_s
-                                        : u"It was kept as "_s + copy + u" and new settings are made."_s;
-    return u"The settings file "_s + path + u" could not be read: "_s + problem + u". "_s + kept;
+    const QString kept =
+        copy.isEmpty()
+            ? QCoreApplication::translate("startup::StartupSequence",
+                                          "It could not be moved aside, so new settings may not be saved.")
+            : QCoreApplication::translate("startup::StartupSequence",
+                                          "It was kept as %1 and new settings are made.")
+                  .arg(copy);
+    return QCoreApplication::translate("startup::StartupSequence",
+                                       "The settings file %1 could not be read: %2. %3")
+        .arg(path, problem, kept);
 }
 
 ScreenFit fitScreen(double deviceHeight, double logicalHeight)
@@ -111,10 +125,15 @@ QString anyCasePattern(const QString &pattern)
 
 QString firstRunHint(bool startsInWinePrefix, const QString &startFolder)
 {
-    QString hint = u"Choose the game's Varnok.exe, so that Kestrun can start it and edit its settings."_s;
-    if (!startsInWinePrefix)
-        hint += u" No Wine prefix was found; starting in "_s + QDir::toNativeSeparators(startFolder) + u'.';
-    return hint;
+    if (startsInWinePrefix)
+        return QCoreApplication::translate(
+            "startup::StartupSequence",
+            "Choose the game's Varnok.exe, so that Kestrun can start it and edit its settings.");
+    return QCoreApplication::translate(
+               "startup::StartupSequence",
+               "Choose the game's Varnok.exe, so that Kestrun can start it and edit its settings. No "
+               "Wine prefix was found; starting in %1.")
+        .arg(QDir::toNativeSeparators(startFolder));
 }
 
 StartupSequence::StartupSequence(AppPaths paths, StartupServices services, settings::Store &store)

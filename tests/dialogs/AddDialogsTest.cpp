@@ -222,6 +222,33 @@ TEST_F(AddDialogs, CancelAddsNothing)
     EXPECT_EQ(m_state->feeds().count(), 1);
 }
 
+// Escape is Cancel wherever the focus is in the window; a modified Escape is not.
+TEST_F(AddDialogs, EscapeCancelsFromTheFieldsAndTheWindow)
+{
+    for (const char *focus : {"yeniisim", "yeniport", ""}) {
+        SCOPED_TRACE(focus);
+        AddServerWindow *w = showAddServer();
+        QWidget *target = *focus ? child<QLineEdit>(w, focus) : static_cast<QWidget *>(w);
+        QTest::keyClick(target, Qt::Key_Escape, Qt::ShiftModifier);
+        settle();
+        ASSERT_EQ(m_kit->find<AddServerWindow>(), w) << "only a plain Escape cancels";
+        child<QLineEdit>(w, "yeniip")->setText(u"10.0.0.9"_s);
+        QTest::keyClick(target, Qt::Key_Escape);
+        settle();
+        EXPECT_EQ(m_kit->find<AddServerWindow>(), nullptr);
+    }
+    for (const char *focus : {"rssismi", "adres", ""}) {
+        SCOPED_TRACE(focus);
+        AddFeedWindow *w = showAddFeed();
+        QWidget *target = *focus ? child<QLineEdit>(w, focus) : static_cast<QWidget *>(w);
+        QTest::keyClick(target, Qt::Key_Escape);
+        settle();
+        EXPECT_EQ(m_kit->find<AddFeedWindow>(), nullptr);
+    }
+    EXPECT_EQ(m_state->servers().count(), 1);
+    EXPECT_EQ(m_state->feeds().count(), 1);
+}
+
 TEST_F(AddDialogs, OpeningAgainBringsTheSameWindowWithWhatWasTyped)
 {
     AddServerWindow *server = showAddServer();

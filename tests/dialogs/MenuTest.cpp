@@ -111,6 +111,24 @@ TEST_F(MenuTest, LoadShowsTheStateAndTheTogglePlacesThePanelBesideTheSidebar)
     EXPECT_EQ(m_state->menuOpen(), u"0"_s);
 }
 
+// Escape hides the panel like the menu button, so the next press of the button opens it again.
+TEST_F(MenuTest, EscapeHidesThePanel)
+{
+    for (const char *focus : {"hideinac", "statusEvery60", ""}) {
+        SCOPED_TRACE(focus);
+        m_menu->toggle();
+        ASSERT_TRUE(m_menu->isVisible());
+        QWidget *target = *focus ? child<QWidget>(focus) : static_cast<QWidget *>(m_menu.get());
+        QTest::keyClick(target, Qt::Key_Escape, Qt::ControlModifier);
+        EXPECT_TRUE(m_menu->isVisible()) << "only Escape hides";
+        QTest::keyClick(target, Qt::Key_Escape);
+        EXPECT_FALSE(m_menu->isVisible());
+        EXPECT_EQ(m_state->menuOpen(), u"0"_s);
+    }
+    m_menu->toggle();
+    EXPECT_TRUE(m_menu->isVisible());
+}
+
 TEST_F(MenuTest, FindVarnokStoresThePathHidesAndReloads)
 {
     const QString exe = m_dir.filePath(u"Games/Varnok/Varnok.exe"_s);
