@@ -20,6 +20,8 @@ AboutWindow::AboutWindow(widgets::WindowKit &kit, QWidget *parent) : ToolWindow(
 
     m_creditLabel = makeLabel(u"Label1"_s, creditText());
     m_creditLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // A longer language wraps a line instead of losing its ends.
+    m_creditLabel->setWordWrap(true);
     placeTwips(m_creditLabel, 120, 120, 3360, 1560);
     m_creditLabel->setAccessibleName(m_creditLabel->text());
 

@@ -3,6 +3,7 @@
 #include "core/EntryList.h"
 #include "core/GameConfig.h"
 #include "core/ListFile.h"
+#include "dialogs/CaptionFit.h"
 #include "widgets/SidebarStyle.h"
 #include "widgets/WindowKit.h"
 #include "widgets/XPButton.h"
@@ -49,6 +50,16 @@ AddFeedWindow::AddFeedWindow(EntryList &feeds, WindowKit &kit, QWidget *parent)
         const int grow = exampleWidth - example->width();
         example->resize(exampleWidth, example->height());
         setFixedWidth(width() + grow);
+    }
+
+    // Labels of a longer language first shrink a little, then push the fields and the window wider.
+    if (const int missing = dialogs::shrinkToFit({nameLabel, addressLabel}); missing > 0) {
+        for (QWidget *label : {nameLabel, addressLabel})
+            label->resize(label->width() + missing, label->height());
+        for (QWidget *w : {static_cast<QWidget *>(m_nameField), static_cast<QWidget *>(m_addressField),
+                           static_cast<QWidget *>(example)})
+            w->move(w->x() + missing, w->y());
+        setFixedWidth(width() + missing);
     }
 
     m_messageLabel = makeLabel(u"message"_s, QString());

@@ -4,6 +4,7 @@
 #include "core/GameConfig.h"
 #include "core/LaunchFields.h"
 #include "core/ListFile.h"
+#include "dialogs/CaptionFit.h"
 #include "widgets/SidebarStyle.h"
 #include "widgets/XPButton.h"
 
@@ -27,6 +28,7 @@ AddServerWindow::AddServerWindow(const core::LaunchFields &fields, EntryList &se
                             const QString &text, int top) {
         QLabel *label = makeLabel(labelName, caption);
         placeTwips(label, 120, top, 720, 255);
+        dialogs::shrinkToFit({label});
         auto *field = new QLineEdit(text, this);
         field->setObjectName(fieldName);
         field->setFrame(false);

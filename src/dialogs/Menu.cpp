@@ -2,7 +2,9 @@
 
 #include "core/KestrunState.h"
 #include "dialogs/AboutWindow.h"
+#include "dialogs/CaptionFit.h"
 #include "platform/Autostart.h"
+#include "platform/Screen.h"
 #include "platform/WinePaths.h"
 #include "startup/Settings.h"
 #include "startup/StartupSequence.h"
@@ -21,6 +23,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
+
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -64,11 +68,9 @@ Menu::Menu(KestrunState &state, widgets::WindowKit &kit, QWidget *parent)
     m_findGameButton = new XPButton(tr("Find Varnok.exe"), this);
     m_findGameButton->setObjectName(u"konumayarla"_s);
     m_findGameButton->setToolTip(tr("Find 'Varnok.exe'"));
-    placeTwips(m_findGameButton, 120, 120, 1905, 315);
 
     m_hideWhenInactiveBox = new QCheckBox(tr("Hide when inactive"), this);
     m_hideWhenInactiveBox->setObjectName(u"hideinac"_s);
-    placeTwips(m_hideWhenInactiveBox, 150, 540, 1875, 240);
 
 #ifdef Q_OS_WIN
     m_startWithWindowsBox = new QCheckBox(tr("Start with Windows"), this);
@@ -76,12 +78,13 @@ Menu::Menu(KestrunState &state, widgets::WindowKit &kit, QWidget *parent)
     m_startWithWindowsBox = new QCheckBox(tr("Start at login"), this);
 #endif
     m_startWithWindowsBox->setObjectName(u"startup"_s);
-    placeTwips(m_startWithWindowsBox, 150, 810, 1875, 240);
+    // Boxes whose indicator shrinks with a layout scaled down, as on the sidebar.
+    for (QCheckBox *box : {m_hideWhenInactiveBox, m_startWithWindowsBox})
+        box->setStyle(widgets::style::checkBoxStyle());
 
     // How often the favourites' statuses are asked: two rows of two choices under their caption.
-    auto *statusCaption = new QLabel(tr("Refresh server status"), this);
-    statusCaption->setObjectName(u"statusEveryCaption"_s);
-    placeTwips(statusCaption, 150, 1080, 1875, 240);
+    m_statusCaption = new QLabel(tr("Refresh server status"), this);
+    m_statusCaption->setObjectName(u"statusEveryCaption"_s);
     m_statusEveryChoices = new QButtonGroup(this);
     const struct
     {
@@ -92,29 +95,26 @@ Menu::Menu(KestrunState &state, widgets::WindowKit &kit, QWidget *parent)
                    {60, tr("%n min", "refresh every n minutes", 1), u"statusEvery60"_s},
                    {300, tr("%n min", "refresh every n minutes", 5), u"statusEvery300"_s},
                    {0, tr("Off", "no refresh of the server status"), u"statusEveryOff"_s}};
-    int place = 0;
     for (const auto &choice : choices) {
         auto *button = new QRadioButton(choice.caption, this);
         button->setObjectName(choice.name);
         button->setAccessibleName(tr("Refresh server status: %1").arg(choice.caption));
-        placeTwips(button, 150 + (place % 2) * 960, 1320 + (place / 2) * 240, 900, 240);
         m_statusEveryChoices->addButton(button, choice.seconds);
-        ++place;
     }
 
     m_aboutButton = new XPButton(tr("About"), this);
     m_aboutButton->setObjectName(u"hakkinda"_s);
     m_aboutButton->setToolTip(tr("About"));
-    placeTwips(m_aboutButton, 120, 1890, 1905, 315);
 
     m_exitButton = new XPButton(tr("Exit"), this);
     m_exitButton->setObjectName(u"cikis"_s);
     m_exitButton->setToolTip(tr("Exit"));
-    placeTwips(m_exitButton, 120, 2280, 1905, 315);
 
     m_gameLocationField = widgets::style::newTextField<QLineEdit>(this);
     m_gameLocationField->setObjectName(u"konum"_s);
     widgets::keepFromAssistiveTools(m_gameLocationField);
+    layOut();
+    makeRoomForCaptions();
 
     for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(m_findGameButton),
                        static_cast<QWidget *>(m_aboutButton), static_cast<QWidget *>(m_exitButton),
@@ -138,6 +138,44 @@ Menu::Menu(KestrunState &state, widgets::WindowKit &kit, QWidget *parent)
 }
 
 Menu::~Menu() = default;
+
+void Menu::layOut()
+{
+    const int wider = m_extraWidthTwips;
+    resizeTwips(kWidth + wider, kHeight);
+    placeTwips(m_findGameButton, 120, 120, 1905 + wider, 315);
+    placeTwips(m_hideWhenInactiveBox, 150, 540, 1875 + wider, 240);
+    placeTwips(m_startWithWindowsBox, 150, 810, 1875 + wider, 240);
+    placeTwips(m_statusCaption, 150, 1080, 1875 + wider, 240);
+    // Two rows of two choices; each column takes half of the extra width.
+    int place = 0;
+    for (QAbstractButton *button : m_statusEveryChoices->buttons()) {
+        placeTwips(button, 150 + (place % 2) * (960 + wider / 2), 1320 + (place / 2) * 240, 900 + wider / 2,
+                   240);
+        ++place;
+    }
+    placeTwips(m_aboutButton, 120, 1890, 1905 + wider, 315);
+    placeTwips(m_exitButton, 120, 2280, 1905 + wider, 315);
+}
+
+void Menu::makeRoomForCaptions()
+{
+    // The panel was laid out for the English captions at full scale. A caption that does not fit
+    // shrinks its font a little; what still does not fit widens the panel, away from the sidebar.
+    const int fullWidth =
+        dialogs::shrinkToFit({m_findGameButton, m_hideWhenInactiveBox, m_startWithWindowsBox, m_statusCaption,
+                              m_aboutButton, m_exitButton});
+    QList<QWidget *> choices;
+    for (QAbstractButton *button : m_statusEveryChoices->buttons())
+        choices.append(button);
+    const int choiceWidth = dialogs::shrinkToFit(choices);
+    const int missing = std::max(fullWidth, 2 * choiceWidth);
+    if (missing == 0)
+        return;
+    constexpr int kMargin = 30; // twips: a caption never touches the edge of its control
+    m_extraWidthTwips = int(std::ceil(platform::pixelsToTwipsX(missing))) + kMargin;
+    layOut();
+}
 
 void Menu::setAutostart(std::unique_ptr<platform::Autostart> autostart)
 {
@@ -178,7 +216,8 @@ void Menu::toggle()
         const QScreen *screen = QGuiApplication::primaryScreen();
         const QPoint origin = screen ? screen->availableGeometry().topLeft() : QPoint();
         move(origin +
-             widgets::style::twipsRect(m_state.idle().left() - kLeftOfSidebar, kTop, 0, 0).topLeft());
+             widgets::style::twipsRect(m_state.idle().left() - kLeftOfSidebar - m_extraWidthTwips, kTop, 0, 0)
+                 .topLeft());
         raise();
         m_state.setMenuOpen(u"1"_s);
     } else {

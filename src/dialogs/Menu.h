@@ -11,6 +11,7 @@
 class KestrunState;
 class QButtonGroup;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class XPButton;
 
@@ -57,6 +58,9 @@ private:
     void findVarnok();
     void hideWhenInactiveChanged(bool checked);
     void startWithWindowsChanged(bool checked);
+    // Places the controls for the design width plus the width the captions need beyond it.
+    void layOut();
+    void makeRoomForCaptions();
     // The entry for this program and its data folder, made on first use unless a test set one.
     platform::Autostart &autostart();
 
@@ -65,10 +69,12 @@ private:
     XPButton *m_findGameButton;
     QCheckBox *m_hideWhenInactiveBox;
     QCheckBox *m_startWithWindowsBox;
+    QLabel *m_statusCaption;
     QButtonGroup *m_statusEveryChoices; // ids: seconds, 0 for Off
     XPButton *m_aboutButton;
     XPButton *m_exitButton;
     QLineEdit *m_gameLocationField;
     FileChooser m_chooser;
     std::unique_ptr<platform::Autostart> m_autostart;
+    int m_extraWidthTwips = 0; // beyond the design width, for captions of a longer language
 };

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QList>
+
+class QWidget;
+
+// Captions laid out by hand for the English texts, made to fit a longer language: the font of a caption
+// that does not fit its control shrinks a little, and what is still too wide is reported so that the
+// window can make room. A caption is never cut.
+namespace dialogs {
+
+// How many pixels `control`'s caption (button, check box, radio button or label without word wrap)
+// needs beyond the room its control gives the text; 0 when it fits or has no caption.
+int captionOverflow(const QWidget *control);
+
+// Shrinks the font of each control in `controls` whose caption does not fit, a step at a time down to
+// `smallest` times the size it had. Returns the largest overflow left afterwards.
+int shrinkToFit(const QList<QWidget *> &controls, double smallest = 0.85);
+
+} // namespace dialogs
