@@ -81,8 +81,8 @@ protected:
     {
         QList<QPointer<QWidget>> open;
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<Menu *>(w) || qobject_cast<AboutWindow *>(w) || qobject_cast<AddServerWindow *>(w) ||
-                qobject_cast<AddFeedWindow *>(w))
+            if (qobject_cast<Menu *>(w) || qobject_cast<AboutWindow *>(w) ||
+                qobject_cast<AddServerWindow *>(w) || qobject_cast<AddFeedWindow *>(w))
                 open.append(w);
         for (const QPointer<QWidget> &w : open)
             delete w.data();
@@ -149,7 +149,8 @@ TEST_F(DialogLanguageTest, NoCaptionIsCutInAnyLanguageAtFullOrShortScreenScale)
             platform::setLayoutScale(scale);
             use(code);
             for (QWidget *w : openAll())
-                EXPECT_EQ(testsupport::captionsCutOff(w).join(u'\n'), QString()) << w->objectName().toStdString();
+                EXPECT_EQ(testsupport::captionsCutOff(w).join(u'\n'), QString())
+                    << w->objectName().toStdString();
             closeAll();
         }
     }
