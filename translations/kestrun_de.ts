@@ -107,8 +107,8 @@ Web : %2</translation>
         <translation>weder eine Webadresse noch eine lokale Datei</translation>
     </message>
     <message>
-        <source>the feed is larger than %L1 KB</source>
-        <translation>der Feed ist größer als %L1 KB</translation>
+        <source>the feed is larger than %1 KB</source>
+        <translation>der Feed ist größer als %1 KB</translation>
     </message>
 </context>
 <context>

@@ -107,8 +107,8 @@ Web : %2</translation>
         <translation>bir web adresi ya da yerel dosya değil</translation>
     </message>
     <message>
-        <source>the feed is larger than %L1 KB</source>
-        <translation>besleme %L1 KB boyutundan büyük</translation>
+        <source>the feed is larger than %1 KB</source>
+        <translation>besleme %1 KB boyutundan büyük</translation>
     </message>
 </context>
 <context>

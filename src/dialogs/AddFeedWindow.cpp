@@ -93,8 +93,7 @@ bool AddFeedWindow::addClicked()
     if (problem.isEmpty())
         problem = core::hiddenCharacterProblem(m_addressField->text(), core::EntryField::Address);
     if (!problem.isEmpty()) {
-        m_messageLabel->setText(problem);
-        m_messageLabel->setAccessibleName(problem);
+        showProblem(problem);
         return false;
     }
     m_feeds.append(m_nameField->text(), m_addressField->text());
@@ -109,4 +108,16 @@ void AddFeedWindow::keyPressEvent(QKeyEvent *event)
         return;
     }
     ToolWindow::keyPressEvent(event);
+}
+
+void AddFeedWindow::showProblem(const QString &problem)
+{
+    m_messageLabel->setText(problem);
+    m_messageLabel->setAccessibleName(problem);
+    // A longer message (or language) takes more lines: the buttons move down and the window grows.
+    if (const int grow = dialogs::growToFit(m_messageLabel); grow > 0) {
+        for (QWidget *button : {static_cast<QWidget *>(m_okButton), static_cast<QWidget *>(m_cancelButton)})
+            button->move(button->x(), button->y() + grow);
+        setFixedHeight(height() + grow);
+    }
 }

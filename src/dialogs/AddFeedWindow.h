@@ -24,6 +24,9 @@ public:
     // the window (false).
     bool addClicked();
 
+private:
+    void showProblem(const QString &problem);
+
 protected:
     // Escape is Cancel.
     void keyPressEvent(QKeyEvent *event) override;

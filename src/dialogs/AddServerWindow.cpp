@@ -67,8 +67,7 @@ bool AddServerWindow::addClicked()
     if (problem.isEmpty())
         problem = core::serverAddressProblem(ip, port);
     if (!problem.isEmpty()) {
-        m_messageLabel->setText(problem);
-        m_messageLabel->setAccessibleName(problem);
+        showProblem(problem);
         return false;
     }
     m_servers.append(name, ip + u':' + port);
@@ -83,4 +82,16 @@ void AddServerWindow::keyPressEvent(QKeyEvent *event)
         return;
     }
     ToolWindow::keyPressEvent(event);
+}
+
+void AddServerWindow::showProblem(const QString &problem)
+{
+    m_messageLabel->setText(problem);
+    m_messageLabel->setAccessibleName(problem);
+    // A longer message (or language) takes more lines: the buttons move down and the window grows.
+    if (const int grow = dialogs::growToFit(m_messageLabel); grow > 0) {
+        for (QWidget *button : {static_cast<QWidget *>(m_okButton), static_cast<QWidget *>(m_cancelButton)})
+            button->move(button->x(), button->y() + grow);
+        setFixedHeight(height() + grow);
+    }
 }

@@ -25,6 +25,9 @@ public:
     // refused with the reason shown in the window (false).
     bool addClicked();
 
+private:
+    void showProblem(const QString &problem);
+
 protected:
     // Escape is Cancel.
     void keyPressEvent(QKeyEvent *event) override;

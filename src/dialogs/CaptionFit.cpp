@@ -81,4 +81,15 @@ int shrinkToFit(const QList<QWidget *> &controls, double smallest)
     return left;
 }
 
+int growToFit(QLabel *label)
+{
+    label->setWordWrap(true);
+    const int needed = label->heightForWidth(label->width());
+    const int grow = needed - label->height();
+    if (grow <= 0)
+        return 0;
+    label->resize(label->width(), needed);
+    return grow;
+}
+
 } // namespace dialogs

@@ -2,6 +2,7 @@
 
 #include <QList>
 
+class QLabel;
 class QWidget;
 
 // Captions laid out by hand for the English texts, made to fit a longer language: the font of a caption
@@ -16,5 +17,10 @@ int captionOverflow(const QWidget *control);
 // Shrinks the font of each control in `controls` whose caption does not fit, a step at a time down to
 // `smallest` times the size it had. Returns the largest overflow left afterwards.
 int shrinkToFit(const QList<QWidget *> &controls, double smallest = 0.85);
+
+// A message of any length in a label made for one line: the label wraps its words and grows down as
+// far as the text needs. Returns how many pixels it grew, so that the window can move what lies below
+// and grow by as much.
+int growToFit(QLabel *label);
 
 } // namespace dialogs

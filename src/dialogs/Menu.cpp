@@ -62,7 +62,6 @@ Menu::Menu(KestrunState &state, widgets::WindowKit &kit, QWidget *parent)
 {
     setObjectName(u"Menu"_s);
     widgets::style::apply(this);
-    resizeTwips(kWidth, kHeight);
     setFrame(Frame::Edge, widgets::style::frameLine());
 
     m_findGameButton = new XPButton(tr("Find Varnok.exe"), this);

@@ -154,7 +154,7 @@ void FeedFetcher::readSome()
 
 void FeedFetcher::failTooLarge()
 {
-    fail(tr("the feed is larger than %L1 KB").arg(m_limits.maxBytes / 1024));
+    fail(tr("the feed is larger than %1 KB").arg(m_limits.maxBytes / 1024));
 }
 
 void FeedFetcher::done()

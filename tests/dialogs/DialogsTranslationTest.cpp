@@ -194,6 +194,52 @@ TEST_F(DialogLanguageTest, ThePseudoTranslationReachesEveryTextShown)
     EXPECT_TRUE(child<QLabel>({addFeed}, "message")->text().startsWith(u'['));
 }
 
+// Why an entry is refused is shown whole, in every language and at a short screen's scale too.
+TEST_F(DialogLanguageTest, RefusalsAreShownWhole)
+{
+    const struct
+    {
+        const char *field;
+        QString text;
+    } serverCases[] = {
+        {"yeniisim", QString()},     {"yeniisim", u"a|b"_s}, {"yeniisim", QString(101, u'n')},
+        {"yeniisim", u"a\u202Eb"_s}, {"yeniip", QString()},  {"yeniip", u"no such host!"_s},
+        {"yeniport", u"123456"_s},
+    };
+    const struct
+    {
+        const char *field;
+        QString text;
+    } feedCases[] = {
+        {"rssismi", u"a|b"_s}, {"rssismi", u"a\tb"_s}, {"adres", u" "_s}, {"adres", u"http://a\u202Eb"_s}};
+    for (const double scale : {1.0, 0.7}) {
+        for (const QString &code : {QString(), u"de"_s, u"tr"_s, kPseudo}) {
+            SCOPED_TRACE(code.toStdString() + " at " + std::to_string(scale));
+            platform::setLayoutScale(scale);
+            use(code);
+            const QList<QWidget *> windows = openAll();
+            auto *addServer = qobject_cast<AddServerWindow *>(windows.at(2));
+            for (const auto &c : serverCases) {
+                child<QLineEdit>(windows, "yeniisim")->setText(u"Mine"_s);
+                child<QLineEdit>(windows, "yeniip")->setText(u"127.0.0.1"_s);
+                child<QLineEdit>(windows, "yeniport")->setText(u"23073"_s);
+                child<QLineEdit>(windows, c.field)->setText(c.text);
+                EXPECT_FALSE(addServer->addClicked()) << c.field;
+                EXPECT_EQ(testsupport::captionsCutOff(addServer).join(u'\n'), QString());
+            }
+            auto *addFeed = qobject_cast<AddFeedWindow *>(windows.at(3));
+            for (const auto &c : feedCases) {
+                child<QLineEdit>(windows, "rssismi")->setText(u"Mine"_s);
+                child<QLineEdit>(windows, "adres")->setText(u"http://127.0.0.1/"_s);
+                child<QLineEdit>(windows, c.field)->setText(c.text);
+                EXPECT_FALSE(addFeed->addClicked()) << c.field;
+                EXPECT_EQ(testsupport::captionsCutOff(addFeed).join(u'\n'), QString());
+            }
+            closeAll();
+        }
+    }
+}
+
 // Runs `look` on the dialog that `open` shows modally, then closes it.
 void whileShown(const std::function<void()> &open, const std::function<void(QWidget *)> &look)
 {
