@@ -214,9 +214,10 @@ void Menu::toggle()
         // primary screen's, beside its panels).
         const QScreen *screen = QGuiApplication::primaryScreen();
         const QPoint origin = screen ? screen->availableGeometry().topLeft() : QPoint();
-        move(origin +
-             widgets::style::twipsRect(m_state.idle().left() - kLeftOfSidebar - m_extraWidthTwips, kTop, 0, 0)
-                 .topLeft());
+        // A panel widened for longer captions keeps its right edge where the design has it.
+        const QPoint designed =
+            widgets::style::twipsRect(m_state.idle().left() - kLeftOfSidebar, kTop, 0, 0).topLeft();
+        move(origin + designed - QPoint(width() - widgets::style::twipsSize(kWidth, 0).width(), 0));
         raise();
         m_state.setMenuOpen(u"1"_s);
     } else {

@@ -68,6 +68,7 @@ protected:
     {
         auto *menu = new Menu(*m_state, *m_kit);
         menu->setAttribute(Qt::WA_DeleteOnClose);
+        m_state->setMenuOpen(u"0"_s); // the menu of the language before went without hiding
         menu->toggle();
         QList<QWidget *> windows{menu, new AboutWindow(*m_kit),
                                  new AddServerWindow(m_state->launchFields(), m_state->servers()),
@@ -143,14 +144,23 @@ TEST_F(DialogLanguageTest, EachShippedLanguageShowsItsOwnTexts)
 // scales the whole layout and its font down.
 TEST_F(DialogLanguageTest, NoCaptionIsCutInAnyLanguageAtFullOrShortScreenScale)
 {
+    m_state->idle().setGeometry(19200, 2880);
+    m_state->idle().reset();
     for (const double scale : {1.0, 0.7}) {
+        int englishRightEdge = 0;
         for (const QString &code : {QString(), u"de"_s, u"tr"_s, kPseudo}) {
             SCOPED_TRACE(code.toStdString() + " at " + std::to_string(scale));
             platform::setLayoutScale(scale);
             use(code);
-            for (QWidget *w : openAll())
+            const QList<QWidget *> windows = openAll();
+            for (QWidget *w : windows)
                 EXPECT_EQ(testsupport::captionsCutOff(w).join(u'\n'), QString())
                     << w->objectName().toStdString();
+            // A menu widened for its captions grows away from the sidebar, never over it.
+            const int rightEdge = windows.constFirst()->geometry().right();
+            if (code.isEmpty())
+                englishRightEdge = rightEdge;
+            EXPECT_EQ(rightEdge, englishRightEdge);
             closeAll();
         }
     }
