@@ -39,6 +39,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QString kPseudo = platform::kPseudoLanguage.toString();
+// The languages are named, not taken from the desktop, so the tests see the same on any machine.
 
 // One language and one layout scale for the length of a test; the tests' C locale and full scale
 // come back afterwards.
@@ -120,7 +121,7 @@ TEST_F(DialogLanguageTest, EachShippedLanguageShowsItsOwnTexts)
         QString everyFive;
         QString off;
     } cases[] = {
-        {QString(), u"Exit"_s, u"Add Server"_s, u"30 s"_s, u"5 min"_s, u"Off"_s},
+        {u"en"_s, u"Exit"_s, u"Add Server"_s, u"30 s"_s, u"5 min"_s, u"Off"_s},
         {u"en_US"_s, u"Exit"_s, u"Add Server"_s, u"30 s"_s, u"5 min"_s, u"Off"_s},
         {u"de"_s, u"Beenden"_s, u"Server hinzufügen"_s, u"30 s"_s, u"5 min"_s, u"Aus"_s},
         {u"tr"_s, u"Çıkış"_s, u"Sunucu ekle"_s, u"30 sn"_s, u"5 dk"_s, u"Kapalı"_s},
@@ -148,7 +149,7 @@ TEST_F(DialogLanguageTest, NoCaptionIsCutInAnyLanguageAtFullOrShortScreenScale)
     m_state->idle().reset();
     for (const double scale : {1.0, 0.7}) {
         int englishRightEdge = 0;
-        for (const QString &code : {QString(), u"de"_s, u"tr"_s, kPseudo}) {
+        for (const QString &code : {u"en"_s, u"de"_s, u"tr"_s, kPseudo}) {
             SCOPED_TRACE(code.toStdString() + " at " + std::to_string(scale));
             platform::setLayoutScale(scale);
             use(code);
@@ -158,7 +159,7 @@ TEST_F(DialogLanguageTest, NoCaptionIsCutInAnyLanguageAtFullOrShortScreenScale)
                     << w->objectName().toStdString();
             // A menu widened for its captions grows away from the sidebar, never over it.
             const int rightEdge = windows.constFirst()->geometry().right();
-            if (code.isEmpty())
+            if (code == u"en"_s)
                 englishRightEdge = rightEdge;
             EXPECT_EQ(rightEdge, englishRightEdge);
             closeAll();
@@ -223,7 +224,7 @@ TEST_F(DialogLanguageTest, RefusalsAreShownWhole)
     } feedCases[] = {
         {"rssismi", u"a|b"_s}, {"rssismi", u"a\tb"_s}, {"adres", u" "_s}, {"adres", u"http://a\u202Eb"_s}};
     for (const double scale : {1.0, 0.7}) {
-        for (const QString &code : {QString(), u"de"_s, u"tr"_s, kPseudo}) {
+        for (const QString &code : {u"en"_s, u"de"_s, u"tr"_s, kPseudo}) {
             SCOPED_TRACE(code.toStdString() + " at " + std::to_string(scale));
             platform::setLayoutScale(scale);
             use(code);
@@ -281,7 +282,7 @@ TEST_F(DialogLanguageTest, StartUpDialogsSpeakTheLanguageWithQtsOwnButtons)
         QString ok;             // the message box's button
         QString cancel;         // the file dialog's
     } cases[] = {
-        {QString(), u"This program needs minimum 768 screen height. Your screen height is 614.4."_s, u"OK"_s,
+        {u"en"_s, u"This program needs minimum 768 screen height. Your screen height is 614.4."_s, u"OK"_s,
          u"Cancel"_s},
         {u"de"_s,
          u"Dieses Programm braucht eine Bildschirmhöhe von mindestens 768. Ihr Bildschirm ist 614,4"_s,
