@@ -53,6 +53,12 @@ WindowKit::WindowKit(std::function<void()> onActivity, QObject *parent)
 
 WindowKit::~WindowKit() = default;
 
+void WindowKit::noteActivity()
+{
+    if (m_onActivity)
+        m_onActivity();
+}
+
 void WindowKit::watch(QWidget *widget, Activities kinds)
 {
     if (!widget)

@@ -27,6 +27,8 @@ public:
     // Runs `onActivity` on the given events of `widget` (mouse moves need no pressed button). Watching
     // a widget again adds kinds.
     void watch(QWidget *widget, Activities kinds = MouseMove);
+    // Activity the watch cannot see (a change of a text by other means than keys).
+    void noteActivity();
 
     // The open window of type W, or null. A window that is not shown is not open: one that was closed
     // no longer counts, even while its deletion is still pending.
