@@ -18,7 +18,6 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -114,10 +113,6 @@ Menu::Menu(core::GameSetup &game, core::SidebarPresence &presence, core::StatusI
     m_exitButton->setToolTip(u"Exit"_s);
     placeTwips(m_exitButton, 120, 2280, 1905, 315);
 
-    m_gameLocationField = widgets::style::newTextField<QLineEdit>(this);
-    m_gameLocationField->setObjectName(u"konum"_s);
-    widgets::keepFromAssistiveTools(m_gameLocationField);
-
     for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(m_findGameButton),
                        static_cast<QWidget *>(m_aboutButton), static_cast<QWidget *>(m_exitButton),
                        static_cast<QWidget *>(m_startWithWindowsBox)})
@@ -148,7 +143,6 @@ void Menu::setAutostart(std::unique_ptr<platform::Autostart> autostart)
 
 void Menu::load()
 {
-    m_gameLocationField->setText(m_game.gameLocation());
     // Checking the box is a change of its value: its handler writes the same setting back.
     m_hideWhenInactiveBox->setChecked(m_presence.hidingEnabled());
     // The box shows whether the entry is there, whatever the setting says; showing it changes nothing.
@@ -200,7 +194,6 @@ void Menu::findVarnok()
     // A cancelled dialog changes nothing: the stored game path must never become empty.
     if (!chosen || chosen->trimmed().isEmpty())
         return;
-    m_gameLocationField->setText(*chosen);
     m_game.setGameLocation(*chosen);
     m_settings.setText(settings::Key::GameLocation, *chosen);
     hidePanel();

@@ -10,7 +10,6 @@
 
 class QButtonGroup;
 class QCheckBox;
-class QLineEdit;
 class XPButton;
 
 namespace core {
@@ -78,7 +77,6 @@ private:
     QButtonGroup *m_statusEveryChoices; // ids: seconds, 0 for Off
     XPButton *m_aboutButton;
     XPButton *m_exitButton;
-    QLineEdit *m_gameLocationField;
     FileChooser m_chooser;
     std::unique_ptr<platform::Autostart> m_autostart;
 };

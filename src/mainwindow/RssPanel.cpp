@@ -37,9 +37,9 @@ RssPanel::RssPanel(QWidget *host, EntryList &feeds, Tell tell, widgets::WindowKi
     mirrorState();
 
     connect(m_loader, &FeedLoader::finished, this, &RssPanel::showHeadlines);
-    connect(m_controls.foldButton, &XPButton::Click, this, &RssPanel::toggleFold);
-    connect(m_controls.addButton, &XPButton::Click, this, &RssPanel::openAddFeed);
-    connect(m_controls.deleteButton, &XPButton::Click, this, &RssPanel::deletePickedFeed);
+    connect(m_controls.foldButton, &QAbstractButton::clicked, this, &RssPanel::toggleFold);
+    connect(m_controls.addButton, &QAbstractButton::clicked, this, &RssPanel::openAddFeed);
+    connect(m_controls.deleteButton, &QAbstractButton::clicked, this, &RssPanel::deletePickedFeed);
     connect(m_controls.refreshTimer, &QTimer::timeout, this, &RssPanel::minuteTick);
     connect(m_feedList, &MorphListBox::DblClick, this, &RssPanel::loadPickedFeed);
     connect(m_headlineList, &MorphListBox::Click, this, &RssPanel::showHeadlineTip);

@@ -98,24 +98,28 @@ void ServerListPanel::setUpStatusMarks()
     m_list->installEventFilter(this);
 
     connect(m_sweep, &query::ServerStatusSweep::statusKnown, this, &ServerListPanel::showStatus);
+    setUpHistory();
+    setUpFriendNotices();
+
+    m_favouritesAutoJoin = &m_services.autoJoin;
+    // What the waiting learns about a server shows in its mark as well.
+    connect(m_favouritesAutoJoin->sweep(), &query::ServerStatusSweep::statusKnown, this,
+            &ServerListPanel::showStatus);
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_list, &QWidget::customContextMenuRequested, this, &ServerListPanel::showListMenu);
+    connect(m_statusTimer, &QTimer::timeout, this, &ServerListPanel::refreshStatus);
+    connect(m_listChanged, &QTimer::timeout, this, [this] {
+        applyMarks();
+        if (m_statusTimer->isActive())
+            refreshStatus();
+    });
+}
+
+void ServerListPanel::setUpHistory()
+{
     // Every pass of the marks' sweep goes into the favourites' history; the file opens with the marks.
     m_history = new query::ServerHistory(m_services.files.dataFile(u"history.sqlite"_s), this);
     m_history->attach(m_sweep);
-    // A friend who appears on a favourite is told once, on the desktop, when the pass that saw it ends.
-    connect(m_sweep, &query::ServerStatusSweep::statusKnown, this,
-            [this](const query::ServerStatusSweep::Target &target, const query::ServerStatus &status) {
-                if (status.kind != query::ServerStatus::Kind::NoAnswer)
-                    m_passSeen.append({statusKey(target), status.info.serverName, status.info.players,
-                                       status.info.maxPlayers, m_friendsOn.value(statusKey(target))});
-            });
-    connect(m_sweep, &query::ServerStatusSweep::finished, this, [this] {
-        const QList<core::FavouriteSeen> seen = std::exchange(m_passSeen, {});
-        if (m_friends.isEmpty())
-            return;
-        for (const core::FriendNotice &notice : m_friendWatch.sweepDone(seen))
-            if (m_services.notify)
-                m_services.notify(notice.summary, notice.body);
-    });
     // Every join, wherever it was asked for (Join, Auto Join, across the favourites), goes to the launcher.
     connect(&m_services.launcher, &core::GameLauncher::joined, this, [this](const QString &address) {
         m_history->recordJoin(address);
@@ -143,18 +147,24 @@ void ServerListPanel::setUpStatusMarks()
     });
     connect(m_history, &query::ServerHistory::problem, this,
             [this](const QString &message) { m_services.launcher.showMessage(message); });
+}
 
-    m_favouritesAutoJoin = &m_services.autoJoin;
-    // What the waiting learns about a server shows in its mark as well.
-    connect(m_favouritesAutoJoin->sweep(), &query::ServerStatusSweep::statusKnown, this,
-            &ServerListPanel::showStatus);
-    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_list, &QWidget::customContextMenuRequested, this, &ServerListPanel::showListMenu);
-    connect(m_statusTimer, &QTimer::timeout, this, &ServerListPanel::refreshStatus);
-    connect(m_listChanged, &QTimer::timeout, this, [this] {
-        applyMarks();
-        if (m_statusTimer->isActive())
-            refreshStatus();
+void ServerListPanel::setUpFriendNotices()
+{
+    // A friend who appears on a favourite is told once, on the desktop, when the pass that saw it ends.
+    connect(m_sweep, &query::ServerStatusSweep::statusKnown, this,
+            [this](const query::ServerStatusSweep::Target &target, const query::ServerStatus &status) {
+                if (status.kind != query::ServerStatus::Kind::NoAnswer)
+                    m_passSeen.append({statusKey(target), status.info.serverName, status.info.players,
+                                       status.info.maxPlayers, m_friendsOn.value(statusKey(target))});
+            });
+    connect(m_sweep, &query::ServerStatusSweep::finished, this, [this] {
+        const QList<core::FavouriteSeen> seen = std::exchange(m_passSeen, {});
+        if (m_friends.isEmpty())
+            return;
+        for (const core::FriendNotice &notice : m_friendWatch.sweepDone(seen))
+            if (m_services.notify)
+                m_services.notify(notice.summary, notice.body);
     });
 }
 

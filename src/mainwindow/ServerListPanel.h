@@ -124,6 +124,10 @@ protected:
 private:
     void mirrorState();
     void setUpStatusMarks();
+    // The favourites' history: every pass and every join, the recent joins, the busiest hours.
+    void setUpHistory();
+    // A friend seen on a favourite, told once when the pass that saw it ends.
+    void setUpFriendNotices();
     void showStatus(const query::ServerStatusSweep::Target &target, const query::ServerStatus &status);
     void applyMarks();
     int shownMark(query::ServerStatus::Kind kind) const;

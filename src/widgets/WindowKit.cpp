@@ -84,16 +84,4 @@ void WindowKit::centreOnScreen(QWidget *window)
         window->move(screen->availableGeometry().center() - window->rect().center());
 }
 
-void keepFromAssistiveTools(QWidget *hiddenField)
-{
-    // A window of its own would take the application font, and a text field lays its text out again
-    // in a new font: that would load the default font only for a field nobody sees. It keeps the
-    // font it has.
-    QFont kept = hiddenField->font();
-    kept.setResolveMask(QFont::AllPropertiesResolved);
-    hiddenField->setFont(kept);
-    hiddenField->setWindowFlag(Qt::Window);
-    hiddenField->hide();
-}
-
 } // namespace widgets

@@ -77,11 +77,6 @@ private:
     QHash<const QMetaObject *, QPointer<QWidget>> m_open;
 };
 
-// A hidden field that only holds a value for the window's code (a path, a picked name) stays out of
-// what screen readers list: as a never-shown window of its own it is no child they walk to, while the
-// window still owns it and finds it by name.
-void keepFromAssistiveTools(QWidget *hiddenField);
-
 } // namespace widgets
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(widgets::WindowKit::Activities)

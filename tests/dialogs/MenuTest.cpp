@@ -93,7 +93,6 @@ protected:
 
 TEST_F(MenuTest, LoadShowsTheStateAndTheTogglePlacesThePanelBesideTheSidebar)
 {
-    EXPECT_EQ(child<QLineEdit>("konum")->text(), u"/nowhere/Varnok.exe"_s);
     EXPECT_TRUE(child<QCheckBox>("hideinac")->isChecked());
     EXPECT_FALSE(child<QCheckBox>("startup")->isChecked());
     EXPECT_TRUE(settings().contains(u"gizle=1\r\n"_s)) << "loading the box writes the setting back";
@@ -120,7 +119,6 @@ TEST_F(MenuTest, FindVarnokStoresThePathHidesAndReloads)
     m_menu->toggle();
     child<XPButton>("konumayarla")->click();
     EXPECT_EQ(m_state->gameLocation(), exe);
-    EXPECT_EQ(child<QLineEdit>("konum")->text(), exe);
     EXPECT_TRUE(settings().contains(u"konum="_s + exe + u"\r\n"_s));
     EXPECT_FALSE(m_menu->isVisible());
     EXPECT_EQ(m_state->menuOpen(), u"0"_s);

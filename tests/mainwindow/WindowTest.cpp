@@ -768,23 +768,27 @@ TEST_F(Sidebar, TabGoesDownTheSidebarThroughEveryControl)
     EXPECT_EQ(order, expected);
 }
 
-TEST_F(Sidebar, HiddenFieldsAreNoChildrenForAssistiveTools)
+// What a screen reader lists on the menu panel is what the player sees there: no hidden widget.
+TEST_F(Sidebar, TheMenuListsOnlyWhatThePlayerSees)
 {
     auto w = load();
     Menu *menu = w->menu();
-    ASSERT_NE(menu->findChild<QLineEdit *>(u"konum"_s), nullptr) << "the window still finds it";
+    menu->toggle();
     QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(menu);
     ASSERT_NE(panel, nullptr);
     QStringList children;
-    for (int i = 0; i < panel->childCount(); ++i)
-        children << panel->child(i)->object()->objectName();
-    EXPECT_FALSE(children.contains(u"konum"_s)) << children.join(u' ').toStdString();
+    for (int i = 0; i < panel->childCount(); ++i) {
+        const auto *widget = qobject_cast<const QWidget *>(panel->child(i)->object());
+        ASSERT_NE(widget, nullptr);
+        EXPECT_TRUE(widget->isVisible()) << widget->objectName().toStdString();
+        children << widget->objectName();
+    }
     EXPECT_TRUE(children.contains(u"cikis"_s)) << children.join(u' ').toStdString();
 }
 
 // The text fields are built under a loan of the sidebar's font to the application (so Qt's first
-// layout of their empty text loads no other font): the loan ends with the build, and each field, the
-// hidden game location one included, ends up in its window's font.
+// layout of their empty text loads no other font): the loan ends with the build, and each field ends
+// up in its window's font.
 TEST_F(Sidebar, TextFieldsKeepTheirWindowsFontAndTheApplicationKeepsItsOwn)
 {
     const QFont applicationFont = QApplication::font();
@@ -794,12 +798,6 @@ TEST_F(Sidebar, TextFieldsKeepTheirWindowsFontAndTheApplicationKeepsItsOwn)
     for (const char *name : {"ip", "port", "pass", "nick", "modadi", "refreshtime"})
         EXPECT_EQ(child<QLineEdit>(w.get(), name)->font(), w->font()) << name;
     EXPECT_EQ(child<QPlainTextEdit>(w.get(), "notlar")->font(), w->font());
-    // A window of its own, the hidden field keeps the menu's font rather than the application's.
-    const QLineEdit *hidden = w->menu()->findChild<QLineEdit *>(u"konum"_s);
-    ASSERT_NE(hidden, nullptr);
-    EXPECT_TRUE(hidden->isWindow());
-    EXPECT_EQ(hidden->font().family(), w->menu()->font().family());
-    EXPECT_EQ(hidden->font().pointSizeF(), w->menu()->font().pointSizeF());
 }
 
 // Nothing a status sweep learns can show before the first frame: the first request goes out once the
