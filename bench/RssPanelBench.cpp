@@ -45,7 +45,8 @@ void BM_ShowHeadlines(benchmark::State &state)
     controls.refreshMinutes = new QLineEdit(&host);
     controls.notes = new QPlainTextEdit(&host);
     controls.refreshTimer = new QTimer(&host);
-    RssPanel panel(&host, kestrun, kit, controls);
+    RssPanel panel(
+        &host, kestrun.feeds(), [](const QString &) {}, kit, controls);
     host.show();
     const QByteArray doc = flatFeed(int(state.range(0)));
     const QList<rss::Headline> headlines = rss::parseHeadlines(doc);

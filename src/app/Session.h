@@ -22,10 +22,11 @@ class TerminationWatch;
 namespace app {
 
 // One run of the sidebar, from start-up to the last save: owns the settings store, the session's
-// services (launch fields, game, launcher, auto join, behind the state the sidebar shows), the
-// desktop notifier handed to whoever announces, the secret store of remembered passwords, and the
-// main window; and it saves what the player typed when the session ends without Exit (logout,
-// `kill`, the X server going away).
+// services (launch fields, game, launcher, auto join, data files, the sidebar's presence, the status
+// interval; held together in one KestrunState, which no window sees: the sidebar is handed each
+// service it uses), the desktop notifier handed to whoever announces, the secret store of remembered
+// passwords, and the main window; and it saves what the player typed when the session ends without Exit
+// (logout, `kill`, the X server going away).
 class Session final : public QObject
 {
     Q_OBJECT
@@ -43,6 +44,7 @@ public:
     SidebarWindow &open(const startup::StartupFields &fields);
 
     settings::Store &settings() { return m_store; }
+    // Every service of the session, for tests.
     KestrunState &state() { return *m_state; }
     query::DesktopNotifier &notifier() { return m_notifier; }
     platform::SecretStore &secrets() { return *m_secrets; }

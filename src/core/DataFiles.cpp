@@ -56,11 +56,16 @@ QString DataFiles::SaveReport::message() const
 }
 
 DataFiles::DataFiles(const QString &dataDir, QObject *parent)
-    : QObject(parent), m_servers(new EntryList(this)), m_feeds(new EntryList(this)),
+    : QObject(parent), m_dataDir(dataDir), m_servers(new EntryList(this)), m_feeds(new EntryList(this)),
       m_serverFile(QDir(dataDir).filePath(u"servlist.txt"_s)),
       m_feedFile(QDir(dataDir).filePath(u"rsslist.txt"_s)),
       m_notesPath(QDir(dataDir).filePath(u"notes.txt"_s))
 {
+}
+
+QString DataFiles::dataFile(const QString &name) const
+{
+    return QDir(m_dataDir).filePath(name);
 }
 
 void DataFiles::loadLists()

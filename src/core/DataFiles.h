@@ -45,6 +45,9 @@ public:
     EntryList &servers() { return *m_servers; }
     EntryList &feeds() { return *m_feeds; }
     QString notesPath() const { return m_notesPath; }
+    // The data folder, and a file of the program's in it (friends.txt, history.sqlite).
+    QString dataDir() const { return m_dataDir; }
+    QString dataFile(const QString &name) const;
 
     // Reads the two lists from their files (a missing file is an empty list).
     void loadLists();
@@ -55,6 +58,7 @@ public:
     SaveReport saveChanged(const std::optional<QString> &notes);
 
 private:
+    QString m_dataDir;
     EntryList *m_servers;
     EntryList *m_feeds;
     StoredListFile m_serverFile;

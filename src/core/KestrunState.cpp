@@ -2,8 +2,6 @@
 
 #include <QDir>
 
-#include <algorithm>
-
 using namespace Qt::Literals::StringLiterals;
 using namespace core;
 
@@ -21,7 +19,8 @@ KestrunState::KestrunState(settings::Store &settings, const QString &dataDir,
       m_launcher(new GameLauncher(*m_fields, *m_game, settings, dataDir, this)),
       m_autoJoin(new query::AutoJoin(
           [this](const QString &title, const QString &body) { notify(title, body); }, this)),
-      m_files(new DataFiles(dataDir, this))
+      m_files(new DataFiles(dataDir, this)), m_presence(new SidebarPresence(this)),
+      m_statusInterval(new StatusInterval(settings, this))
 {
     connect(m_fields, &LaunchFields::ipChanged, this, &KestrunState::ipChanged);
     connect(m_fields, &LaunchFields::portChanged, this, &KestrunState::portChanged);
@@ -33,6 +32,9 @@ KestrunState::KestrunState(settings::Store &settings, const QString &dataDir,
     connect(m_launcher, &GameLauncher::queryWindowFlagChanged, this, &KestrunState::queryWindowFlagChanged);
     connect(m_launcher, &GameLauncher::closeQueryWindowRequested, this,
             &KestrunState::closeQueryWindowRequested);
+    connect(m_presence, &SidebarPresence::menuOpenChanged, this, &KestrunState::menuOpenChanged);
+    connect(m_presence, &SidebarPresence::hidingEnabledChanged, this, &KestrunState::hidingEnabledChanged);
+    connect(m_statusInterval, &StatusInterval::changed, this, &KestrunState::statusEveryChanged);
 }
 
 KestrunState::~KestrunState() = default;
@@ -48,57 +50,7 @@ void KestrunState::notify(const QString &title, const QString &body) const
         m_notify(title, body);
 }
 
-QString KestrunState::dataFile(const QString &name) const
-{
-    return QDir(m_dataDir).filePath(name);
-}
-
 QString KestrunState::settingsFile() const
 {
     return dataFile(u"khub.txt"_s);
-}
-
-void KestrunState::applyStartup(const startup::StartupFields &values)
-{
-    setGameLocation(values.gameLocation);
-    setRefreshMinutes(values.refreshMinutes);
-    setModName(values.modName);
-    setHidingEnabled(values.hideWhenIdle == u"1"_s);
-    setMenuOpen(u"0"_s);
-    setQueryWindowFlag(u"0"_s);
-    m_idle.reset();
-}
-
-void KestrunState::setMenuOpen(const QString &flag)
-{
-    if (flag == m_menuOpen)
-        return;
-    m_menuOpen = flag;
-    emit menuOpenChanged(flag);
-}
-
-int KestrunState::statusEverySeconds() const
-{
-    const int stored = m_store->number(settings::Key::StatusEvery);
-    return std::ranges::find(kStatusEveryChoices, stored) != kStatusEveryChoices.end()
-               ? stored
-               : settings::info(settings::Key::StatusEvery).fallback.toInt();
-}
-
-void KestrunState::setStatusEverySeconds(int seconds)
-{
-    if (std::ranges::find(kStatusEveryChoices, seconds) == kStatusEveryChoices.end())
-        return;
-    const bool changed = seconds != statusEverySeconds();
-    m_store->setNumber(settings::Key::StatusEvery, seconds);
-    if (changed)
-        emit statusEveryChanged(seconds);
-}
-
-void KestrunState::setHidingEnabled(bool on)
-{
-    if (on == m_hidingEnabled)
-        return;
-    m_hidingEnabled = on;
-    emit hidingEnabledChanged(on);
 }

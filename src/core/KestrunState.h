@@ -7,6 +7,8 @@
 #include "core/GameSetup.h"
 #include "core/IdleMachine.h"
 #include "core/LaunchFields.h"
+#include "core/SidebarPresence.h"
+#include "core/StatusInterval.h"
 #include "platform/Launcher.h"
 #include "query/AsePacket.h"
 #include "query/AutoJoin.h"
@@ -16,15 +18,14 @@
 #include <QObject>
 #include <QString>
 
-#include <array>
 #include <functional>
 #include <memory>
 
-// The session's state as the sidebar and its windows have always seen it, in one place: the game
-// and its settings (GameSetup), the launch fields (LaunchFields) and launching (GameLauncher) are
-// services of their own that this forwards to, and so are the auto join and the data files (the two
-// list pairs and the notes); the "0"/"1" flags and the idle counter are kept here. Windows that need
-// one service only are given that service.
+// Every service of a session in one object, for tests and benchmarks that want a whole session
+// without the program around it: it owns the services (launch fields, game, launcher, auto join, data
+// files, the sidebar's presence, the status interval) and forwards a few calls to them. The program
+// itself builds them in its composition root, and no window takes this object: each is given the
+// services it uses.
 class KestrunState final : public QObject
 {
     Q_OBJECT
@@ -59,13 +60,10 @@ public:
 
     // --- Where things live -------------------------------------------------------------------------
     QString dataDir() const { return m_dataDir; }
-    QString dataFile(const QString &name) const; // <data>/<name>
-    QString settingsFile() const;                // <data>/khub.txt
+    QString dataFile(const QString &name) const { return m_files->dataFile(name); }
+    QString settingsFile() const; // <data>/khub.txt
     const platform::WineSettings &wine() const { return m_game->wine(); }
     settings::Store &settings() { return *m_store; }
-
-    // Load steps 2, 3 and 10 of the main window: copy the start-up values and reset flags and idle.
-    void applyStartup(const startup::StartupFields &values);
 
     // --- Game location (konum) and the files derived from it ---------------------------------
     QString gameLocation() const { return m_game->gameLocation(); }
@@ -98,27 +96,25 @@ public:
     QString gameIniStartProblem() const { return m_game->gameIniStartProblem(); }
 
     // --- Program-wide flags, "0" or "1" -------------------------------------------------------------
-    QString menuOpen() const { return m_menuOpen; }
-    void setMenuOpen(const QString &flag);
+    core::SidebarPresence &presence() { return *m_presence; }
+    QString menuOpen() const { return m_presence->menuOpen(); }
+    void setMenuOpen(const QString &flag) { m_presence->setMenuOpen(flag); }
     QString queryWindowFlag() const { return m_launcher->queryWindowFlag(); }
     void setQueryWindowFlag(const QString &flag) { m_launcher->setQueryWindowFlag(flag); }
-    // The idle-hiding timer (Timer3) runs while this is on.
-    bool hidingEnabled() const { return m_hidingEnabled; }
-    void setHidingEnabled(bool on);
+    bool hidingEnabled() const { return m_presence->hidingEnabled(); }
+    void setHidingEnabled(bool on) { m_presence->setHidingEnabled(on); }
 
-    // --- How often the favourites' statuses are asked (statusEvery) ---------------------------------
-    // The choices the menu offers, in seconds; 0 is Off. A stored value none of them reads as 60.
-    static constexpr std::array<int, 4> kStatusEveryChoices{30, 60, 300, 0};
-    int statusEverySeconds() const;
-    // Stores the choice and tells the server list; a value not among the choices is refused.
-    void setStatusEverySeconds(int seconds);
+    // --- How often the favourites' statuses are asked -----------------------------------------------
+    core::StatusInterval &statusInterval() { return *m_statusInterval; }
+    int statusEverySeconds() const { return m_statusInterval->seconds(); }
+    void setStatusEverySeconds(int seconds) { m_statusInterval->setSeconds(seconds); }
 
     // --- Idle counter and sidebar flag --------------------------------------------------------------
-    IdleMachine &idle() { return m_idle; }
-    const IdleMachine &idle() const { return m_idle; }
-    int idleCounter() const { return m_idle.idleCounter(); }
-    int sidebarShown() const { return m_idle.sidebarShown(); }
-    void resetIdle() { m_idle.resetIdle(); }
+    IdleMachine &idle() { return m_presence->idle(); }
+    const IdleMachine &idle() const { return m_presence->idle(); }
+    int idleCounter() const { return idle().idleCounter(); }
+    int sidebarShown() const { return idle().sidebarShown(); }
+    void resetIdle() { m_presence->resetIdle(); }
 
     // --- Server information -------------------------------------------------------------------------
     query::ServerInfo &lastServerInfo() { return m_fields->lastServerInfo(); }
@@ -168,8 +164,7 @@ private:
     core::GameLauncher *m_launcher;
     query::AutoJoin *m_autoJoin;
     Notify m_notify;
-    QString m_menuOpen = QStringLiteral("0");
-    bool m_hidingEnabled = false;
-    IdleMachine m_idle;
     core::DataFiles *m_files;
+    core::SidebarPresence *m_presence;
+    core::StatusInterval *m_statusInterval;
 };

@@ -27,7 +27,7 @@ AboutWindow::AboutWindow(widgets::WindowKit &kit, QWidget *parent) : ToolWindow(
 
     m_closeButton = makeButton(u"kapat"_s, tr("Close", "closes this window"));
     placeTwips(m_closeButton, 1200, 1800, 1200, 345);
-    connect(m_closeButton, &XPButton::Click, this, &QWidget::close);
+    connect(m_closeButton, &QAbstractButton::clicked, this, &QWidget::close);
 
     kit.watch(this);
     kit.watch(m_creditLabel);

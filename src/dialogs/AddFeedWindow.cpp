@@ -73,8 +73,8 @@ AddFeedWindow::AddFeedWindow(EntryList &feeds, WindowKit &kit, QWidget *parent)
     placeTwips(m_okButton, 1020, 1200, 1200, 300);
     m_cancelButton = makeButton(u"iptal"_s, tr("Cancel"));
     placeTwips(m_cancelButton, 2850, 1200, 1200, 300);
-    connect(m_okButton, &XPButton::Click, this, &AddFeedWindow::addClicked);
-    connect(m_cancelButton, &XPButton::Click, this, &QWidget::close);
+    connect(m_okButton, &QAbstractButton::clicked, this, &AddFeedWindow::addClicked);
+    connect(m_cancelButton, &QAbstractButton::clicked, this, &QWidget::close);
 
     kit.watch(this);
     for (QWidget *w : {static_cast<QWidget *>(example), static_cast<QWidget *>(addressLabel),

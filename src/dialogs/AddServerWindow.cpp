@@ -52,8 +52,8 @@ AddServerWindow::AddServerWindow(const core::LaunchFields &fields, EntryList &se
     placeTwips(m_okButton, 840, 1380, 1050, 300);
     m_cancelButton = makeButton(u"iptal"_s, tr("Cancel"));
     placeTwips(m_cancelButton, 2010, 1380, 1050, 300);
-    connect(m_okButton, &XPButton::Click, this, &AddServerWindow::addClicked);
-    connect(m_cancelButton, &XPButton::Click, this, &QWidget::close);
+    connect(m_okButton, &QAbstractButton::clicked, this, &AddServerWindow::addClicked);
+    connect(m_cancelButton, &QAbstractButton::clicked, this, &QWidget::close);
 }
 
 bool AddServerWindow::addClicked()

@@ -1,6 +1,8 @@
 #include "dialogs/Menu.h"
 
-#include "core/KestrunState.h"
+#include "core/GameSetup.h"
+#include "core/SidebarPresence.h"
+#include "core/StatusInterval.h"
 #include "dialogs/AboutWindow.h"
 #include "dialogs/CaptionFit.h"
 #include "platform/Autostart.h"
@@ -19,7 +21,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -57,8 +58,10 @@ std::optional<QString> askForVarnok(QWidget *parent, const platform::WineSetting
 
 } // namespace
 
-Menu::Menu(KestrunState &state, widgets::WindowKit &kit, QWidget *parent)
-    : ToolWindow(parent), m_state(state), m_kit(kit)
+Menu::Menu(core::GameSetup &game, core::SidebarPresence &presence, core::StatusInterval &statusInterval,
+           settings::Store &settings, const QString &dataDir, widgets::WindowKit &kit, QWidget *parent)
+    : ToolWindow(parent), m_game(game), m_presence(presence), m_statusInterval(statusInterval),
+      m_settings(settings), m_dataDir(dataDir), m_kit(kit)
 {
     setObjectName(u"Menu"_s);
     widgets::style::apply(this);
@@ -109,9 +112,6 @@ Menu::Menu(KestrunState &state, widgets::WindowKit &kit, QWidget *parent)
     m_exitButton->setObjectName(u"cikis"_s);
     m_exitButton->setToolTip(tr("Exit"));
 
-    m_gameLocationField = widgets::style::newTextField<QLineEdit>(this);
-    m_gameLocationField->setObjectName(u"konum"_s);
-    widgets::keepFromAssistiveTools(m_gameLocationField);
     layOut();
     makeRoomForCaptions();
 
@@ -120,20 +120,20 @@ Menu::Menu(KestrunState &state, widgets::WindowKit &kit, QWidget *parent)
                        static_cast<QWidget *>(m_startWithWindowsBox)})
         kit.watch(w);
 
-    connect(m_findGameButton, &XPButton::Click, this, &Menu::findVarnok);
+    connect(m_findGameButton, &QAbstractButton::clicked, this, &Menu::findVarnok);
     connect(m_hideWhenInactiveBox, &QCheckBox::toggled, this, &Menu::hideWhenInactiveChanged);
     connect(m_startWithWindowsBox, &QCheckBox::toggled, this, &Menu::startWithWindowsChanged);
     connect(m_statusEveryChoices, &QButtonGroup::idToggled, this, [this](int seconds, bool checked) {
         if (checked)
-            m_state.setStatusEverySeconds(seconds);
+            m_statusInterval.setSeconds(seconds);
     });
-    connect(m_aboutButton, &XPButton::Click, this, [this] {
+    connect(m_aboutButton, &QAbstractButton::clicked, this, [this] {
         m_kit.showOrRaise<AboutWindow>([this] { return new AboutWindow(m_kit); });
         hidePanel();
     });
-    connect(m_exitButton, &XPButton::Click, this, &Menu::exitRequested);
+    connect(m_exitButton, &QAbstractButton::clicked, this, &Menu::exitRequested);
 
-    m_chooser = [this] { return askForVarnok(this, m_state.wine()); };
+    m_chooser = [this] { return askForVarnok(this, m_game.wine()); };
 }
 
 Menu::~Menu() = default;
@@ -183,14 +183,13 @@ void Menu::setAutostart(std::unique_ptr<platform::Autostart> autostart)
 
 void Menu::load()
 {
-    m_gameLocationField->setText(m_state.gameLocation());
     // Checking the box is a change of its value: its handler writes the same setting back.
-    m_hideWhenInactiveBox->setChecked(m_state.hidingEnabled());
+    m_hideWhenInactiveBox->setChecked(m_presence.hidingEnabled());
     // The box shows whether the entry is there, whatever the setting says; showing it changes nothing.
     const QSignalBlocker block(m_startWithWindowsBox);
     m_startWithWindowsBox->setChecked(autostart().isEnabled());
     const QSignalBlocker blockChoices(m_statusEveryChoices);
-    if (QAbstractButton *current = m_statusEveryChoices->button(m_state.statusEverySeconds()))
+    if (QAbstractButton *current = m_statusEveryChoices->button(m_statusInterval.seconds()))
         current->setChecked(true);
 }
 
@@ -199,8 +198,8 @@ platform::Autostart &Menu::autostart()
     if (!m_autostart) {
         platform::AutostartOptions options;
         // At login the program must find the same data folder it runs with now.
-        if (QDir::cleanPath(m_state.dataDir()) != startup::appPaths().dataDir)
-            options.arguments = {u"--data-dir"_s, QDir::cleanPath(m_state.dataDir())};
+        if (QDir::cleanPath(m_dataDir) != startup::appPaths().dataDir)
+            options.arguments = {u"--data-dir"_s, QDir::cleanPath(m_dataDir)};
         m_autostart = platform::makeAutostart(options);
     }
     return *m_autostart;
@@ -208,7 +207,7 @@ platform::Autostart &Menu::autostart()
 
 void Menu::toggle()
 {
-    if (m_state.menuOpen() == u"0"_s) {
+    if (m_presence.menuOpen() == u"0"_s) {
         show();
         // The sidebar's slide position counts from the left edge of the work area it docks in (the
         // primary screen's, beside its panels).
@@ -216,10 +215,10 @@ void Menu::toggle()
         const QPoint origin = screen ? screen->availableGeometry().topLeft() : QPoint();
         // A panel widened for longer captions keeps its right edge where the design has it.
         const QPoint designed =
-            widgets::style::twipsRect(m_state.idle().left() - kLeftOfSidebar, kTop, 0, 0).topLeft();
+            widgets::style::twipsRect(m_presence.idle().left() - kLeftOfSidebar, kTop, 0, 0).topLeft();
         move(origin + designed - QPoint(width() - widgets::style::twipsSize(kWidth, 0).width(), 0));
         raise();
-        m_state.setMenuOpen(u"1"_s);
+        m_presence.setMenuOpen(u"1"_s);
     } else {
         hidePanel();
     }
@@ -228,7 +227,7 @@ void Menu::toggle()
 void Menu::hidePanel()
 {
     hide();
-    m_state.setMenuOpen(u"0"_s);
+    m_presence.setMenuOpen(u"0"_s);
 }
 
 void Menu::keyPressEvent(QKeyEvent *event)
@@ -246,17 +245,16 @@ void Menu::findVarnok()
     // A cancelled dialog changes nothing: the stored game path must never become empty.
     if (!chosen || chosen->trimmed().isEmpty())
         return;
-    m_gameLocationField->setText(*chosen);
-    m_state.setGameLocation(*chosen);
-    m_state.settings().setText(settings::Key::GameLocation, *chosen);
+    m_game.setGameLocation(*chosen);
+    m_settings.setText(settings::Key::GameLocation, *chosen);
     hidePanel();
-    m_state.reloadGameSettings();
+    m_game.reloadGameSettings();
 }
 
 void Menu::hideWhenInactiveChanged(bool checked)
 {
-    m_state.settings().setFlag(settings::Key::HideWhenIdle, checked);
-    m_state.setHidingEnabled(checked);
+    m_settings.setFlag(settings::Key::HideWhenIdle, checked);
+    m_presence.setHidingEnabled(checked);
 }
 
 void Menu::startWithWindowsChanged(bool checked)
@@ -268,5 +266,5 @@ void Menu::startWithWindowsChanged(bool checked)
         m_startWithWindowsBox->setChecked(!checked);
         return;
     }
-    m_state.settings().setFlag(settings::Key::StartAtLogin, checked);
+    m_settings.setFlag(settings::Key::StartAtLogin, checked);
 }

@@ -8,15 +8,21 @@
 #include <memory>
 #include <optional>
 
-class KestrunState;
 class QButtonGroup;
 class QCheckBox;
 class QLabel;
-class QLineEdit;
 class XPButton;
 
+namespace core {
+class GameSetup;
+class SidebarPresence;
+class StatusInterval;
+} // namespace core
 namespace platform {
 class Autostart;
+}
+namespace settings {
+class Store;
 }
 namespace widgets {
 class WindowKit;
@@ -33,7 +39,10 @@ public:
     // Asks the player for the game executable; nullopt when the dialog was cancelled.
     using FileChooser = std::function<std::optional<QString>()>;
 
-    Menu(KestrunState &state, widgets::WindowKit &kit, QWidget *parent = nullptr);
+    // `dataDir` is the data folder the program runs with, for the entry that starts it at login.
+    Menu(core::GameSetup &game, core::SidebarPresence &presence, core::StatusInterval &statusInterval,
+         settings::Store &settings, const QString &dataDir, widgets::WindowKit &kit,
+         QWidget *parent = nullptr);
     ~Menu() override;
 
     // The load step: `konum` from the game location, `hideinac` from the hiding timer, `startup`
@@ -64,7 +73,11 @@ private:
     // The entry for this program and its data folder, made on first use unless a test set one.
     platform::Autostart &autostart();
 
-    KestrunState &m_state;
+    core::GameSetup &m_game;
+    core::SidebarPresence &m_presence;
+    core::StatusInterval &m_statusInterval;
+    settings::Store &m_settings;
+    QString m_dataDir;
     widgets::WindowKit &m_kit;
     XPButton *m_findGameButton;
     QCheckBox *m_hideWhenInactiveBox;
@@ -73,7 +86,6 @@ private:
     QButtonGroup *m_statusEveryChoices; // ids: seconds, 0 for Off
     XPButton *m_aboutButton;
     XPButton *m_exitButton;
-    QLineEdit *m_gameLocationField;
     FileChooser m_chooser;
     std::unique_ptr<platform::Autostart> m_autostart;
     int m_extraWidthTwips = 0; // beyond the design width, for captions of a longer language

@@ -1,6 +1,8 @@
 #include "mainwindow/GameSettingsSection.h"
 
-#include "core/KestrunState.h"
+#include "core/GameLauncher.h"
+#include "core/GameSetup.h"
+#include "core/LaunchFields.h"
 #include "widgets/WindowKit.h"
 #include "widgets/XPButton.h"
 
@@ -36,9 +38,10 @@ void showCheckBoxValue(QCheckBox *box, int value)
 
 } // namespace
 
-GameSettingsSection::GameSettingsSection(QWidget *sidebar, KestrunState &state, WindowKit &kit,
+GameSettingsSection::GameSettingsSection(QWidget *sidebar, core::GameSetup &game, core::LaunchFields &fields,
+                                         core::GameLauncher &launcher, WindowKit &kit,
                                          QCheckBox *spectatorBox)
-    : SidebarSection(sidebar, kTopTwips, kHeightTwips, kControls), m_state(state),
+    : SidebarSection(sidebar, kTopTwips, kHeightTwips, kControls), m_game(game), m_launcher(launcher),
       m_spectatorBox(spectatorBox)
 {
     QLabel *settingsLabel = label(u"Label7");
@@ -60,13 +63,13 @@ GameSettingsSection::GameSettingsSection(QWidget *sidebar, KestrunState &state, 
     m_savedNoticeTimer->setInterval(kSavedNoticeMs);
     connect(m_savedNoticeTimer, &QTimer::timeout, m_savedNotice, &QLabel::clear);
 
-    mirrorField(modEdit, state, &KestrunState::setModName, &KestrunState::modNameChanged);
-    connect(&state, &KestrunState::gameSettingsChanged, this, &GameSettingsSection::showGameSettings);
+    mirrorField(modEdit, fields, &core::LaunchFields::setModName, &core::LaunchFields::modNameChanged);
+    connect(&game, &core::GameSetup::gameSettingsChanged, this, &GameSettingsSection::showGameSettings);
     connect(m_nickEdit, &QLineEdit::textChanged, this, &GameSettingsSection::takeGameSettings);
     for (QCheckBox *c :
          {m_muteBox, m_fullScreenBox, m_autoScreenshotBox, m_autoDemoBox, m_fileLoggingBox, m_spectatorBox})
         connect(c, &QCheckBox::stateChanged, this, &GameSettingsSection::takeGameSettings);
-    connect(save, &XPButton::Click, this, &GameSettingsSection::saveSettingsClicked);
+    connect(save, &QAbstractButton::clicked, this, &GameSettingsSection::saveSettingsClicked);
 
     // Idle resets: mouse moves over the captions, the nick, the switches and Save; keys in the mod field.
     for (QWidget *w : std::initializer_list<QWidget *>{settingsLabel, nickLabel, modLabel, m_nickEdit,
@@ -78,13 +81,13 @@ GameSettingsSection::GameSettingsSection(QWidget *sidebar, KestrunState &state, 
 
 void GameSettingsSection::reloadGameSettings()
 {
-    m_state.reloadGameSettings();
+    m_game.reloadGameSettings();
     showGameSettings();
 }
 
 void GameSettingsSection::showGameSettings()
 {
-    const core::GameSettings g = m_state.gameSettings();
+    const core::GameSettings g = m_game.gameSettings();
     m_updatingControls = true;
     if (m_nickEdit->text() != g.nick)
         m_nickEdit->setText(g.nick);
@@ -109,14 +112,14 @@ void GameSettingsSection::takeGameSettings()
     g.fileLogging = checkBoxValue(m_fileLoggingBox);
     g.spectator = checkBoxValue(m_spectatorBox);
     g.muted = checkBoxValue(m_muteBox);
-    m_state.setGameSettings(g);
+    m_game.setGameSettings(g);
 }
 
 void GameSettingsSection::saveSettingsClicked()
 {
-    if (const platform::SaveResult result = m_state.saveGameSettings(); !result) {
+    if (const platform::SaveResult result = m_game.saveGameSettings(); !result) {
         m_savedNotice->clear();
-        m_state.showMessage(m_state.gameSettingsFailureMessage(result));
+        m_launcher.showMessage(m_game.gameSettingsFailureMessage(result));
         return;
     }
     m_savedNotice->setText(kSavedText.toString());

@@ -2,7 +2,11 @@
 
 #include "mainwindow/SidebarSection.h"
 
-class KestrunState;
+namespace core {
+class GameLauncher;
+class GameSetup;
+class LaunchFields;
+} // namespace core
 namespace widgets {
 class WindowKit;
 }
@@ -59,8 +63,9 @@ public:
     static constexpr int kSavedNoticeMs = 3000;
 
     // `spectatorBox` stands in the launch section; its value is one of the game settings all the same.
-    GameSettingsSection(QWidget *sidebar, KestrunState &state, widgets::WindowKit &kit,
-                        QCheckBox *spectatorBox);
+    // The mod name is kept in `fields`; what could not be saved is told through `launcher`'s messages.
+    GameSettingsSection(QWidget *sidebar, core::GameSetup &game, core::LaunchFields &fields,
+                        core::GameLauncher &launcher, widgets::WindowKit &kit, QCheckBox *spectatorBox);
 
     // Reads the game INI at the current game location again and shows what it holds.
     void reloadGameSettings();
@@ -71,7 +76,8 @@ private:
     // Save Settings: "Saved." for a moment, or a message naming the file that could not be written.
     void saveSettingsClicked();
 
-    KestrunState &m_state;
+    core::GameSetup &m_game;
+    core::GameLauncher &m_launcher;
     QLineEdit *m_nickEdit = nullptr;
     QCheckBox *m_muteBox = nullptr;
     QCheckBox *m_fullScreenBox = nullptr;

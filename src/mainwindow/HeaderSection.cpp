@@ -51,7 +51,7 @@ HeaderSection::HeaderSection(QWidget *sidebar, widgets::WindowKit &kit)
 
     m_clockTimer->setSingleShot(true); // restarted by each update, for the next turn of the minute
     connect(m_clockTimer, &QTimer::timeout, this, &HeaderSection::updateClock);
-    connect(m_menuButton, &XPButton::Click, this, &HeaderSection::menuClicked);
+    connect(m_menuButton, &QAbstractButton::clicked, this, &HeaderSection::menuClicked);
     // Idle resets: mouse moves over every control of the head.
     for (QWidget *w : {static_cast<QWidget *>(title), static_cast<QWidget *>(m_clockLabel),
                        static_cast<QWidget *>(m_dateLabel), static_cast<QWidget *>(version),

@@ -1,6 +1,8 @@
 #include "mainwindow/LaunchSection.h"
 
-#include "core/KestrunState.h"
+#include "core/GameLauncher.h"
+#include "core/LaunchFields.h"
+#include "query/AutoJoin.h"
 #include "query/ServerInfoWindow.h"
 #include "widgets/WindowKit.h"
 #include "widgets/XPButton.h"
@@ -12,7 +14,8 @@ using widgets::WindowKit;
 
 namespace mainwindow {
 
-LaunchSection::LaunchSection(QWidget *sidebar, KestrunState &state, WindowKit &kit)
+LaunchSection::LaunchSection(QWidget *sidebar, core::LaunchFields &fields, core::GameLauncher &launcher,
+                             query::AutoJoin &autoJoin, WindowKit &kit)
     : SidebarSection(sidebar, kTopTwips, kHeightTwips, kControls), m_addServerButton(button(u"ekle")),
       m_deleteServerButton(button(u"sil"))
 {
@@ -30,13 +33,13 @@ LaunchSection::LaunchSection(QWidget *sidebar, KestrunState &state, WindowKit &k
     XPButton *join = button(u"joinserver");
     XPButton *runGame = button(u"runvarnok");
 
-    mirrorField(ip, state, &KestrunState::setIp, &KestrunState::ipChanged);
-    mirrorField(port, state, &KestrunState::setPort, &KestrunState::portChanged);
-    mirrorField(pass, state, &KestrunState::setPass, &KestrunState::passChanged);
+    using core::LaunchFields;
+    mirrorField(ip, fields, &LaunchFields::setIp, &LaunchFields::ipChanged);
+    mirrorField(port, fields, &LaunchFields::setPort, &LaunchFields::portChanged);
+    mirrorField(pass, fields, &LaunchFields::setPass, &LaunchFields::passChanged);
 
-    connect(serverInfo, &XPButton::Click, this, [&state, &kit, sidebar] {
-        query::ServerInfoWindow::openFromMainWindow(state.launchFields(), state.launcher(), state.autoJoin(),
-                                                    kit, sidebar);
+    connect(serverInfo, &QAbstractButton::clicked, this, [&fields, &launcher, &autoJoin, &kit, sidebar] {
+        query::ServerInfoWindow::openFromMainWindow(fields, launcher, autoJoin, kit, sidebar);
     });
     // Every server information window, however it opened, tells the Server Info button what to read.
     connect(&kit, &WindowKit::opened, serverInfo, [serverInfo](QWidget *window) {
@@ -44,8 +47,8 @@ LaunchSection::LaunchSection(QWidget *sidebar, KestrunState &state, WindowKit &k
             connect(info, &query::ServerInfoWindow::queryButtonCaptionChanged, serverInfo,
                     &XPButton::setCaption);
     });
-    connect(join, &XPButton::Click, &state, &KestrunState::joinServer);
-    connect(runGame, &XPButton::Click, &state, &KestrunState::runGame);
+    connect(join, &QAbstractButton::clicked, &launcher, [&launcher] { launcher.joinServer(); });
+    connect(runGame, &QAbstractButton::clicked, &launcher, [&launcher] { launcher.runGame(); });
 
     // Idle resets: mouse moves over the captions and buttons, moves and keys in the fields, and a press
     // on the port's caption.

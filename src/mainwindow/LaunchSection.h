@@ -2,7 +2,13 @@
 
 #include "mainwindow/SidebarSection.h"
 
-class KestrunState;
+namespace core {
+class GameLauncher;
+class LaunchFields;
+} // namespace core
+namespace query {
+class AutoJoin;
+}
 namespace widgets {
 class WindowKit;
 }
@@ -39,21 +45,16 @@ public:
          {}},
         // Right of Spectator, under Pass: the only free place of the band at the sidebar's width, too
         // narrow for "Remember"; the short caption is spelled out in the tool tip and the accessible name.
-        {u"rememberPass",
-         2100,
-         2625,
-         765,
-         240,
-         u"Keep",
-         u"Remember this server's password in the desktop's password store",
-         u"Remember password"},
+        {u"rememberPass", 2100, 2625, 765, 240, u"Keep",
+         u"Remember this server's password in the desktop's password store", u"Remember password"},
         {u"queryserv", 165, 2985, 1260, 345, u"Server Info", u"Query Server", {}},
         {u"joinserver", 1500, 2985, 1245, 345, u"Join Server", u"Join Server", {}},
         {u"runvarnok", 825, 3360, 1245, 345, u"Run Varnok", u"Run Varnok Only", {}},
     };
 
     // `sidebar` is also where the server information window opens beside.
-    LaunchSection(QWidget *sidebar, KestrunState &state, widgets::WindowKit &kit);
+    LaunchSection(QWidget *sidebar, core::LaunchFields &fields, core::GameLauncher &launcher,
+                  query::AutoJoin &autoJoin, widgets::WindowKit &kit);
 
     XPButton *addServerButton() const { return m_addServerButton; }
     XPButton *deleteServerButton() const { return m_deleteServerButton; }

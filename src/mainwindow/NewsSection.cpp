@@ -1,6 +1,7 @@
 #include "mainwindow/NewsSection.h"
 
-#include "core/KestrunState.h"
+#include "core/GameLauncher.h"
+#include "core/LaunchFields.h"
 #include "dialogs/AboutWindow.h"
 #include "mainwindow/RssPanel.h"
 #include "morphlistbox/MorphListBox.h"
@@ -20,7 +21,8 @@ using widgets::WindowKit;
 
 namespace mainwindow {
 
-NewsSection::NewsSection(QWidget *sidebar, KestrunState &state, WindowKit &kit)
+NewsSection::NewsSection(QWidget *sidebar, EntryList &feeds, core::LaunchFields &fields,
+                         core::GameLauncher &launcher, WindowKit &kit)
     : SidebarSection(sidebar, kTopTwips, kHeightTwips, kControls), m_kit(kit)
 {
     NewsControls news;
@@ -55,7 +57,8 @@ NewsSection::NewsSection(QWidget *sidebar, KestrunState &state, WindowKit &kit)
 
     m_refreshTimer = timer(u"Timer1", 60000);
     news.refreshTimer = m_refreshTimer;
-    m_newsPanel = new RssPanel(this, state, kit, news);
+    m_newsPanel = new RssPanel(
+        this, feeds, [&launcher](const QString &text) { launcher.showMessage(text); }, kit, news);
 
     // Idle resets: mouse moves over the captions and buttons, keys in the minutes, every change of the
     // notes.
@@ -63,9 +66,9 @@ NewsSection::NewsSection(QWidget *sidebar, KestrunState &state, WindowKit &kit)
                                                        news.addButton, news.deleteButton})
         kit.watch(w, WindowKit::MouseMove);
     kit.watch(m_refreshMinutesEdit, WindowKit::KeyPress);
-    connect(m_notesEdit, &QPlainTextEdit::textChanged, this, [&state] { state.resetIdle(); });
-    mirrorField(m_refreshMinutesEdit, state, &KestrunState::setRefreshMinutes,
-                &KestrunState::refreshMinutesChanged);
+    connect(m_notesEdit, &QPlainTextEdit::textChanged, &kit, &WindowKit::noteActivity);
+    mirrorField(m_refreshMinutesEdit, fields, &core::LaunchFields::setRefreshMinutes,
+                &core::LaunchFields::refreshMinutesChanged);
 }
 
 void NewsSection::buildRefreshCaption()

@@ -2,7 +2,11 @@
 
 #include "mainwindow/SidebarSection.h"
 
-class KestrunState;
+class EntryList;
+namespace core {
+class GameLauncher;
+class LaunchFields;
+} // namespace core
 class QPlainTextEdit;
 class RssPanel;
 namespace widgets {
@@ -41,7 +45,8 @@ public:
     // Label9 after a count of 1.
     static constexpr QStringView kRefreshOneMinute = u"Refresh every        minute.";
 
-    NewsSection(QWidget *sidebar, KestrunState &state, widgets::WindowKit &kit);
+    NewsSection(QWidget *sidebar, EntryList &feeds, core::LaunchFields &fields, core::GameLauncher &launcher,
+                widgets::WindowKit &kit);
 
     RssPanel *newsPanel() const { return m_newsPanel; }
     QPlainTextEdit *notesEdit() const { return m_notesEdit; }

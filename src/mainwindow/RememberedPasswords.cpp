@@ -1,7 +1,7 @@
 #include "mainwindow/RememberedPasswords.h"
 
 #include "core/EntryList.h"
-#include "core/KestrunState.h"
+#include "core/LaunchFields.h"
 #include "mainwindow/DeleteUndo.h"
 
 #include <QCheckBox>
@@ -20,9 +20,9 @@ constexpr int kUndoMarginMs = 1000;
 
 } // namespace
 
-RememberedPasswords::RememberedPasswords(SecretStore &store, KestrunState &state, QCheckBox *remember,
-                                         QObject *parent)
-    : QObject(parent), m_store(store), m_state(state), m_servers(state.servers()), m_remember(remember),
+RememberedPasswords::RememberedPasswords(SecretStore &store, core::LaunchFields &fields, EntryList &servers,
+                                         QCheckBox *remember, QObject *parent)
+    : QObject(parent), m_store(store), m_fields(fields), m_servers(servers), m_remember(remember),
       m_writeDelay(new QTimer(this)), m_undoExpiry(new QTimer(this))
 {
     m_writeDelay->setSingleShot(true);
@@ -37,7 +37,7 @@ RememberedPasswords::RememberedPasswords(SecretStore &store, KestrunState &state
 
     // Only what the player does with the box and the field counts: a pick sets both itself.
     connect(m_remember, &QCheckBox::clicked, this, &RememberedPasswords::boxClicked);
-    connect(&m_state, &KestrunState::passChanged, this, [this] {
+    connect(&m_fields, &core::LaunchFields::passChanged, this, [this] {
         if (m_remember->isChecked() && !m_unusable)
             m_writeDelay->start();
     });
@@ -64,7 +64,7 @@ QString RememberedPasswords::keyOf(const QString &ip, const QString &port)
 
 QString RememberedPasswords::currentKey() const
 {
-    return keyOf(m_state.ip(), m_state.port());
+    return keyOf(m_fields.ip(), m_fields.port());
 }
 
 bool RememberedPasswords::usable(const SecretStore::Result &result)
@@ -115,10 +115,10 @@ void RememberedPasswords::writeTyped()
             self->usable(r);
     };
     // An emptied Pass keeps nothing for the server.
-    if (m_state.pass().isEmpty())
+    if (m_fields.pass().isEmpty())
         m_store.forget(key, answered);
     else
-        m_store.write(key, m_state.pass(), answered);
+        m_store.write(key, m_fields.pass(), answered);
 }
 
 void RememberedPasswords::serverPicked(const QString &address)
@@ -135,7 +135,7 @@ void RememberedPasswords::serverPicked(const QString &address)
             return;
         if (self->currentKey() != address)
             return; // the player typed another server meanwhile
-        self->m_state.setPass(r.secret);
+        self->m_fields.setPass(r.secret);
         self->m_remember->setChecked(true);
         // Filling Pass is no edit of the player's: nothing to write back.
         self->m_writeDelay->stop();

@@ -6,7 +6,9 @@
 #include <QString>
 
 class EntryList;
-class KestrunState;
+namespace core {
+class LaunchFields;
+}
 class QCheckBox;
 class QTimer;
 
@@ -26,9 +28,9 @@ public:
     // How long typing in Pass rests before the password is written.
     static constexpr int kWriteDelayMs = 500;
 
-    // `store`, `state` and `remember` outlive this.
-    RememberedPasswords(platform::SecretStore &store, KestrunState &state, QCheckBox *remember,
-                        QObject *parent = nullptr);
+    // `store`, `fields`, `servers` and `remember` outlive this.
+    RememberedPasswords(platform::SecretStore &store, core::LaunchFields &fields, EntryList &servers,
+                        QCheckBox *remember, QObject *parent = nullptr);
 
     // The address text of the server in the IP and Port fields, as a pick of `address` splits it.
     static QString keyOf(const QString &ip, const QString &port);
@@ -47,7 +49,7 @@ private:
     QString currentKey() const;
 
     platform::SecretStore &m_store;
-    KestrunState &m_state;
+    core::LaunchFields &m_fields;
     EntryList &m_servers;
     QCheckBox *m_remember;
     QTimer *m_writeDelay;

@@ -1,6 +1,6 @@
 #include "mainwindow/RssPanel.h"
 
-#include "core/KestrunState.h"
+#include "core/EntryList.h"
 #include "dialogs/AddFeedWindow.h"
 #include "mainwindow/ListControls.h"
 #include "morphlistbox/MorphListBox.h"
@@ -23,8 +23,9 @@ constexpr int kOpenTop = 7515;
 constexpr int kFoldedTop = 10335;
 } // namespace
 
-RssPanel::RssPanel(QWidget *host, KestrunState &state, widgets::WindowKit &kit, const NewsControls &controls)
-    : QObject(host), m_host(host), m_state(state), m_kit(kit), m_controls(controls),
+RssPanel::RssPanel(QWidget *host, EntryList &feeds, Tell tell, widgets::WindowKit &kit,
+                   const NewsControls &controls)
+    : QObject(host), m_host(host), m_feeds(feeds), m_tell(std::move(tell)), m_kit(kit), m_controls(controls),
       m_loader(new FeedLoader(this))
 {
     setObjectName(u"RssPanel"_s);
@@ -36,9 +37,9 @@ RssPanel::RssPanel(QWidget *host, KestrunState &state, widgets::WindowKit &kit, 
     mirrorState();
 
     connect(m_loader, &FeedLoader::finished, this, &RssPanel::showHeadlines);
-    connect(m_controls.foldButton, &XPButton::Click, this, &RssPanel::toggleFold);
-    connect(m_controls.addButton, &XPButton::Click, this, &RssPanel::openAddFeed);
-    connect(m_controls.deleteButton, &XPButton::Click, this, &RssPanel::deletePickedFeed);
+    connect(m_controls.foldButton, &QAbstractButton::clicked, this, &RssPanel::toggleFold);
+    connect(m_controls.addButton, &QAbstractButton::clicked, this, &RssPanel::openAddFeed);
+    connect(m_controls.deleteButton, &QAbstractButton::clicked, this, &RssPanel::deletePickedFeed);
     connect(m_controls.refreshTimer, &QTimer::timeout, this, &RssPanel::minuteTick);
     connect(m_feedList, &MorphListBox::DblClick, this, &RssPanel::loadPickedFeed);
     connect(m_headlineList, &MorphListBox::Click, this, &RssPanel::showHeadlineTip);
@@ -50,12 +51,11 @@ RssPanel::RssPanel(QWidget *host, KestrunState &state, widgets::WindowKit &kit, 
 void RssPanel::mirrorState()
 {
     // The control is never sorted, so its rows are the state's rows.
-    EntryList &feeds = m_state.feeds();
+    EntryList &feeds = m_feeds;
     mainwindow::showNames(m_feedList, feeds);
-    connect(&feeds, &EntryList::appended, this,
-            [this](int row) { m_feedList->AddItem(m_state.feeds().name(row)); });
+    connect(&feeds, &EntryList::appended, this, [this](int row) { m_feedList->AddItem(m_feeds.name(row)); });
     connect(&feeds, &EntryList::inserted, this,
-            [this](int row) { m_feedList->AddItem(m_state.feeds().name(row), row); });
+            [this](int row) { m_feedList->AddItem(m_feeds.name(row), row); });
     connect(&feeds, &EntryList::removed, this, [this](int row) { m_feedList->RemoveItem(row); });
     connect(&feeds, &EntryList::cleared, this, [this] { m_feedList->Clear(); });
 }
@@ -73,14 +73,14 @@ void RssPanel::loadHeadlines()
     // Until the player picks a feed, the first one is the one shown and refreshed.
     if (m_feedList->ListIndex() < 0 && m_feedList->ListCount() > 0)
         m_feedList->setListIndex(0);
-    m_loadingAddress = m_state.feeds().value(m_feedList->ListIndex());
+    m_loadingAddress = m_feeds.value(m_feedList->ListIndex());
     // The download runs while the window goes on; "Loading.." stays up until it ends.
     m_loader->start(m_loadingAddress);
 }
 
 void RssPanel::loadAtStart()
 {
-    if (m_state.feeds().count() == 0)
+    if (m_feeds.count() == 0)
         return;
     loadPickedFeed();
 }
@@ -151,9 +151,9 @@ void RssPanel::openHeadline()
     if (m_link.isEmpty())
         return;
     if (!platform::browsableUrl(m_link).isValid())
-        m_state.showMessage(u"This headline's link is not a web address: "_s + m_link);
+        m_tell(u"This headline's link is not a web address: "_s + m_link);
     else if (!platform::OpenBrowser(m_link, m_opener))
-        m_state.showMessage(u"No web browser could open "_s + m_link);
+        m_tell(u"No web browser could open "_s + m_link);
 }
 
 void RssPanel::toggleFold()
@@ -203,12 +203,12 @@ void RssPanel::stretch(int extraHeight)
 
 void RssPanel::openAddFeed()
 {
-    m_kit.showOrRaise<AddFeedWindow>([this] { return new AddFeedWindow(m_state.feeds(), m_kit); });
+    m_kit.showOrRaise<AddFeedWindow>([this] { return new AddFeedWindow(m_feeds, m_kit); });
 }
 
 void RssPanel::deletePickedFeed()
 {
-    m_state.feeds().removeAt(m_feedList->ListIndex());
+    m_feeds.removeAt(m_feedList->ListIndex());
 }
 
 void RssPanel::minuteTick()

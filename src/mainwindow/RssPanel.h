@@ -6,8 +6,11 @@
 
 #include <QList>
 #include <QObject>
+#include <QString>
 
-class KestrunState;
+#include <functional>
+
+class EntryList;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -47,7 +50,11 @@ class RssPanel final : public QObject
     Q_DISABLE_COPY_MOVE(RssPanel)
 public:
     // Builds the two lists on `host` (the sidebar) and takes over the given controls.
-    RssPanel(QWidget *host, KestrunState &state, widgets::WindowKit &kit, const NewsControls &controls);
+    // Shows `text` to the player (what a headline's link could not open).
+    using Tell = std::function<void(const QString &text)>;
+
+    RssPanel(QWidget *host, EntryList &feeds, Tell tell, widgets::WindowKit &kit,
+             const NewsControls &controls);
 
     morphlistbox::MorphListBox *feedList() const { return m_feedList; }
     morphlistbox::MorphListBox *headlineList() const { return m_headlineList; }
@@ -91,7 +98,8 @@ private:
     void showHeadlines(const QList<rss::Headline> &headlines, bool ok, const QString &reason);
 
     QWidget *m_host;
-    KestrunState &m_state;
+    EntryList &m_feeds;
+    Tell m_tell;
     widgets::WindowKit &m_kit;
     NewsControls m_controls;
     morphlistbox::MorphListBox *m_feedList;

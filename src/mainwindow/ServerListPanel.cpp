@@ -2,8 +2,10 @@
 
 #include "morphlistbox/ListBoxError.h"
 
+#include "core/DataFiles.h"
 #include "core/GameLauncher.h"
-#include "core/KestrunState.h"
+#include "core/LaunchFields.h"
+#include "core/StatusInterval.h"
 #include "dialogs/AddServerWindow.h"
 #include "mainwindow/ListControls.h"
 #include "morphlistbox/MorphListBox.h"
@@ -26,9 +28,10 @@
 using namespace Qt::Literals::StringLiterals;
 using morphlistbox::MorphListBox;
 
-ServerListPanel::ServerListPanel(QWidget *host, KestrunState &state, widgets::WindowKit &kit,
+ServerListPanel::ServerListPanel(QWidget *host, const ServerListServices &services, widgets::WindowKit &kit,
                                  const ServerListControls &controls)
-    : QObject(host), m_host(host), m_state(state), m_kit(kit), m_controls(controls)
+    : QObject(host), m_host(host), m_services(services), m_servers(services.files.servers()), m_kit(kit),
+      m_controls(controls)
 {
     setObjectName(u"ServerListPanel"_s);
     m_list = mainwindow::makeFormList(host, u"List1"_s, 105, 1200, 2220, 750);
@@ -37,8 +40,8 @@ ServerListPanel::ServerListPanel(QWidget *host, KestrunState &state, widgets::Wi
     setUpStatusMarks();
     mirrorState();
 
-    connect(m_controls.addButton, &XPButton::Click, this, &ServerListPanel::openAddServer);
-    connect(m_controls.deleteButton, &XPButton::Click, this, &ServerListPanel::deletePickedServer);
+    connect(m_controls.addButton, &QAbstractButton::clicked, this, &ServerListPanel::openAddServer);
+    connect(m_controls.deleteButton, &QAbstractButton::clicked, this, &ServerListPanel::deletePickedServer);
     connect(m_list, &MorphListBox::Click, this, &ServerListPanel::pickServer);
     // Arrow keys, Home, End and the page keys move the pick as a click does, and the IP and Port
     // fields must follow, or Server Info and Join go to the server picked before. Queued: the list
@@ -51,15 +54,15 @@ void ServerListPanel::mirrorState()
 {
     // The program state holds names and addresses; the control shows the names row for row (it is
     // never sorted, so its rows are the state's rows).
-    EntryList &servers = m_state.servers();
+    EntryList &servers = m_servers;
     mainwindow::showNames(m_list, servers);
     connect(&servers, &EntryList::appended, this, [this](int row) {
-        m_list->AddItem(m_state.servers().name(row));
+        m_list->AddItem(m_servers.name(row));
         m_rowsByKeyStale = true;
         m_listChanged->start();
     });
     connect(&servers, &EntryList::inserted, this, [this](int row) {
-        m_list->AddItem(m_state.servers().name(row), row);
+        m_list->AddItem(m_servers.name(row), row);
         m_listChanged->start();
     });
     connect(&servers, &EntryList::removed, this, [this](int row) {
@@ -80,10 +83,10 @@ void ServerListPanel::setUpStatusMarks()
     m_statusTimer = new QTimer(this);
     m_statusTimer->setObjectName(u"statusRefresh"_s);
     m_statusTimer->setInterval(kStatusRefreshMs);
-    m_asking = m_state.statusEverySeconds() != 0;
+    m_asking = m_services.interval.seconds() != 0;
     if (m_asking)
-        m_statusTimer->setInterval(m_state.statusEverySeconds() * 1000);
-    connect(&m_state, &KestrunState::statusEveryChanged, this, &ServerListPanel::setStatusEvery);
+        m_statusTimer->setInterval(m_services.interval.seconds() * 1000);
+    connect(&m_services.interval, &core::StatusInterval::changed, this, &ServerListPanel::setStatusEvery);
     m_listChanged = new QTimer(this);
     m_listChanged->setSingleShot(true);
     m_listChanged->setInterval(0);
@@ -95,25 +98,30 @@ void ServerListPanel::setUpStatusMarks()
     m_list->installEventFilter(this);
 
     connect(m_sweep, &query::ServerStatusSweep::statusKnown, this, &ServerListPanel::showStatus);
-    // Every pass of the marks' sweep goes into the favourites' history; the file opens with the marks.
-    m_history = new query::ServerHistory(m_state.dataFile(u"history.sqlite"_s), this);
-    m_history->attach(m_sweep);
-    // A friend who appears on a favourite is told once, on the desktop, when the pass that saw it ends.
-    connect(m_sweep, &query::ServerStatusSweep::statusKnown, this,
-            [this](const query::ServerStatusSweep::Target &target, const query::ServerStatus &status) {
-                if (status.kind != query::ServerStatus::Kind::NoAnswer)
-                    m_passSeen.append({statusKey(target), status.info.serverName, status.info.players,
-                                       status.info.maxPlayers, m_friendsOn.value(statusKey(target))});
-            });
-    connect(m_sweep, &query::ServerStatusSweep::finished, this, [this] {
-        const QList<core::FavouriteSeen> seen = std::exchange(m_passSeen, {});
-        if (m_friends.isEmpty())
-            return;
-        for (const core::FriendNotice &notice : m_friendWatch.sweepDone(seen))
-            m_state.notify(notice.summary, notice.body);
+    setUpHistory();
+    setUpFriendNotices();
+
+    m_favouritesAutoJoin = &m_services.autoJoin;
+    // What the waiting learns about a server shows in its mark as well.
+    connect(m_favouritesAutoJoin->sweep(), &query::ServerStatusSweep::statusKnown, this,
+            &ServerListPanel::showStatus);
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_list, &QWidget::customContextMenuRequested, this, &ServerListPanel::showListMenu);
+    connect(m_statusTimer, &QTimer::timeout, this, &ServerListPanel::refreshStatus);
+    connect(m_listChanged, &QTimer::timeout, this, [this] {
+        applyMarks();
+        if (m_statusTimer->isActive())
+            refreshStatus();
     });
+}
+
+void ServerListPanel::setUpHistory()
+{
+    // Every pass of the marks' sweep goes into the favourites' history; the file opens with the marks.
+    m_history = new query::ServerHistory(m_services.files.dataFile(u"history.sqlite"_s), this);
+    m_history->attach(m_sweep);
     // Every join, wherever it was asked for (Join, Auto Join, across the favourites), goes to the launcher.
-    connect(&m_state.launcher(), &core::GameLauncher::joined, this, [this](const QString &address) {
+    connect(&m_services.launcher, &core::GameLauncher::joined, this, [this](const QString &address) {
         m_history->recordJoin(address);
         m_history->requestRecent();
     });
@@ -138,19 +146,25 @@ void ServerListPanel::setUpStatusMarks()
             info->showHistoryFrom(m_history);
     });
     connect(m_history, &query::ServerHistory::problem, this,
-            [this](const QString &message) { m_state.showMessage(message); });
+            [this](const QString &message) { m_services.launcher.showMessage(message); });
+}
 
-    m_favouritesAutoJoin = &m_state.autoJoin();
-    // What the waiting learns about a server shows in its mark as well.
-    connect(m_favouritesAutoJoin->sweep(), &query::ServerStatusSweep::statusKnown, this,
-            &ServerListPanel::showStatus);
-    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_list, &QWidget::customContextMenuRequested, this, &ServerListPanel::showListMenu);
-    connect(m_statusTimer, &QTimer::timeout, this, &ServerListPanel::refreshStatus);
-    connect(m_listChanged, &QTimer::timeout, this, [this] {
-        applyMarks();
-        if (m_statusTimer->isActive())
-            refreshStatus();
+void ServerListPanel::setUpFriendNotices()
+{
+    // A friend who appears on a favourite is told once, on the desktop, when the pass that saw it ends.
+    connect(m_sweep, &query::ServerStatusSweep::statusKnown, this,
+            [this](const query::ServerStatusSweep::Target &target, const query::ServerStatus &status) {
+                if (status.kind != query::ServerStatus::Kind::NoAnswer)
+                    m_passSeen.append({statusKey(target), status.info.serverName, status.info.players,
+                                       status.info.maxPlayers, m_friendsOn.value(statusKey(target))});
+            });
+    connect(m_sweep, &query::ServerStatusSweep::finished, this, [this] {
+        const QList<core::FavouriteSeen> seen = std::exchange(m_passSeen, {});
+        if (m_friends.isEmpty())
+            return;
+        for (const core::FriendNotice &notice : m_friendWatch.sweepDone(seen))
+            if (m_services.notify)
+                m_services.notify(notice.summary, notice.body);
     });
 }
 
@@ -189,14 +203,14 @@ void ServerListPanel::setStatusEvery(int seconds)
 query::ServerStatusSweep::Target ServerListPanel::targetOf(int row) const
 {
     query::ServerStatusSweep::Target target;
-    splitAddress(m_state.servers().value(row), &target.host, &target.gamePort);
+    splitAddress(m_servers.value(row), &target.host, &target.gamePort);
     return target;
 }
 
 void ServerListPanel::refreshStatus()
 {
     QList<query::ServerStatusSweep::Target> targets;
-    const int count = m_state.servers().count();
+    const int count = m_servers.count();
     for (int row = 0; row < count; ++row)
         targets.append(targetOf(row));
     m_sweep->sweep(targets);
@@ -239,7 +253,7 @@ void ServerListPanel::showStatus(const query::ServerStatusSweep::Target &target,
         return;
     }
     const int mark = shownMark(status.kind);
-    const int count = std::min<int>(m_state.servers().count(), m_list->ListCount());
+    const int count = std::min<int>(m_servers.count(), m_list->ListCount());
     for (const int row : m_rowsByKey.value(key)) {
         if (row < count && m_list->ImageIndex(row) != mark) {
             loadMarkPictures();
@@ -279,7 +293,7 @@ void ServerListPanel::loadMarkPictures()
 // One redraw for all the marks that changed, none when nothing did.
 void ServerListPanel::applyMarks()
 {
-    const int count = std::min<int>(m_state.servers().count(), m_list->ListCount());
+    const int count = std::min<int>(m_servers.count(), m_list->ListCount());
     QList<std::pair<int, int>> changes;
     m_rowsByKey.clear();
     for (int row = 0; row < count; ++row) {
@@ -344,7 +358,7 @@ void ServerListPanel::requestBusiestHours()
     m_busiestTo = m_history->nowMinute();
     m_busiestFrom = m_busiestTo - kWeekMinutes;
     QSet<QString> asked;
-    for (int row = 0; row < m_state.servers().count(); ++row) {
+    for (int row = 0; row < m_servers.count(); ++row) {
         const QString key = statusKey(targetOf(row));
         if (asked.contains(key))
             continue;
@@ -355,7 +369,7 @@ void ServerListPanel::requestBusiestHours()
 
 void ServerListPanel::reloadFriends()
 {
-    QFile file(m_state.dataFile(u"friends.txt"_s));
+    QFile file(m_services.files.dataFile(u"friends.txt"_s));
     m_friends.clear();
     if (file.open(QIODevice::ReadOnly)) {
         for (const QString &name : core::FriendsFile::parse(file.readAll()).names())
@@ -396,25 +410,24 @@ void ServerListPanel::pickServer()
     m_pickedRow = m_list->ListIndex();
     QString ip;
     QString port;
-    splitAddress(m_state.servers().value(m_list->ListIndex()), &ip, &port);
-    m_state.setIp(ip);
-    m_state.setPort(port);
-    emit serverPicked(m_state.servers().value(m_list->ListIndex()));
-    if (m_state.queryWindowFlag() == u"1"_s)
-        query::ServerInfoWindow::reopen(m_state.launchFields(), m_state.launcher(), m_state.autoJoin(), m_kit,
+    splitAddress(m_servers.value(m_list->ListIndex()), &ip, &port);
+    m_services.fields.setIp(ip);
+    m_services.fields.setPort(port);
+    emit serverPicked(m_servers.value(m_list->ListIndex()));
+    if (m_services.launcher.queryWindowFlag() == u"1"_s)
+        query::ServerInfoWindow::reopen(m_services.fields, m_services.launcher, m_services.autoJoin, m_kit,
                                         m_host->window());
 }
 
 void ServerListPanel::deletePickedServer()
 {
     // No confirmation; with nothing picked the index is -1 and nothing goes.
-    m_state.servers().removeAt(m_list->ListIndex());
+    m_servers.removeAt(m_list->ListIndex());
 }
 
 void ServerListPanel::openAddServer()
 {
-    m_kit.showOrRaise<AddServerWindow>(
-        [this] { return new AddServerWindow(m_state.launchFields(), m_state.servers()); });
+    m_kit.showOrRaise<AddServerWindow>([this] { return new AddServerWindow(m_services.fields, m_servers); });
 }
 
 void ServerListPanel::showListMenu(const QPoint &at)
@@ -427,7 +440,7 @@ void ServerListPanel::showListMenu(const QPoint &at)
     } else {
         QAction *start = menu->addAction(u"Auto Join the first free server"_s, this,
                                          &ServerListPanel::startFavouritesAutoJoin);
-        start->setEnabled(m_state.servers().count() > 0);
+        start->setEnabled(m_servers.count() > 0);
     }
     addRecentMenu(menu);
     menu->popup(m_list->mapToGlobal(at));
@@ -466,14 +479,14 @@ void ServerListPanel::pickRecent(const QString &address)
     QString ip;
     QString port;
     splitAddress(address, &ip, &port);
-    m_state.setIp(ip);
-    m_state.setPort(port);
+    m_services.fields.setIp(ip);
+    m_services.fields.setPort(port);
 }
 
 void ServerListPanel::startFavouritesAutoJoin()
 {
     QList<query::ServerStatusSweep::Target> targets;
-    for (int row = 0; row < m_state.servers().count(); ++row)
+    for (int row = 0; row < m_servers.count(); ++row)
         targets.append(targetOf(row));
     // The engine is the session's and may outlive this panel.
     m_favouritesAutoJoin->startMany(
@@ -494,7 +507,7 @@ bool ServerListPanel::joinFavourite(const query::AutoJoin::Target &target)
 {
     if (auto *window = m_kit.find<query::ServerInfoWindow>())
         window->close();
-    m_state.setIp(target.host);
-    m_state.setPort(target.gamePort);
-    return m_state.joinSequence();
+    m_services.fields.setIp(target.host);
+    m_services.fields.setPort(target.gamePort);
+    return m_services.launcher.joinSequence();
 }

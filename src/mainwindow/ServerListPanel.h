@@ -11,7 +11,13 @@
 class QMenu;
 class QTimer;
 
-class KestrunState;
+class EntryList;
+namespace core {
+class DataFiles;
+class GameLauncher;
+class LaunchFields;
+class StatusInterval;
+} // namespace core
 class QWidget;
 class XPButton;
 namespace widgets {
@@ -29,6 +35,17 @@ struct ServerListControls
 {
     XPButton *addButton = nullptr;    // ekle
     XPButton *deleteButton = nullptr; // sil
+};
+
+// What the server list works with; each service outlives the panel.
+struct ServerListServices
+{
+    core::DataFiles &files;         // the favourites; friends.txt and the history in the data folder
+    core::LaunchFields &fields;     // a pick fills IP and Port
+    core::GameLauncher &launcher;   // joins, and messages to the player
+    query::AutoJoin &autoJoin;      // auto join across the favourites
+    core::StatusInterval &interval; // how often the statuses are asked
+    query::AutoJoin::Notify notify; // a friend came on
 };
 
 // The server list of the sidebar: List1 shows the names of the program state's server list, whose
@@ -58,7 +75,7 @@ public:
 
     // Builds the list on `host` (the sidebar) at its place and takes over the given buttons; the
     // windows it opens go through `kit`.
-    ServerListPanel(QWidget *host, KestrunState &state, widgets::WindowKit &kit,
+    ServerListPanel(QWidget *host, const ServerListServices &services, widgets::WindowKit &kit,
                     const ServerListControls &controls);
 
     morphlistbox::MorphListBox *list() const { return m_list; }
@@ -107,6 +124,10 @@ protected:
 private:
     void mirrorState();
     void setUpStatusMarks();
+    // The favourites' history: every pass and every join, the recent joins, the busiest hours.
+    void setUpHistory();
+    // A friend seen on a favourite, told once when the pass that saw it ends.
+    void setUpFriendNotices();
     void showStatus(const query::ServerStatusSweep::Target &target, const query::ServerStatus &status);
     void applyMarks();
     int shownMark(query::ServerStatus::Kind kind) const;
@@ -120,7 +141,8 @@ private:
     void pickRecent(const QString &address);
 
     QWidget *m_host;
-    KestrunState &m_state;
+    ServerListServices m_services;
+    EntryList &m_servers;
     widgets::WindowKit &m_kit;
     ServerListControls m_controls;
     morphlistbox::MorphListBox *m_list;

@@ -55,21 +55,16 @@ constexpr int kSeparatorRight = 2775;
 
 } // namespace
 
-SidebarWindow::SidebarWindow(const startup::StartupContext &context, settings::Store &settings,
-                             QWidget *parent)
-    : SidebarWindow(context, *new KestrunState(settings, context.paths.dataDir, context.wine), parent)
-{
-    m_ownState.reset(m_state);
-}
-
-SidebarWindow::SidebarWindow(const startup::StartupContext &context, KestrunState &state, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint), m_state(&state)
+SidebarWindow::SidebarWindow(const startup::StartupContext &context,
+                             const mainwindow::SidebarServices &services, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint),
+      m_services(services), m_presence(services.presence)
 {
     setObjectName(u"frmMain"_s);
     setWindowTitle(u"Kestrun"_s);
     showMessagesInBoxes();
     widgets::style::apply(this);
-    m_kit = new WindowKit([this] { m_state->resetIdle(); }, this);
+    m_kit = new WindowKit([this] { m_presence.resetIdle(); }, this);
     qApp->installEventFilter(this);
     setMouseTracking(true);
     m_dock = new SidebarDock(this);
@@ -80,11 +75,11 @@ SidebarWindow::SidebarWindow(const startup::StartupContext &context, KestrunStat
     }
     buildSections();
     connectState();
-    m_state->applyStartup(context.fields);
+    applyStartup(context.fields);
     m_gameSettings->reloadGameSettings();
     // A form of the file we never read shows the defaults; said once the window is up, not at Save.
-    if (const QString problem = m_state->gameIniStartProblem(); !problem.isEmpty())
-        QTimer::singleShot(0, this, [this, problem] { m_state->showMessage(problem); });
+    if (const QString problem = m_services.game.gameIniStartProblem(); !problem.isEmpty())
+        QTimer::singleShot(0, this, [this, problem] { m_services.launcher.showMessage(problem); });
     loadListFiles();
     buildServerList();
     setUpNotes();
@@ -92,7 +87,7 @@ SidebarWindow::SidebarWindow(const startup::StartupContext &context, KestrunStat
     place();
     m_header->updateClock();
     // The flags were reset with the start-up values; the idle state starts afresh.
-    m_state->idle().reset();
+    m_presence.idle().reset();
     applyIdle();
     loadMenu();
     m_news->refreshTimer()->start();
@@ -108,7 +103,7 @@ SidebarWindow::~SidebarWindow()
 
 void SidebarWindow::showMessagesInBoxes()
 {
-    m_state->setMessageSink([](const QString &text) {
+    m_services.launcher.setMessageSink([](const QString &text) {
         // Also on stderr, so what a box said is in the log of a session nobody watched.
         std::fprintf(stderr, "kestrun: %s\n", qUtf8Printable(text));
         QMessageBox box(QMessageBox::NoIcon, u"Kestrun"_s, text, QMessageBox::Ok);
@@ -118,14 +113,25 @@ void SidebarWindow::showMessagesInBoxes()
     });
 }
 
+void SidebarWindow::applyStartup(const startup::StartupFields &values)
+{
+    m_services.game.setGameLocation(values.gameLocation);
+    m_services.fields.setRefreshMinutes(values.refreshMinutes);
+    m_services.fields.setModName(values.modName);
+    m_presence.setHidingEnabled(values.hideWhenIdle == u"1"_s);
+    m_presence.setMenuOpen(u"0"_s);
+    m_services.launcher.setQueryWindowFlag(u"0"_s);
+}
+
 void SidebarWindow::buildSections()
 {
-    KestrunState &s = *m_state;
+    const mainwindow::SidebarServices &s = m_services;
     m_header = new mainwindow::HeaderSection(this, *m_kit);
-    m_launch = new mainwindow::LaunchSection(this, s, *m_kit);
-    m_gameSettings = new mainwindow::GameSettingsSection(this, s, *m_kit, m_launch->spectatorBox());
-    m_tools = new mainwindow::ToolsSection(this, s, *m_kit);
-    m_news = new mainwindow::NewsSection(this, s, *m_kit);
+    m_launch = new mainwindow::LaunchSection(this, s.fields, s.launcher, s.autoJoin, *m_kit);
+    m_gameSettings = new mainwindow::GameSettingsSection(this, s.game, s.fields, s.launcher, *m_kit,
+                                                         m_launch->spectatorBox());
+    m_tools = new mainwindow::ToolsSection(this, s.game, s.launcher, *m_kit);
+    m_news = new mainwindow::NewsSection(this, s.files.feeds(), s.fields, s.launcher, *m_kit);
     m_saveNotice = new SaveFailureNotice(this);
 
     const auto makeTimer = [this](const QString &name, int interval) {
@@ -144,7 +150,7 @@ void SidebarWindow::buildSections()
 
 void SidebarWindow::connectState()
 {
-    connect(m_state, &KestrunState::hidingEnabledChanged, m_idleTimer, [this](bool on) {
+    connect(&m_presence, &core::SidebarPresence::hidingEnabledChanged, m_idleTimer, [this](bool on) {
         if (on)
             m_idleTimer->start();
         else
@@ -168,17 +174,17 @@ void SidebarWindow::connectIdleTimers()
         // Resting the pointer on the sidebar or one of its windows is using it, even when it does not
         // move; the count to sliding away runs only while it is elsewhere.
         if (pointerOverOwnWindow())
-            m_state->resetIdle();
+            m_presence.resetIdle();
         else
-            m_state->idle().idleTick();
+            m_presence.idle().idleTick();
         applyIdle();
     });
     connect(m_slideAwayTimer, &QTimer::timeout, this, [this] {
-        m_state->idle().slideAwayTick();
+        m_presence.idle().slideAwayTick();
         applyIdle();
     });
     connect(m_slideBackTimer, &QTimer::timeout, this, [this] {
-        m_state->idle().slideBackTick();
+        m_presence.idle().slideBackTick();
         applyIdle();
         // The two visible lists repaint as they come back into view.
         m_serverPanel->list()->Refresh();
@@ -188,11 +194,11 @@ void SidebarWindow::connectIdleTimers()
 
 void SidebarWindow::loadListFiles()
 {
-    KestrunState &s = *m_state;
-    s.files().loadLists();
-    m_deleteUndo = new DeleteUndo(this, s.servers(), s.feeds());
+    core::DataFiles &files = m_services.files;
+    files.loadLists();
+    m_deleteUndo = new DeleteUndo(this, files.servers(), files.feeds());
     // Each change of a list is saved at once.
-    for (EntryList *list : {&s.servers(), &s.feeds()}) {
+    for (EntryList *list : {&files.servers(), &files.feeds()}) {
         connect(list, &EntryList::appended, this, [this] { saveChangedFiles(false); });
         connect(list, &EntryList::removed, this, [this] { saveChangedFiles(false); });
         connect(list, &EntryList::inserted, this, [this] { saveChangedFiles(false); });
@@ -201,8 +207,10 @@ void SidebarWindow::loadListFiles()
 
 void SidebarWindow::buildServerList()
 {
-    m_serverPanel = new ServerListPanel(m_launch, *m_state, *m_kit,
-                                        {m_launch->addServerButton(), m_launch->deleteServerButton()});
+    const mainwindow::SidebarServices &s = m_services;
+    m_serverPanel =
+        new ServerListPanel(m_launch, {s.files, s.fields, s.launcher, s.autoJoin, s.statusInterval, s.notify},
+                            *m_kit, {m_launch->addServerButton(), m_launch->deleteServerButton()});
     // A sidebar covered at start (other windows over it, started while they are up) is painted only
     // when uncovered; auto join across the favourites needs the statuses all the same.
     QTimer::singleShot(kStatusMarksLatestStartMs, this, &SidebarWindow::startStatusMarksOnce);
@@ -210,7 +218,8 @@ void SidebarWindow::buildServerList()
 
 void SidebarWindow::rememberPasswordsIn(platform::SecretStore &store)
 {
-    auto *passwords = new mainwindow::RememberedPasswords(store, *m_state, m_launch->rememberBox(), this);
+    auto *passwords = new mainwindow::RememberedPasswords(
+        store, m_services.fields, m_services.files.servers(), m_launch->rememberBox(), this);
     connect(m_serverPanel, &ServerListPanel::serverPicked, passwords,
             &mainwindow::RememberedPasswords::serverPicked);
 }
@@ -218,8 +227,8 @@ void SidebarWindow::rememberPasswordsIn(platform::SecretStore &store)
 void SidebarWindow::setUpNotes()
 {
     QPlainTextEdit *editor = m_news->notesEdit();
-    m_notes = new DeferredNotes(editor, m_state->files().notesPath(), this);
-    connect(m_notes, &DeferredNotes::loaded, this, [this] { m_state->files().notesLoaded(notesText()); });
+    m_notes = new DeferredNotes(editor, m_services.files.notesPath(), this);
+    connect(m_notes, &DeferredNotes::loaded, this, [this] { m_services.files.notesLoaded(notesText()); });
     connect(editor, &QPlainTextEdit::textChanged, m_notesSaveTimer, qOverload<>(&QTimer::start));
     connect(m_notesSaveTimer, &QTimer::timeout, this, [this] { saveChangedFiles(false); });
 }
@@ -236,7 +245,8 @@ void SidebarWindow::chainTabOrder()
 
 void SidebarWindow::loadMenu()
 {
-    m_menu = new Menu(*m_state, *m_kit);
+    m_menu = new Menu(m_services.game, m_presence, m_services.statusInterval, m_services.settings,
+                      m_services.files.dataDir(), *m_kit);
     connect(m_menu, &Menu::exitRequested, this, &SidebarWindow::exitProgram);
     m_menu->load();
 }
@@ -254,7 +264,7 @@ void SidebarWindow::place()
     const QRect area = mainwindow::dock::usableArea(m_dock->geometry());
     // The slide runs in twips from the work area's left edge; a sidebar slid away when the area
     // changes stays slid away, the same distance from the new right edge.
-    IdleMachine &m = m_state->idle();
+    IdleMachine &m = m_presence.idle();
     const int oldWidth = m.screenWidth();
     const int areaWidthTwips = static_cast<int>(std::lround(area.width() * platform::twipsPerPixelX(scr)));
     m.setGeometry(areaWidthTwips, kWidthTwips);
@@ -278,7 +288,7 @@ void SidebarWindow::positionWindow()
         return;
     }
     // Measured from the docked place, so that docked it meets the edge to the pixel.
-    const IdleMachine &m = m_state->idle();
+    const IdleMachine &m = m_presence.idle();
     const int shift = platform::twipsToPixelsX(m.left() - m.dockedLeft(), scr);
     const QRect target = mainwindow::dock::slidRect(m_dock->geometry(), width, shift);
     if (target == geometry())
@@ -308,7 +318,7 @@ void SidebarWindow::resizeEvent(QResizeEvent *event)
 
 void SidebarWindow::applyIdle()
 {
-    const IdleMachine &m = m_state->idle();
+    const IdleMachine &m = m_presence.idle();
     if (m.slidingAway() != m_slideAwayTimer->isActive())
         m.slidingAway() ? m_slideAwayTimer->start() : m_slideAwayTimer->stop();
     if (m.slidingBack() != m_slideBackTimer->isActive())
@@ -324,7 +334,7 @@ void SidebarWindow::applyIdle()
             m_header->restClock();
         } else {
             m_header->resumeClock();
-            if (m_state->hidingEnabled())
+            if (m_presence.hidingEnabled())
                 m_idleTimer->start();
         }
     }
@@ -365,7 +375,7 @@ bool SidebarWindow::saveChangedFiles(bool tellPlayer)
 {
     m_notesSaveTimer->stop();
     const core::DataFiles::SaveReport report =
-        m_state->files().saveChanged(m_notes->isLoaded() ? std::optional(notesText()) : std::nullopt);
+        m_services.files.saveChanged(m_notes->isLoaded() ? std::optional(notesText()) : std::nullopt);
     m_saveNotice->report(report.written, report.failed);
     if (report.ok())
         return true;
@@ -374,7 +384,7 @@ bool SidebarWindow::saveChangedFiles(bool tellPlayer)
     // Saves at typing pauses tell through the notice, once per file; at the end of a session nobody
     // is there to answer a box, and it would keep the program from ending.
     if (tellPlayer && !m_sessionEnding)
-        m_state->showMessage(message);
+        m_services.launcher.showMessage(message);
     else if (m_sessionEnding)
         std::fprintf(stderr, "kestrun: %s\n", qUtf8Printable(message));
     return false;
@@ -435,7 +445,7 @@ void SidebarWindow::mouseMoveEvent(QMouseEvent *event)
 {
     // Moves over controls that do not take them arrive here too; only the background counts.
     if (mainwindow::isBackground(childAt(event->position().toPoint()))) {
-        m_state->idle().backgroundMouseMove();
+        m_presence.idle().backgroundMouseMove();
         applyIdle();
     }
     QWidget::mouseMoveEvent(event);
@@ -483,10 +493,10 @@ void SidebarWindow::enterEvent(QEnterEvent *event)
 
 void SidebarWindow::pointerOnStrip()
 {
-    const IdleMachine &m = m_state->idle();
+    const IdleMachine &m = m_presence.idle();
     if (m.sidebarShown() != 0 || m.slidingBack())
         return;
-    m_state->idle().backgroundMouseMove();
+    m_presence.idle().backgroundMouseMove();
     applyIdle();
 }
 
@@ -503,7 +513,7 @@ bool SidebarWindow::eventFilter(QObject *watched, QEvent *event)
     // A key typed into any field of any of the program's windows is activity (the application-wide
     // filter sees them all).
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-        m_state->resetIdle();
+        m_presence.resetIdle();
         return false;
     }
     if ((event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) && watched->isWidgetType() &&

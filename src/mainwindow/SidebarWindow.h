@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/KestrunState.h"
 #include "core/ListFile.h"
 #include "mainwindow/SidebarSection.h"
+#include "mainwindow/SidebarServices.h"
 #include "startup/Settings.h"
 
 #include <QPointer>
@@ -34,10 +34,9 @@ class SecretStore;
 }
 
 // The sidebar: a borderless window at the right screen edge over the full height, kept below all
-// other windows, sliding away when idle. It owns the program-wide state and the data files, and shows
-// them through its sections, top to bottom: the head with the clock, the launch fields with the server
-// list, the game settings, the tools, the news and notes. The menu panel is loaded with it and kept
-// hidden.
+// other windows, sliding away when idle. It shows the session's services through its sections, top to bottom:
+// the head with the clock, the launch fields with the server list, the game settings, the tools, the news and
+// notes. The menu panel is loaded with it and kept hidden.
 class SidebarWindow final : public QWidget
 {
     Q_OBJECT
@@ -49,14 +48,11 @@ public:
     // A sidebar that is never painted (covered at start) starts its status marks this long after loading.
     static constexpr int kStatusMarksLatestStartMs = 3000;
 
-    // Shows `state`, which the session owns and which outlives the window.
-    SidebarWindow(const startup::StartupContext &context, KestrunState &state, QWidget *parent = nullptr);
-    // The same over a state of its own; `settings` owns khub.txt for the session and outlives the window.
-    SidebarWindow(const startup::StartupContext &context, settings::Store &settings,
+    // Shows `services`, which the session owns and which outlive the window.
+    SidebarWindow(const startup::StartupContext &context, const mainwindow::SidebarServices &services,
                   QWidget *parent = nullptr);
     ~SidebarWindow() override;
 
-    KestrunState &state() { return *m_state; }
     widgets::WindowKit &kit() { return *m_kit; }
     ServerListPanel *serverPanel() const { return m_serverPanel; }
     RssPanel *newsPanel() const;
@@ -98,10 +94,12 @@ protected:
 
 private:
     void showMessagesInBoxes();
+    // The start-up values into the fields and the game, the flags and the idle slide afresh.
+    void applyStartup(const startup::StartupFields &values);
     void buildSections();
     void connectState();
     void connectIdleTimers();
-    // The server and feed files into the state's lists, each change of a list saved at once.
+    // The server and feed files into their lists, each change of a list saved at once.
     void loadListFiles();
     // The server list on the launch section; its status marks start after the first frame.
     void buildServerList();
@@ -126,8 +124,8 @@ private:
     // True while the pointer is over the sidebar or any other shown window of the program.
     bool pointerOverOwnWindow() const;
 
-    std::unique_ptr<KestrunState> m_ownState;
-    KestrunState *m_state;
+    mainwindow::SidebarServices m_services;
+    core::SidebarPresence &m_presence;
     widgets::WindowKit *m_kit = nullptr;
     SidebarDock *m_dock = nullptr;
     Menu *m_menu = nullptr;

@@ -1,6 +1,7 @@
 #include "mainwindow/ToolsSection.h"
 
-#include "core/KestrunState.h"
+#include "core/GameLauncher.h"
+#include "core/GameSetup.h"
 #include "tools/DemoPlayer.h"
 #include "tools/TauntEditor.h"
 #include "widgets/WindowKit.h"
@@ -12,7 +13,8 @@ using widgets::WindowKit;
 
 namespace mainwindow {
 
-ToolsSection::ToolsSection(QWidget *sidebar, KestrunState &state, WindowKit &kit)
+ToolsSection::ToolsSection(QWidget *sidebar, core::GameSetup &game, core::GameLauncher &launcher,
+                           WindowKit &kit)
     : SidebarSection(sidebar, kTopTwips, kHeightTwips, kControls)
 {
     QLabel *extras = label(u"Label11");
@@ -21,17 +23,17 @@ ToolsSection::ToolsSection(QWidget *sidebar, KestrunState &state, WindowKit &kit
     XPButton *skinEditor = button(u"skinedit");
     XPButton *setup = button(u"setupvarnok");
 
-    connect(tauntEditor, &XPButton::Click, this, [&state, &kit] {
-        kit.showOrRaise<tools::TauntEditor>(
-            [&state, &kit] { return new tools::TauntEditor(state.game(), kit); }, WindowKit::centreOnScreen);
+    connect(tauntEditor, &QAbstractButton::clicked, this, [&game, &kit] {
+        kit.showOrRaise<tools::TauntEditor>([&game, &kit] { return new tools::TauntEditor(game, kit); },
+                                            WindowKit::centreOnScreen);
     });
-    connect(demoPlayer, &XPButton::Click, this, [&state, &kit] {
+    connect(demoPlayer, &QAbstractButton::clicked, this, [&game, &launcher, &kit] {
         kit.showOrRaise<tools::DemoPlayer>(
-            [&state, &kit] { return new tools::DemoPlayer(state.game(), state.launcher(), kit); },
+            [&game, &launcher, &kit] { return new tools::DemoPlayer(game, launcher, kit); },
             WindowKit::centreOnScreen);
     });
-    connect(skinEditor, &XPButton::Click, &state, &KestrunState::startSkinEditor);
-    connect(setup, &XPButton::Click, &state, &KestrunState::startSetupTool);
+    connect(skinEditor, &QAbstractButton::clicked, &launcher, [&launcher] { launcher.startSkinEditor(); });
+    connect(setup, &QAbstractButton::clicked, &launcher, [&launcher] { launcher.startSetupTool(); });
 
     for (QWidget *w : std::initializer_list<QWidget *>{extras, tauntEditor, demoPlayer, skinEditor, setup})
         kit.watch(w, WindowKit::MouseMove);

@@ -2,7 +2,10 @@
 
 #include "mainwindow/SidebarSection.h"
 
-class KestrunState;
+namespace core {
+class GameLauncher;
+class GameSetup;
+} // namespace core
 namespace widgets {
 class WindowKit;
 }
@@ -26,7 +29,8 @@ public:
         {u"setupvarnok", 1515, 6975, 1230, 270, u"Varnok Setup", u"Config", {}},
     };
 
-    ToolsSection(QWidget *sidebar, KestrunState &state, widgets::WindowKit &kit);
+    ToolsSection(QWidget *sidebar, core::GameSetup &game, core::GameLauncher &launcher,
+                 widgets::WindowKit &kit);
 };
 
 } // namespace mainwindow

@@ -196,19 +196,19 @@ ServerInfoWindow::ServerInfoWindow(core::LaunchFields &fields, core::GameLaunche
             m_autoJoin->offer({m_askedHost, m_askedPort}, info);
     });
     connect(m_client, &AseClient::noResponse, this, &ServerInfoWindow::showNoResponse);
-    connect(m_playersButton, &XPButton::Click, this, &ServerInfoWindow::togglePlayers);
-    connect(m_historyRangeButton, &XPButton::Click, this, &ServerInfoWindow::toggleHistoryRange);
-    connect(m_rulesButton, &XPButton::Click, this, &ServerInfoWindow::toggleRules);
+    connect(m_playersButton, &QAbstractButton::clicked, this, &ServerInfoWindow::togglePlayers);
+    connect(m_historyRangeButton, &QAbstractButton::clicked, this, &ServerInfoWindow::toggleHistoryRange);
+    connect(m_rulesButton, &QAbstractButton::clicked, this, &ServerInfoWindow::toggleRules);
     // Only while this window's wait runs: a wait on the favourites asks by itself.
     connect(&autoJoin, &AutoJoin::pollDue, this, [this] {
         if (autoJoinArmed())
             queryCycle();
     });
     connect(&autoJoin, &AutoJoin::stopped, this, &ServerInfoWindow::autoJoinEnded);
-    connect(m_refreshButton, &XPButton::Click, this, &ServerInfoWindow::queryCycle);
-    connect(m_joinButton, &XPButton::Click, this, &ServerInfoWindow::join);
-    connect(m_autoJoinButton, &XPButton::Click, this, &ServerInfoWindow::startAutoJoin);
-    connect(m_autoJoinHelpButton, &XPButton::Click, this, &ServerInfoWindow::showAutoJoinHelp);
+    connect(m_refreshButton, &QAbstractButton::clicked, this, &ServerInfoWindow::queryCycle);
+    connect(m_joinButton, &QAbstractButton::clicked, this, &ServerInfoWindow::join);
+    connect(m_autoJoinButton, &QAbstractButton::clicked, this, &ServerInfoWindow::startAutoJoin);
+    connect(m_autoJoinHelpButton, &QAbstractButton::clicked, this, &ServerInfoWindow::showAutoJoinHelp);
     connect(&launcher, &core::GameLauncher::closeQueryWindowRequested, this, &QWidget::close);
     // The services outliving every window is the session's job; if they go first, so does this window.
     connect(&launcher, &QObject::destroyed, this, &QWidget::close);

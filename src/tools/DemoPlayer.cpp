@@ -75,12 +75,8 @@ DemoPlayer::DemoPlayer(core::GameSetup &game, core::GameLauncher &launcher, widg
     connect(m_demoList, &QListWidget::itemSelectionChanged, this, [this] {
         const QList<QListWidgetItem *> picked = m_demoList->selectedItems();
         if (!picked.isEmpty())
-            m_pickedDemo->setText(picked.first()->text());
+            m_pickedDemo = picked.first()->text();
     });
-
-    m_pickedDemo = new QLineEdit(this);
-    m_pickedDemo->setObjectName(u"Text2"_s);
-    widgets::keepFromAssistiveTools(m_pickedDemo);
 
     QLabel *speedCaption = makeLabel(u"Label3"_s, u"Speed :"_s);
     placeTwips(speedCaption, 240, 3600, 780, 285);
@@ -113,11 +109,11 @@ DemoPlayer::DemoPlayer(core::GameSetup &game, core::GameLauncher &launcher, widg
 
     XPButton *refresh = makeButton(u"Label7"_s, u"Refresh"_s);
     placeTwips(refresh, 240, 4740, 1560, 330);
-    connect(refresh, &XPButton::Click, this, &DemoPlayer::refreshClicked);
+    connect(refresh, &QAbstractButton::clicked, this, &DemoPlayer::refreshClicked);
     watch(refresh);
     XPButton *play = makeButton(u"Label2"_s, u"Play Demo"_s);
     placeTwips(play, 2100, 4740, 1560, 330);
-    connect(play, &XPButton::Click, this, &DemoPlayer::playClicked);
+    connect(play, &QAbstractButton::clicked, this, &DemoPlayer::playClicked);
     watch(play);
 
     m_warningTimer.setParent(this); // found by name like any other control
@@ -133,7 +129,7 @@ void DemoPlayer::load()
     m_warningTimer.stop();
     m_warning->hide();
     m_warning->setText(kSelectFirst);
-    m_pickedDemo->clear();
+    m_pickedDemo.clear();
     m_speedField->setText(u"100"_s);
     m_freeCamBox->setChecked(false);
     m_noTextsBox->setChecked(false);
@@ -165,7 +161,7 @@ void DemoPlayer::fillList()
 
 void DemoPlayer::playClicked()
 {
-    const QString name = m_pickedDemo->text();
+    const QString name = m_pickedDemo;
     if (name.isEmpty()) {
         // Not "Please Wait..." left over from an earlier play: nothing is starting now.
         showWarning(kSelectFirst);

@@ -31,6 +31,8 @@ public:
                QWidget *parent = nullptr);
 
     QString demoFolder() const { return m_folder; } // native path; empty when refused
+    // The demo Play starts: the last one picked in the list; empty until one is.
+    QString pickedDemo() const { return m_pickedDemo; }
 
 public slots:
     void playClicked();
@@ -47,7 +49,7 @@ private:
     QString m_folder;
     QListWidget *m_fileList = nullptr;
     QListWidget *m_demoList = nullptr;
-    QLineEdit *m_pickedDemo = nullptr;
+    QString m_pickedDemo;
     QLineEdit *m_speedField = nullptr;
     QCheckBox *m_freeCamBox = nullptr;
     QCheckBox *m_noTextsBox = nullptr;

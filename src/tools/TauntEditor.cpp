@@ -80,7 +80,7 @@ TauntEditor::TauntEditor(core::GameSetup &game, WindowKit &kit, QWidget *parent,
 
     m_saveButton = makeButton(u"kaydet"_s, u"Save"_s);
     placeTwips(m_saveButton, 6480, 5760, 1260, 330);
-    connect(m_saveButton, &XPButton::Click, this, &TauntEditor::saveClicked);
+    connect(m_saveButton, &QAbstractButton::clicked, this, &TauntEditor::saveClicked);
     kit.watch(m_saveButton, WindowKit::MouseMove);
 
     m_closeButton = makeCloseButton();

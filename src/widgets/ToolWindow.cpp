@@ -106,7 +106,7 @@ XPButton *ToolWindow::makeCloseButton()
     // The caption is a sign; a screen reader says what the button does.
     button->setToolTip(tr("Close", "closes this window"));
     button->setAccessibleName(tr("Close", "closes this window"));
-    connect(button, &XPButton::Click, this, &QWidget::close);
+    connect(button, &QAbstractButton::clicked, this, &QWidget::close);
     return button;
 }
 

@@ -53,6 +53,12 @@ WindowKit::WindowKit(std::function<void()> onActivity, QObject *parent)
 
 WindowKit::~WindowKit() = default;
 
+void WindowKit::noteActivity()
+{
+    if (m_onActivity)
+        m_onActivity();
+}
+
 void WindowKit::watch(QWidget *widget, Activities kinds)
 {
     if (!widget)
@@ -76,18 +82,6 @@ void WindowKit::centreOnScreen(QWidget *window)
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         window->move(screen->availableGeometry().center() - window->rect().center());
-}
-
-void keepFromAssistiveTools(QWidget *hiddenField)
-{
-    // A window of its own would take the application font, and a text field lays its text out again
-    // in a new font: that would load the default font only for a field nobody sees. It keeps the
-    // font it has.
-    QFont kept = hiddenField->font();
-    kept.setResolveMask(QFont::AllPropertiesResolved);
-    hiddenField->setFont(kept);
-    hiddenField->setWindowFlag(Qt::Window);
-    hiddenField->hide();
 }
 
 } // namespace widgets

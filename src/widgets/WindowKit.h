@@ -27,6 +27,8 @@ public:
     // Runs `onActivity` on the given events of `widget` (mouse moves need no pressed button). Watching
     // a widget again adds kinds.
     void watch(QWidget *widget, Activities kinds = MouseMove);
+    // Activity the watch cannot see (a change of a text by other means than keys).
+    void noteActivity();
 
     // The open window of type W, or null. A window that is not shown is not open: one that was closed
     // no longer counts, even while its deletion is still pending.
@@ -74,11 +76,6 @@ private:
     ActivityFilter *m_filter;
     QHash<const QMetaObject *, QPointer<QWidget>> m_open;
 };
-
-// A hidden field that only holds a value for the window's code (a path, a picked name) stays out of
-// what screen readers list: as a never-shown window of its own it is no child they walk to, while the
-// window still owns it and finds it by name.
-void keepFromAssistiveTools(QWidget *hiddenField);
 
 } // namespace widgets
 

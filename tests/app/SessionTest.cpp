@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,12 +38,13 @@ TEST(Session, EndingQuietlySavesWhatWasTyped)
     app::Session session(contextIn(dir), QDBusConnection(u"none"_s));
     session.settings().load();
     SidebarWindow &window = session.open(fields(dir));
-    EXPECT_EQ(&window.state(), &session.state());
     QStringList messages;
     session.state().setMessageSink([&](const QString &text) { messages << text; });
 
     session.settings().setDelay(60 * 60 * 1000); // no pause comes: only the end of the session saves
     session.state().setModName(u"ctf"_s);
+    // The window shows the session's own fields.
+    EXPECT_EQ(window.findChild<QLineEdit *>(u"modadi"_s)->text(), u"ctf"_s);
     EXPECT_FALSE(testsupport::readFile(dir.filePath(u"khub.txt"_s)).contains("mod=ctf"));
 
     session.endQuietly();

@@ -67,7 +67,8 @@ protected:
     // Each window as the player opens it, built at the layout scale in force.
     QList<QWidget *> openAll()
     {
-        auto *menu = new Menu(*m_state, *m_kit);
+        auto *menu = new Menu(m_state->game(), m_state->presence(), m_state->statusInterval(),
+                              m_state->settings(), m_state->dataDir(), *m_kit);
         menu->setAttribute(Qt::WA_DeleteOnClose);
         m_state->setMenuOpen(u"0"_s); // the menu of the language before went without hiding
         menu->toggle();

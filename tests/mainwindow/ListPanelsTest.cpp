@@ -113,6 +113,15 @@ protected:
     {
         return m_host->findChild<T *>(QString::fromLatin1(name));
     }
+    ServerListServices services()
+    {
+        KestrunState &s = *m_state;
+        return {
+            s.files(),          s.launchFields(),
+            s.launcher(),       s.autoJoin(),
+            s.statusInterval(), [&s](const QString &title, const QString &body) {
+                    s.notify(title, body); }};
+    }
 
     QTemporaryDir m_dir;
     std::unique_ptr<KestrunState> m_state;
@@ -133,7 +142,7 @@ using ServerList = PanelHost;
 TEST_F(ServerList, ListsShowThePairRowForRow)
 {
     m_state->servers().append(u"Friday"_s, u"12.34.56.78:23073"_s);
-    ServerListPanel panel(m_host.get(), *m_state, *m_kit, m_servers);
+    ServerListPanel panel(m_host.get(), services(), *m_kit, m_servers);
     EXPECT_EQ(rows(panel.list()), QStringList{u"Friday"_s});
     EXPECT_TRUE(panel.list()->isVisible());
     // The stored look of the sidebar's list: green rows with white text, in the order added.
@@ -158,7 +167,7 @@ TEST_F(ServerList, StatusMarksShowFreeFullAndSilentServers)
     for (auto *server : {&full, &free, &silent})
         m_state->servers().append(u"Server"_s, u"127.0.0.1:"_s + server->gamePort());
 
-    ServerListPanel panel(m_host.get(), *m_state, *m_kit, m_servers);
+    ServerListPanel panel(m_host.get(), services(), *m_kit, m_servers);
     MorphListBox *list = panel.list();
     EXPECT_TRUE(list->ShowItemImages());
     QTest::qWait(50);
@@ -233,7 +242,7 @@ TEST_F(ServerList, FavouritesAutoJoinJoinsTheFirstServerToFree)
         return true;
     });
 
-    ServerListPanel panel(m_host.get(), *m_state, *m_kit, m_servers);
+    ServerListPanel panel(m_host.get(), services(), *m_kit, m_servers);
     query::AutoJoin *autoJoin = panel.favouritesAutoJoin();
     autoJoin->sweep()->setReplyTimeoutMs(200);
     auto *poll = autoJoin->findChild<QTimer *>(u"Timer1"_s);
@@ -284,7 +293,7 @@ TEST_F(ServerList, AFriendWhoAppearsIsToldOnce)
     server.state.serverName = u"Clan Night"_s;
     m_state->servers().append(u"Server"_s, u"127.0.0.1:"_s + server.gamePort());
 
-    ServerListPanel panel(m_host.get(), *m_state, *m_kit, m_servers);
+    ServerListPanel panel(m_host.get(), services(), *m_kit, m_servers);
     QSignalSpy finished(panel.statusSweep(), &query::ServerStatusSweep::finished);
     panel.startStatusMarks();
     ASSERT_TRUE(finished.wait(10000));
@@ -311,7 +320,7 @@ TEST_F(ServerList, StatusEveryOffAsksNothingAndGreysTheLastMarks)
     server.state.players = 3;
     m_state->servers().append(u"Server"_s, u"127.0.0.1:"_s + server.gamePort());
     m_state->setStatusEverySeconds(30);
-    ServerListPanel panel(m_host.get(), *m_state, *m_kit, m_servers);
+    ServerListPanel panel(m_host.get(), services(), *m_kit, m_servers);
     MorphListBox *list = panel.list();
     auto *refresh = panel.findChild<QTimer *>(u"statusRefresh"_s);
     ASSERT_TRUE(refresh);
@@ -349,7 +358,7 @@ TEST_F(ServerList, StatusEveryOffAtStartAsksNothing)
     testsupport::LoopbackAseServer server;
     m_state->servers().append(u"Server"_s, u"127.0.0.1:"_s + server.gamePort());
     m_state->setStatusEverySeconds(0);
-    ServerListPanel panel(m_host.get(), *m_state, *m_kit, m_servers);
+    ServerListPanel panel(m_host.get(), services(), *m_kit, m_servers);
     panel.startStatusMarks();
     QTest::qWait(500);
     EXPECT_FALSE(panel.findChild<QTimer *>(u"statusRefresh"_s)->isActive());
@@ -381,7 +390,7 @@ TEST_F(ServerList, RecentOffersTheServersJoinedNewestFirst)
         started << program + args;
         return true;
     });
-    ServerListPanel panel(m_host.get(), *m_state, *m_kit, m_servers);
+    ServerListPanel panel(m_host.get(), services(), *m_kit, m_servers);
     panel.history()->setClock([&] { return now; });
     QSignalSpy recent(panel.history(), &query::ServerHistory::recentReady);
     panel.startStatusMarks();
@@ -451,7 +460,7 @@ TEST_F(ServerList, BusiestHourFromAWeekOfHistory)
     m_state->servers().append(u"Regular"_s, regularKey);
     m_state->servers().append(u"Newcomer"_s, newcomerKey);
 
-    ServerListPanel panel(m_host.get(), *m_state, *m_kit, m_servers);
+    ServerListPanel panel(m_host.get(), services(), *m_kit, m_servers);
     auto *busiestRefresh = panel.findChild<QTimer *>(u"busiestRefresh"_s);
     ASSERT_TRUE(busiestRefresh);
     EXPECT_EQ(busiestRefresh->interval(), 60 * 60 * 1000);
@@ -500,7 +509,7 @@ TEST_P(ServerPick, FillsIpAndPort)
     m_state->servers().append(u"Other"_s, u"9.9.9.9:9"_s);
     m_state->servers().append(u"Picked"_s, GetParam().address);
     m_state->setPass(u"secret"_s);
-    ServerListPanel panel(m_host.get(), *m_state, *m_kit, m_servers);
+    ServerListPanel panel(m_host.get(), services(), *m_kit, m_servers);
     panel.list()->setListIndex(1);
     emit panel.list()->Click();
     EXPECT_EQ(m_state->ip(), GetParam().ip);
@@ -525,7 +534,7 @@ TEST_F(ServerList, PickWithNothingPickedEmptiesBothFields)
     m_state->servers().append(u"A"_s, u"1.1.1.1:1"_s);
     m_state->setIp(u"x"_s);
     m_state->setPort(u"y"_s);
-    ServerListPanel panel(m_host.get(), *m_state, *m_kit, m_servers);
+    ServerListPanel panel(m_host.get(), services(), *m_kit, m_servers);
     panel.pickServer();
     EXPECT_EQ(m_state->ip(), QString());
     EXPECT_EQ(m_state->port(), QString());
@@ -536,7 +545,7 @@ TEST_F(ServerList, ArrowKeysPickAsAClickDoes)
     m_state->servers().append(u"A"_s, u"1.1.1.1:1"_s);
     m_state->servers().append(u"B"_s, u"2.2.2.2:2"_s);
     m_state->servers().append(u"C"_s, u"3.3.3.3:3"_s);
-    ServerListPanel panel(m_host.get(), *m_state, *m_kit, m_servers);
+    ServerListPanel panel(m_host.get(), services(), *m_kit, m_servers);
     panel.list()->setListIndex(0);
     emit panel.list()->Click();
     ASSERT_EQ(m_state->ip(), u"1.1.1.1"_s);
@@ -555,7 +564,7 @@ TEST_F(ServerList, DelRemovesThePickedEntryWithoutAsking)
 {
     m_state->servers().append(u"A"_s, u"1.1.1.1:1"_s);
     m_state->servers().append(u"B"_s, u"2.2.2.2:2"_s);
-    ServerListPanel panel(m_host.get(), *m_state, *m_kit, m_servers);
+    ServerListPanel panel(m_host.get(), services(), *m_kit, m_servers);
     child<XPButton>("sil")->click(); // nothing picked
     EXPECT_EQ(m_state->servers().count(), 2);
     panel.list()->setListIndex(0);
@@ -569,7 +578,7 @@ TEST_F(ServerList, PickingWhileTheQueryWindowIsOpenAsksTheNewServer)
 {
     m_state->servers().append(u"A"_s, u"127.0.0.1:1"_s);
     m_state->servers().append(u"B"_s, u"127.0.0.1:2"_s);
-    ServerListPanel panel(m_host.get(), *m_state, *m_kit, m_servers);
+    ServerListPanel panel(m_host.get(), services(), *m_kit, m_servers);
     panel.list()->setListIndex(0);
     emit panel.list()->Click();
     EXPECT_EQ(m_kit->find<ServerInfoWindow>(), nullptr); // closed: nothing opens
@@ -631,7 +640,7 @@ TEST_F(ServerList, TheInformationWindowPlotsTheFavouritesHistory)
     EXPECT_LE(plot->geometry().bottom(), window->height());
     window->close();
 
-    ServerListPanel panel(m_host.get(), *m_state, *m_kit, m_servers);
+    ServerListPanel panel(m_host.get(), services(), *m_kit, m_servers);
     panel.startStatusMarks();
     window = open();
     plot = plotOf(window);
@@ -668,7 +677,7 @@ TEST_F(ServerList, TheInformationWindowPlotsTheFavouritesHistory)
 TEST_F(ServerList, AddOpensOneWindowThatAppendsAtTheEnd)
 {
     m_state->servers().append(u"A"_s, u"1.1.1.1:1"_s);
-    ServerListPanel panel(m_host.get(), *m_state, *m_kit, m_servers);
+    ServerListPanel panel(m_host.get(), services(), *m_kit, m_servers);
     m_state->setIp(u"10.0.0.5"_s);
     m_state->setPort(u"23073"_s);
     child<XPButton>("ekle")->click();
@@ -703,7 +712,9 @@ protected:
         m_state->feeds().append(u"Local news"_s, m_server.url(u"/rss.php"_s));
         m_state->feeds().append(u"Gone"_s, m_server.url(u"/gone"_s));
         m_state->feeds().append(u"Slow"_s, m_server.url(u"/slow"_s));
-        m_panel = std::make_unique<RssPanel>(m_host.get(), *m_state, *m_kit, m_news);
+        m_panel = std::make_unique<RssPanel>(
+            m_host.get(), m_state->feeds(), [this](const QString &text) { m_state->showMessage(text); },
+            *m_kit, m_news);
         m_panel->setUrlOpener([this](const QUrl &url) {
             m_opened << url.toString();
             return true;

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -71,14 +72,17 @@ protected:
         c.fields = {u"0"_s, m_dir.filePath(u"Varnok.exe"_s), u"60"_s, u"---"_s, u"1"_s};
         auto &settings = *m_settings.emplace_back(std::make_unique<settings::Store>(c.paths.settingsFile));
         settings.load();
-        auto w = std::make_unique<SidebarWindow>(c, settings);
+        auto &session = *m_states.emplace_back(std::make_unique<KestrunState>(settings, c.paths.dataDir));
+        auto w = std::make_unique<SidebarWindow>(c, mainwindow::servicesOf(session));
+        m_stateOf[w.get()] = &session;
         w->rememberPasswordsIn(store);
         w->show();
-        if (w->state().servers().count() == 0)
-            w->state().servers().append(u"Clan Night"_s, m_address);
+        if (state(w).servers().count() == 0)
+            state(w).servers().append(u"Clan Night"_s, m_address);
         return w;
     }
 
+    KestrunState &state(const std::unique_ptr<SidebarWindow> &w) { return *m_stateOf.at(w.get()); }
     static QCheckBox *remember(SidebarWindow &w) { return w.findChild<QCheckBox *>(u"rememberPass"_s); }
     static QLineEdit *pass(SidebarWindow &w) { return w.findChild<QLineEdit *>(u"pass"_s); }
     static void pick(SidebarWindow &w, int row)
@@ -89,6 +93,8 @@ protected:
 
     QTemporaryDir m_dir;
     std::vector<std::unique_ptr<settings::Store>> m_settings;
+    std::vector<std::unique_ptr<KestrunState>> m_states;
+    std::map<const SidebarWindow *, KestrunState *> m_stateOf;
     const QString m_address = u"127.0.0.1:23073"_s;
 };
 
@@ -138,11 +144,11 @@ TEST_F(RememberPass, TypedPasswordIsKeptFilledOnPickAndForgottenWithTheFavourite
     // Deleting the favourite forgets its password at once; its undo puts both back.
     pick(*w, 0);
     w->findChild<XPButton *>(u"sil"_s)->click();
-    ASSERT_EQ(w->state().servers().count(), 0);
+    ASSERT_EQ(state(w).servers().count(), 0);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return storedFor(store, m_address).outcome == SecretStore::Outcome::NotFound; }, 10000));
     w->findChild<QPushButton *>(u"deleteUndoButton"_s)->click();
-    ASSERT_EQ(w->state().servers().values(), QStringList{m_address});
+    ASSERT_EQ(state(w).servers().values(), QStringList{m_address});
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return storedFor(store, m_address).secret == QString::fromLatin1(kPassword); }, 10000));
 
@@ -170,7 +176,7 @@ TEST_F(RememberPass, WithoutAStoreTheBoxIsDisabledAndThePasswordIsNowhere)
     EXPECT_FALSE(box->isChecked());
     QTest::qWait(RememberedPasswords::kWriteDelayMs + 200);
     w->saveChangedFiles(false);
-    w->state().settings().save();
+    state(w).settings().save();
     w.reset();
 
     EXPECT_EQ(filesHolding(m_dir.path(), kPassword), QStringList()) << "data folder and settings";

@@ -82,15 +82,20 @@ protected:
         auto &store = *m_stores.emplace_back(
             std::make_unique<settings::Store>(c.paths.settingsFile, std::move(writer)));
         store.load();
-        auto w = std::make_unique<SidebarWindow>(c, store);
-        w->state().setMessageSink([this](const QString &text) { m_messages << text; });
-        w->state().setProcessStarter(
-            [this](const QString &program, const QString &args, platform::WindowStyle) {
-                m_started << program + args;
-                return true;
-            });
+        auto &session =
+            *m_states.emplace_back(std::make_unique<KestrunState>(store, c.paths.dataDir, c.wine));
+        auto w = std::make_unique<SidebarWindow>(c, mainwindow::servicesOf(session));
+        m_stateOf[w.get()] = &session;
+        session.setMessageSink([this](const QString &text) { m_messages << text; });
+        session.setProcessStarter([this](const QString &program, const QString &args, platform::WindowStyle) {
+            m_started << program + args;
+            return true;
+        });
         return w;
     }
+
+    // The session services the window shows.
+    KestrunState &state(const std::unique_ptr<SidebarWindow> &w) { return *m_stateOf.at(w.get()); }
 
     QString data(const QString &name) const { return m_dir.filePath(u"data/"_s + name); }
     QString game(const QString &name) const { return m_dir.filePath(u"game/"_s + name); }
@@ -104,6 +109,8 @@ protected:
 
     QTemporaryDir m_dir;
     std::vector<std::unique_ptr<settings::Store>> m_stores;
+    std::vector<std::unique_ptr<KestrunState>> m_states;
+    std::map<const SidebarWindow *, KestrunState *> m_stateOf;
     QStringList m_messages;
     QStringList m_started;
 };
@@ -201,9 +208,9 @@ TEST_F(Sidebar, LoadStepFillsTheFieldsFromTheStartupValuesAndTheGameIni)
     EXPECT_TRUE(child<QCheckBox>(w.get(), "sesler")->isChecked());
     EXPECT_EQ(child<QLineEdit>(w.get(), "modadi")->text(), u"---"_s);
     EXPECT_EQ(child<QLineEdit>(w.get(), "refreshtime")->text(), u"60"_s);
-    EXPECT_EQ(w->state().gameLocation(), game(u"Varnok.exe"_s));
-    EXPECT_EQ(w->state().menuOpen(), u"0"_s);
-    EXPECT_EQ(w->state().queryWindowFlag(), u"0"_s);
+    EXPECT_EQ(state(w).gameLocation(), game(u"Varnok.exe"_s));
+    EXPECT_EQ(state(w).menuOpen(), u"0"_s);
+    EXPECT_EQ(state(w).queryWindowFlag(), u"0"_s);
     EXPECT_EQ(w->notesText(), u"first\n\nthird"_s);
     EXPECT_FALSE(child<QTimer>(w.get(), "Timer3")->isActive());
     EXPECT_TRUE(child<QTimer>(w.get(), "zaman")->isActive());
@@ -274,15 +281,15 @@ TEST_F(Sidebar, WindowButtonsOpenTheirWindowsOnTheSharedState)
     auto *queryserv = child<XPButton>(w.get(), "queryserv");
     queryserv->click();
     EXPECT_EQ(m_messages, QStringList{u"Enter an IP and Port"_s});
-    EXPECT_EQ(w->state().queryWindowFlag(), u"0"_s);
+    EXPECT_EQ(state(w).queryWindowFlag(), u"0"_s);
 
     child<QLineEdit>(w.get(), "ip")->setText(u"127.0.0.1"_s);
     child<QLineEdit>(w.get(), "port")->setText(u"1"_s);
     queryserv->click();
-    EXPECT_EQ(w->state().queryWindowFlag(), u"1"_s);
+    EXPECT_EQ(state(w).queryWindowFlag(), u"1"_s);
     // Join Server closes it first.
     child<XPButton>(w.get(), "joinserver")->click();
-    EXPECT_EQ(w->state().queryWindowFlag(), u"0"_s);
+    EXPECT_EQ(state(w).queryWindowFlag(), u"0"_s);
 
     for (const char *name : {"taedit", "demopla"}) {
         const int before = static_cast<int>(QApplication::topLevelWidgets().size());
@@ -322,7 +329,7 @@ TEST_F(Sidebar, TheServerInfoButtonFollowsTheQueryWindow)
     child<XPButton>(info, "yenile")->click();
     EXPECT_EQ(queryserv->Caption(), u"Server Info"_s);
 
-    w->state().servers().append(u"Other"_s, u"127.0.0.1:2"_s);
+    state(w).servers().append(u"Other"_s, u"127.0.0.1:2"_s);
     auto *list = child<morphlistbox::MorphListBox>(w.get(), "List1");
     list->setListIndex(list->ListCount() - 1);
     queryserv->setCaption(u"stale"_s);
@@ -360,8 +367,8 @@ TEST_F(Sidebar, UnloadWritesListsAndNotesBack)
 {
     writeFile(data(u"servlist.txt"_s), "127.0.0.1:23073|My|Server\r\n127.0.0.1:1|Alpha, Beta\r\n");
     auto w = load();
-    EXPECT_EQ(w->state().servers().count(), 2);
-    EXPECT_EQ(w->state().servers().name(0), u"Server"_s);
+    EXPECT_EQ(state(w).servers().count(), 2);
+    EXPECT_EQ(state(w).servers().name(0), u"Server"_s);
     child<QPlainTextEdit>(w.get(), "notlar")->setPlainText(u"Hello, world\n\nbye\n"_s);
     EXPECT_TRUE(w->unloadStep());
     EXPECT_EQ(readFile(data(u"servlist.txt"_s)),
@@ -389,8 +396,8 @@ TEST_F(Sidebar, FilesNobodyChangedKeepEveryByteAndEditsKeepEveryCharacter)
     writeFile(data(u"notes.txt"_s), notes);
     {
         auto w = load();
-        EXPECT_EQ(w->state().servers().name(0), u"x\u00ff\u00fe"_s) << "invalid UTF-8 reads as ANSI";
-        EXPECT_EQ(w->state().feeds().value(0), u"\ufeffhttp://127.0.0.1:9/"_s);
+        EXPECT_EQ(state(w).servers().name(0), u"x\u00ff\u00fe"_s) << "invalid UTF-8 reads as ANSI";
+        EXPECT_EQ(state(w).feeds().value(0), u"\ufeffhttp://127.0.0.1:9/"_s);
         EXPECT_TRUE(w->unloadStep());
     }
     EXPECT_EQ(readFile(data(u"servlist.txt"_s)), servers);
@@ -402,10 +409,10 @@ TEST_F(Sidebar, FilesNobodyChangedKeepEveryByteAndEditsKeepEveryCharacter)
     QString feedValue;
     {
         auto w = load();
-        serverName = w->state().servers().name(0);
-        feedValue = w->state().feeds().value(0);
-        w->state().servers().append(u"New"_s, u"9.9.9.9:9"_s);
-        w->state().feeds().append(u"Other"_s, u"http://127.0.0.1:9/b"_s);
+        serverName = state(w).servers().name(0);
+        feedValue = state(w).feeds().value(0);
+        state(w).servers().append(u"New"_s, u"9.9.9.9:9"_s);
+        state(w).feeds().append(u"Other"_s, u"http://127.0.0.1:9/b"_s);
         QPlainTextEdit *edit = child<QPlainTextEdit>(w.get(), "notlar");
         ASSERT_EQ(w->notesText(), u"first\u00a0line\nsecond"_s);
         edit->moveCursor(QTextCursor::End);
@@ -414,9 +421,9 @@ TEST_F(Sidebar, FilesNobodyChangedKeepEveryByteAndEditsKeepEveryCharacter)
     }
     EXPECT_TRUE(readFile(data(u"notes.txt"_s)).contains("first\xA0line")) << "no-break space kept";
     auto again = load();
-    EXPECT_EQ(again->state().servers().name(0), serverName);
-    EXPECT_EQ(again->state().servers().names().last(), u"New"_s);
-    EXPECT_EQ(again->state().feeds().value(0), feedValue);
+    EXPECT_EQ(state(again).servers().name(0), serverName);
+    EXPECT_EQ(state(again).servers().names().last(), u"New"_s);
+    EXPECT_EQ(state(again).feeds().value(0), feedValue);
     EXPECT_EQ(again->notesText(), u"first\u00a0line\nsecond!"_s);
 }
 
@@ -508,11 +515,11 @@ TEST_F(Sidebar, AMegabyteLineIsHeldInPiecesAndEditsAtTheirBreaksKeepEveryByte)
 TEST_F(Sidebar, ListsSaveOnEachChangeAndNotesSoonAfterTyping)
 {
     auto w = load();
-    w->state().servers().append(u"Clan"_s, u"10.0.0.5:23073"_s);
+    state(w).servers().append(u"Clan"_s, u"10.0.0.5:23073"_s);
     EXPECT_EQ(readFile(data(u"servlist.txt"_s)), QByteArray("10.0.0.5:23073|Clan\r\n"));
-    w->state().feeds().append(u"News"_s, u"http://127.0.0.1:9/"_s);
+    state(w).feeds().append(u"News"_s, u"http://127.0.0.1:9/"_s);
     EXPECT_EQ(readFile(data(u"rsslist.txt"_s)), QByteArray("http://127.0.0.1:9/|News\r\n"));
-    w->state().servers().removeAt(0);
+    state(w).servers().removeAt(0);
     EXPECT_EQ(readFile(data(u"servlist.txt"_s)), QByteArray());
 
     auto *notes = child<QPlainTextEdit>(w.get(), "notlar");
@@ -578,7 +585,7 @@ TEST_F(Sidebar, FailingSavesWhileTypingTellOncePerFileWithoutABox)
     notice->hide(); // the player clicked it away
     QTest::keyClicks(notes, u" second"_s);
     pause();
-    w->state().servers().append(u"Clan"_s, u"10.0.0.5:23073"_s); // the list saves at once, and fails
+    state(w).servers().append(u"Clan"_s, u"10.0.0.5:23073"_s); // the list saves at once, and fails
     EXPECT_TRUE(m_messages.isEmpty());
     EXPECT_EQ(notes->toPlainText(), u"first second"_s); // no key went to a box
     EXPECT_TRUE(notice->isVisible()) << "the server list is a new file to tell about";
@@ -648,14 +655,14 @@ TEST_F(Sidebar, ADeletedFavouriteOrFeedComesBackWithUndo)
 
     w->serverPanel()->list()->setListIndex(1);
     child<QAbstractButton>(w.get(), "sil")->click();
-    EXPECT_EQ(w->state().servers().names(), (QStringList{u"Alpha"_s, u"Gamma"_s}));
+    EXPECT_EQ(state(w).servers().names(), (QStringList{u"Alpha"_s, u"Gamma"_s}));
     EXPECT_EQ(readFile(data(u"servlist.txt"_s)), QByteArray("1.1.1.1:1|Alpha\r\n3.3.3.3:3|Gamma\r\n"));
     EXPECT_TRUE(bar->isVisible());
     EXPECT_EQ(child<QLabel>(w.get(), "deleteUndoText")->text(), u"Deleted \"Clan Night\""_s);
     undo->click();
     EXPECT_FALSE(bar->isVisible());
-    EXPECT_EQ(w->state().servers().names(), (QStringList{u"Alpha"_s, u"Clan Night"_s, u"Gamma"_s}));
-    EXPECT_EQ(w->state().servers().value(1), u"2.2.2.2:2"_s);
+    EXPECT_EQ(state(w).servers().names(), (QStringList{u"Alpha"_s, u"Clan Night"_s, u"Gamma"_s}));
+    EXPECT_EQ(state(w).servers().value(1), u"2.2.2.2:2"_s);
     ASSERT_EQ(w->serverPanel()->list()->ListCount(), 3);
     EXPECT_EQ(w->serverPanel()->list()->List(1), u"Clan Night"_s);
     EXPECT_EQ(readFile(data(u"servlist.txt"_s)),
@@ -666,13 +673,13 @@ TEST_F(Sidebar, ADeletedFavouriteOrFeedComesBackWithUndo)
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     w->newsPanel()->feedList()->setListIndex(0);
     child<QAbstractButton>(w.get(), "delRss")->click();
-    EXPECT_EQ(w->state().feeds().count(), 0);
+    EXPECT_EQ(state(w).feeds().count(), 0);
     QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(w->state().feeds().names(), QStringList{u"News"_s});
-    EXPECT_EQ(w->state().feeds().values(), QStringList{u"http://127.0.0.1:9/a"_s});
+    EXPECT_EQ(state(w).feeds().names(), QStringList{u"News"_s});
+    EXPECT_EQ(state(w).feeds().values(), QStringList{u"http://127.0.0.1:9/a"_s});
     EXPECT_EQ(readFile(data(u"rsslist.txt"_s)), QByteArray("http://127.0.0.1:9/a|News\r\n"));
     QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(w->state().feeds().count(), 1);
+    EXPECT_EQ(state(w).feeds().count(), 1);
 
     // The offer ends after a few seconds.
     w->serverPanel()->list()->setListIndex(0);
@@ -684,7 +691,7 @@ TEST_F(Sidebar, ADeletedFavouriteOrFeedComesBackWithUndo)
     expiry->setInterval(0); // restarts it, to run out at once
     EXPECT_TRUE(QTest::qWaitFor([&] { return !bar->isVisible(); }, 10000));
     undo->click();
-    EXPECT_EQ(w->state().servers().names(), (QStringList{u"Clan Night"_s, u"Gamma"_s}));
+    EXPECT_EQ(state(w).servers().names(), (QStringList{u"Clan Night"_s, u"Gamma"_s}));
 }
 
 TEST_F(Sidebar, PointerOnItOrTypingKeepsItDocked)
@@ -694,7 +701,7 @@ TEST_F(Sidebar, PointerOnItOrTypingKeepsItDocked)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     QTimer *idleTimer = child<QTimer>(w.get(), "Timer3");
     ASSERT_TRUE(idleTimer->isActive());
-    IdleMachine &idle = w->state().idle();
+    IdleMachine &idle = state(w).idle();
 
     // The pointer resting on the sidebar: the idle ticks never count up.
     QCursor::setPos(w->mapToGlobal(QPoint(w->width() / 2, w->height() - 5)));
@@ -761,23 +768,27 @@ TEST_F(Sidebar, TabGoesDownTheSidebarThroughEveryControl)
     EXPECT_EQ(order, expected);
 }
 
-TEST_F(Sidebar, HiddenFieldsAreNoChildrenForAssistiveTools)
+// What a screen reader lists on the menu panel is what the player sees there: no hidden widget.
+TEST_F(Sidebar, TheMenuListsOnlyWhatThePlayerSees)
 {
     auto w = load();
     Menu *menu = w->menu();
-    ASSERT_NE(menu->findChild<QLineEdit *>(u"konum"_s), nullptr) << "the window still finds it";
+    menu->toggle();
     QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(menu);
     ASSERT_NE(panel, nullptr);
     QStringList children;
-    for (int i = 0; i < panel->childCount(); ++i)
-        children << panel->child(i)->object()->objectName();
-    EXPECT_FALSE(children.contains(u"konum"_s)) << children.join(u' ').toStdString();
+    for (int i = 0; i < panel->childCount(); ++i) {
+        const auto *widget = qobject_cast<const QWidget *>(panel->child(i)->object());
+        ASSERT_NE(widget, nullptr);
+        EXPECT_TRUE(widget->isVisible()) << widget->objectName().toStdString();
+        children << widget->objectName();
+    }
     EXPECT_TRUE(children.contains(u"cikis"_s)) << children.join(u' ').toStdString();
 }
 
 // The text fields are built under a loan of the sidebar's font to the application (so Qt's first
-// layout of their empty text loads no other font): the loan ends with the build, and each field, the
-// hidden game location one included, ends up in its window's font.
+// layout of their empty text loads no other font): the loan ends with the build, and each field ends
+// up in its window's font.
 TEST_F(Sidebar, TextFieldsKeepTheirWindowsFontAndTheApplicationKeepsItsOwn)
 {
     const QFont applicationFont = QApplication::font();
@@ -787,12 +798,6 @@ TEST_F(Sidebar, TextFieldsKeepTheirWindowsFontAndTheApplicationKeepsItsOwn)
     for (const char *name : {"ip", "port", "pass", "nick", "modadi", "refreshtime"})
         EXPECT_EQ(child<QLineEdit>(w.get(), name)->font(), w->font()) << name;
     EXPECT_EQ(child<QPlainTextEdit>(w.get(), "notlar")->font(), w->font());
-    // A window of its own, the hidden field keeps the menu's font rather than the application's.
-    const QLineEdit *hidden = w->menu()->findChild<QLineEdit *>(u"konum"_s);
-    ASSERT_NE(hidden, nullptr);
-    EXPECT_TRUE(hidden->isWindow());
-    EXPECT_EQ(hidden->font().family(), w->menu()->font().family());
-    EXPECT_EQ(hidden->font().pointSizeF(), w->menu()->font().pointSizeF());
 }
 
 // Nothing a status sweep learns can show before the first frame: the first request goes out once the
@@ -913,10 +918,10 @@ TEST_F(Sidebar, MenuButtonAndExit)
     auto *kapat = child<XPButton>(w.get(), "kapat");
     kapat->click();
     EXPECT_TRUE(w->menu()->isVisible());
-    EXPECT_EQ(w->state().menuOpen(), u"1"_s);
+    EXPECT_EQ(state(w).menuOpen(), u"1"_s);
     kapat->click();
     EXPECT_FALSE(w->menu()->isVisible());
-    EXPECT_EQ(w->state().menuOpen(), u"0"_s);
+    EXPECT_EQ(state(w).menuOpen(), u"0"_s);
 
     child<QPlainTextEdit>(w.get(), "notlar")->setPlainText(u"keep me"_s);
     emit w->menu()->exitRequested();
@@ -939,7 +944,7 @@ TEST_F(Sidebar, IdleResetsComeFromTheListedControlsAndTheBackground)
     auto w = load();
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    IdleMachine &idle = w->state().idle();
+    IdleMachine &idle = state(w).idle();
 
     const auto countAfterMoveOver = [&](const char *name) {
         idle.idleTick();
@@ -970,12 +975,12 @@ TEST_F(Sidebar, IdleResetsComeFromTheListedControlsAndTheBackground)
 TEST_F(Sidebar, SlidesAwayAndComesBackOnTheBackground)
 {
     auto w = load();
-    w->state().setHidingEnabled(true);
+    state(w).setHidingEnabled(true);
     ASSERT_TRUE(child<QTimer>(w.get(), "Timer3")->isActive());
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     const int docked = w->x();
-    IdleMachine &idle = w->state().idle();
+    IdleMachine &idle = state(w).idle();
     for (int i = 0; i < 6; ++i)
         idle.idleTick();
     ASSERT_TRUE(idle.slidingAway());

@@ -94,14 +94,14 @@ TEST_F(DemoPlayer, ListsTheDemosWithoutInfoAndIntro)
     EXPECT_EQ(demoList->geometry(), fileList->geometry());
     EXPECT_EQ(fileList->count(), 5); // every file of the folder, info.txt and intro.vrd included
 
-    EXPECT_EQ(child<QLineEdit>(w, "Text2")->text(), QString());
+    EXPECT_EQ(w->pickedDemo(), QString());
     EXPECT_EQ(child<QLineEdit>(w, "Text1")->text(), u"100"_s);
     EXPECT_FALSE(child<QCheckBox>(w, "freecam")->isChecked());
     EXPECT_FALSE(child<QCheckBox>(w, "yazilar")->isChecked());
     EXPECT_FALSE(uyari(w)->isVisible());
 
     pick(w, u"match01"_s);
-    EXPECT_EQ(child<QLineEdit>(w, "Text2")->text(), u"match01"_s);
+    EXPECT_EQ(w->pickedDemo(), u"match01"_s);
 }
 
 TEST_F(DemoPlayer, ExactArgumentsReachTheGame)
@@ -184,7 +184,7 @@ TEST_F(DemoPlayer, NameWithoutDotIsAnEmptyEntryThatPlaysNothing)
 
     // After a play the notice must not claim "Please Wait..." when nothing starts.
     pick(w, QString());
-    EXPECT_EQ(child<QLineEdit>(w, "Text2")->text(), QString());
+    EXPECT_EQ(w->pickedDemo(), QString());
     play(w);
     EXPECT_EQ(uyari(w)->text(), kSelectFirst);
     QTest::qWait(200);
@@ -243,7 +243,7 @@ TEST_F(DemoPlayer, RefreshStartsOverFromTheFolder)
 
     QTest::mouseClick(child<XPButton>(w, "Label7"), Qt::LeftButton);
     EXPECT_EQ(shown(w), (QStringList{u"aaa_new"_s, u"ctf_final"_s, u"match01"_s, u"match02"_s}));
-    EXPECT_EQ(child<QLineEdit>(w, "Text2")->text(), QString());
+    EXPECT_EQ(w->pickedDemo(), QString());
     EXPECT_EQ(child<QLineEdit>(w, "Text1")->text(), u"100"_s);
     EXPECT_FALSE(child<QCheckBox>(w, "freecam")->isChecked());
     EXPECT_FALSE(child<QCheckBox>(w, "yazilar")->isChecked());
