@@ -10,6 +10,7 @@
 #include "query/HistoryPlot.h"
 #include "query/PlayerColumns.h"
 #include "query/ServerHistory.h"
+#include "widgets/CaptionFit.h"
 #include "widgets/SidebarStyle.h"
 #include "widgets/WindowKit.h"
 #include "widgets/XPButton.h"
@@ -48,8 +49,8 @@ constexpr Place kGameModePlace{120, 690, 2700, 225};
 constexpr Place kMapPlace{120, 915, 2700, 225};
 constexpr Place kPlayersPlace{120, 1140, 1560, 225};
 constexpr Place kPingPlace{1740, 1140, 1080, 225};
-constexpr Place kAseHintPlace{120, 1380, 2040, 345};
-constexpr Place kPlayersButtonPlace{2220, 1410, 600, 285};
+constexpr Place kAseHintPlace{120, 1380, 1680, 345};
+constexpr Place kPlayersButtonPlace{1860, 1410, 960, 285};
 // The player list's headings and the list under them; top: where the sections begin.
 constexpr Place kPlayerHeadingPlace{120, 0, 2700, 225};
 constexpr Place kPlayerListPlace{120, 240, 2700, 1440};
@@ -58,19 +59,19 @@ constexpr Place kJoinPlace{1470, 1770, 1350, 285};
 constexpr Place kAutoJoinPlace{120, 2115, 2400, 285}; // "?" explains it, just right of it
 constexpr Place kAutoJoinHelpPlace{2580, 2115, 240, 285};
 // While Auto Join waits, a line under its button says so; the sections below move down to make room.
-constexpr Place kAutoJoinWaitPlace{120, 2430, 2700, 225};
-constexpr int kAutoJoinWaitExtraHeight = 300;
+constexpr Place kAutoJoinWaitPlace{120, 2430, 2700, 450}; // two lines: a longer language wraps
+constexpr int kAutoJoinWaitExtraHeight = 540;
 constexpr int kAutoJoinWaitTickMs = 1000;
 constexpr Place kClosePlace{2640, 90, 240, 240};
-// Below the buttons, each section under the one before: the player list (when shown), then the plot
-// of the server's day with its range button beside it.
+// Below the buttons, each section under the one before: the Auto Join wait line and the player list
+// (each when shown), then the plot of the server's day with its range and rules buttons under it.
 constexpr int kSectionsTop = 2490;
-constexpr Place kHistoryPlotPlace{120, 0, 2220, 1260}; // top: where the sections above end
-constexpr Place kHistoryRangePlace{2400, 0, 420, 285};
-constexpr Place kRulesButtonPlace{2400, 345, 420, 285}; // below the range button
+constexpr Place kHistoryPlotPlace{120, 0, 2700, 1260}; // top: where the sections above end
+constexpr Place kHistoryRangePlace{120, 1320, 1320, 285};
+constexpr Place kRulesButtonPlace{1500, 1320, 1320, 285};
 constexpr Place kRuleListPlace{120, 0, 2700, 1680};
 constexpr int kRulesExtraHeight = 1800;
-constexpr int kHistoryExtraHeight = 1380;
+constexpr int kHistoryExtraHeight = 1725;
 constexpr qint64 kWeekMinutes = 7 * 24 * 60;
 
 void place(QWidget *widget, const Place &p)
@@ -170,6 +171,8 @@ ServerInfoWindow::ServerInfoWindow(core::LaunchFields &fields, core::GameLaunche
     // The caption is a sign; a screen reader says what it explains.
     m_autoJoinHelpButton->setAccessibleName(tr("What is Auto Join?"));
     m_autoJoinWaitLabel = label(u"autoJoinWait"_s, QString(), kAutoJoinWaitPlace);
+    m_autoJoinWaitLabel->setWordWrap(true);
+    m_autoJoinWaitLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_autoJoinWaitLabel->hide();
     m_autoJoinWaitClock = new QTimer(this);
     m_autoJoinWaitClock->setObjectName(u"autoJoinWaitClock"_s);
@@ -216,6 +219,8 @@ ServerInfoWindow::ServerInfoWindow(core::LaunchFields &fields, core::GameLaunche
     m_historyRangeButton =
         button(u"historyRange"_s, tr("7 days"), tr("Show the last 7 days"), kHistoryRangePlace);
     layOutSections();
+
+    fitLabels();
 
     connect(m_client, &AseClient::replyReceived, this, &ServerInfoWindow::showReply);
     // After the reply is shown: joined on the reply that shows the slot.
@@ -291,6 +296,15 @@ void ServerInfoWindow::queryCycle()
     m_client->query(ip, port);
     emit queryButtonCaptionChanged(tr("Server Info"));
     requestHistory();
+    fitLabels();
+}
+
+// Texts of any length, in any language: a label whose text is too long for it gets a smaller font.
+void ServerInfoWindow::fitLabels()
+{
+    for (QLabel *l : {m_serverNameLabel, m_addressLabel, m_gameModeLabel, m_mapLabel, m_playersLabel,
+                      m_pingLabel, m_aseHintLabel, m_autoJoinWaitLabel})
+        widgets::fitLabel(l);
 }
 
 void ServerInfoWindow::showReply(const ServerInfo &info)
@@ -307,6 +321,7 @@ void ServerInfoWindow::showReply(const ServerInfo &info)
         m_mapLabel->clear();
         m_playersLabel->clear();
         setAutoJoinOffered(false);
+        fitLabels();
         return;
     }
     // The counts as the server sent them, in the player's digits when they are numbers.
@@ -320,6 +335,7 @@ void ServerInfoWindow::showReply(const ServerInfo &info)
     m_playersLabel->setText(
         tr("Players: %1", "the count of players on the server")
             .arg(tr("%1 / %2", "players of most players").arg(count(info.players), count(info.maxPlayers))));
+    fitLabels();
     if (isFull(info))
         setAutoJoinOffered(true);
 }
@@ -342,6 +358,7 @@ void ServerInfoWindow::showNoResponse()
     m_rulesButton->setEnabled(m_ruleList->isVisible());
     if (!autoJoinArmed())
         setAutoJoinOffered(false);
+    fitLabels();
 }
 
 void ServerInfoWindow::setAutoJoinOffered(bool offered)
@@ -441,13 +458,13 @@ void ServerInfoWindow::layOutSections()
     int top = kSectionsTop;
     if (m_autoJoinWaitLabel->isVisibleTo(this))
         top += kAutoJoinWaitExtraHeight;
-    if (m_playerList->isVisibleTo(this)) {
-        place(m_playerHeading, {kPlayerHeadingPlace.left, top + kPlayerHeadingPlace.top,
-                                kPlayerHeadingPlace.width, kPlayerHeadingPlace.height});
-        place(m_playerList, {kPlayerListPlace.left, top + kPlayerListPlace.top, kPlayerListPlace.width,
-                             kPlayerListPlace.height});
+    // Placed while hidden too: shown, the list appears where it already is.
+    place(m_playerHeading, {kPlayerHeadingPlace.left, top + kPlayerHeadingPlace.top,
+                            kPlayerHeadingPlace.width, kPlayerHeadingPlace.height});
+    place(m_playerList, {kPlayerListPlace.left, top + kPlayerListPlace.top, kPlayerListPlace.width,
+                         kPlayerListPlace.height});
+    if (m_playerList->isVisibleTo(this))
         top += kPlayersExtraHeight;
-    }
     if (m_ruleList->isVisible()) {
         place(m_ruleList, {kRuleListPlace.left, top, kRuleListPlace.width, kRuleListPlace.height});
         top += kRulesExtraHeight;
@@ -455,8 +472,8 @@ void ServerInfoWindow::layOutSections()
     place(m_historyPlot, {kHistoryPlotPlace.left, top, kHistoryPlotPlace.width, kHistoryPlotPlace.height});
     place(m_rulesButton, {kRulesButtonPlace.left, top + kRulesButtonPlace.top, kRulesButtonPlace.width,
                           kRulesButtonPlace.height});
-    place(m_historyRangeButton,
-          {kHistoryRangePlace.left, top, kHistoryRangePlace.width, kHistoryRangePlace.height});
+    place(m_historyRangeButton, {kHistoryRangePlace.left, top + kHistoryRangePlace.top,
+                                 kHistoryRangePlace.width, kHistoryRangePlace.height});
     resizeTwips(kWidth, kHeight + (top - kSectionsTop) + kHistoryExtraHeight);
 }
 
@@ -557,6 +574,7 @@ void ServerInfoWindow::showAutoJoinWait()
         return;
     const int seconds = int(std::max<qint64>(0, (m_clock() - m_askedAtMs) / 1000));
     m_autoJoinWaitLabel->setText(tr("Waiting for a free slot… (asked %n s ago)", nullptr, seconds));
+    widgets::fitLabel(m_autoJoinWaitLabel);
 }
 
 bool ServerInfoWindow::autoJoinArmed() const

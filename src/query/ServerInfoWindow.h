@@ -110,6 +110,7 @@ private:
                      const QList<HistoryPoint> &points);
     // Places the sections below the buttons (players, the plot) and sizes the window to hold them.
     void layOutSections();
+    void fitLabels();
 
     QPointer<core::LaunchFields> m_fields;
     QPointer<core::GameLauncher> m_launcher;

@@ -5,6 +5,7 @@
 #include "platform/WinePaths.h"
 #include "tools/DemoList.h"
 #include "tools/GamePaths.h"
+#include "widgets/CaptionFit.h"
 #include "widgets/SidebarStyle.h"
 #include "widgets/WindowKit.h"
 #include "widgets/XPButton.h"
@@ -80,26 +81,26 @@ DemoPlayer::DemoPlayer(core::GameSetup &game, core::GameLauncher &launcher, widg
     widgets::keepFromAssistiveTools(m_pickedDemo);
 
     QLabel *speedCaption = makeLabel(u"Label3"_s, tr("Speed :"));
-    placeTwips(speedCaption, 240, 3600, 780, 285);
+    placeTwips(speedCaption, 240, 3600, 900, 285);
     watch(speedCaption);
     m_speedField = new QLineEdit(this);
     m_speedField->setObjectName(u"Text1"_s);
     m_speedField->setAccessibleName(tr("Speed"));
     m_speedField->setMaxLength(3);
     speedCaption->setBuddy(m_speedField);
-    placeTwips(m_speedField, 1020, 3585, 540, 285);
+    placeTwips(m_speedField, 1140, 3585, 540, 285);
     watch(m_speedField);
     QLabel *percentSign = makeLabel(u"Label4"_s, tr("%", "the speed is in percent"));
-    placeTwips(percentSign, 1620, 3600, 300, 285);
+    placeTwips(percentSign, 1740, 3600, 300, 285);
     watch(percentSign);
 
     m_freeCamBox = new QCheckBox(tr("Free Cam"), this);
     m_freeCamBox->setObjectName(u"freecam"_s);
-    placeTwips(m_freeCamBox, 240, 3960, 1620, 255);
+    placeTwips(m_freeCamBox, 240, 3960, 1800, 255);
     watch(m_freeCamBox);
     m_noTextsBox = new QCheckBox(tr("No Texts"), this);
     m_noTextsBox->setObjectName(u"yazilar"_s);
-    placeTwips(m_noTextsBox, 2040, 3960, 1620, 255);
+    placeTwips(m_noTextsBox, 2100, 3960, 1560, 255);
     watch(m_noTextsBox);
 
     m_warning = makeLabel(u"uyari"_s, tr("Select a demo first."));
@@ -116,6 +117,12 @@ DemoPlayer::DemoPlayer(core::GameSetup &game, core::GameLauncher &launcher, widg
     placeTwips(play, 2100, 4740, 1560, 330);
     connect(play, &XPButton::Click, this, &DemoPlayer::playClicked);
     watch(play);
+
+    // Captions in a longer language get a smaller font where they would not fit.
+    for (QLabel *caption : {demosCaption, speedCaption})
+        widgets::fitLabel(caption);
+    for (QCheckBox *box : {m_freeCamBox, m_noTextsBox})
+        widgets::fitCheckBox(box);
 
     m_warningTimer.setParent(this); // found by name like any other control
     m_warningTimer.setObjectName(u"Timer1"_s);
@@ -205,6 +212,7 @@ void DemoPlayer::hideWarning()
 void DemoPlayer::showWarning(const QString &text)
 {
     m_warning->setText(text);
+    widgets::fitLabel(m_warning);
     m_warning->show();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/WinePaths.h"
 #include "tools/GamePaths.h"
+#include "widgets/CaptionFit.h"
 #include "widgets/SidebarStyle.h"
 #include "widgets/WindowKit.h"
 #include "widgets/XPButton.h"
@@ -27,8 +28,8 @@ constexpr int kHeight = 6240;
 constexpr int kFirstRowTop = 840;
 constexpr int kRowStep = 270;
 constexpr int kRowsPerColumn = 18;
-constexpr int kLabelWidth = 900;
-constexpr int kFieldWidth = 2700;
+constexpr int kLabelWidth = 1260; // "Alt + 0 =" with room for a longer language's words
+constexpr int kFieldWidth = 2580;
 constexpr int kFieldHeight = 255;
 constexpr int kColumnLeft[2] = {180, 4140};
 
@@ -169,6 +170,7 @@ void TauntEditor::saveClicked()
 void TauntEditor::setNotice(const QString &text)
 {
     m_notice->setText(text);
+    widgets::fitLabel(m_notice);
 }
 
 } // namespace tools
