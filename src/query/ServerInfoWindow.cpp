@@ -384,13 +384,20 @@ void ServerInfoWindow::showPlayers()
     const PlayerTable table = playerTable(players, metrics, room);
     m_playerHeading->setFont(m_playerList->rowFont());
     m_playerHeading->setText(players.isEmpty() ? QString() : table.heading);
-    m_playerHeading->setGeometry(m_playerList->x() + textLeft, m_playerHeading->y(),
-                                 m_playerList->width() - textLeft, m_playerHeading->height());
+    alignHeadings();
     m_playerList->setRedrawFlag(false);
     m_playerList->Clear();
     for (const QString &row : table.rows)
         m_playerList->AddItem(row);
     m_playerList->setRedrawFlag(true);
+}
+
+// The headings start where the rows' text does, whatever moved the list.
+void ServerInfoWindow::alignHeadings()
+{
+    const int textLeft = m_playerList->rowTextLeft();
+    m_playerHeading->setGeometry(m_playerList->x() + textLeft, m_playerHeading->y(),
+                                 m_playerList->width() - textLeft, m_playerHeading->height());
 }
 
 void ServerInfoWindow::togglePlayers()
@@ -463,6 +470,7 @@ void ServerInfoWindow::layOutSections()
                             kPlayerHeadingPlace.width, kPlayerHeadingPlace.height});
     place(m_playerList, {kPlayerListPlace.left, top + kPlayerListPlace.top, kPlayerListPlace.width,
                          kPlayerListPlace.height});
+    alignHeadings();
     if (m_playerList->isVisibleTo(this))
         top += kPlayersExtraHeight;
     if (m_ruleList->isVisible()) {

@@ -111,6 +111,7 @@ private:
     // Places the sections below the buttons (players, the plot) and sizes the window to hold them.
     void layOutSections();
     void fitLabels();
+    void alignHeadings();
 
     QPointer<core::LaunchFields> m_fields;
     QPointer<core::GameLauncher> m_launcher;

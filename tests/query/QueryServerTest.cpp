@@ -639,6 +639,13 @@ TEST_F(StandinReplies, PlayersAndPingOnRequest)
     EXPECT_NEAR(pingEnd(list->List(0)), fm.horizontalAdvance(headings->text()), fm.horizontalAdvance(u' '));
     EXPECT_NEAR(pingEnd(list->List(0)), pingEnd(list->List(2)), 2);
 
+    // Whatever moves the list below (the rules shown), the headings stay over the rows.
+    button(window, "showRules")->click();
+    EXPECT_EQ(headings->x(), list->x() + morphlistbox::ListProbe(*list).textLeft());
+    EXPECT_LE(headings->geometry().bottom(), list->geometry().top());
+    EXPECT_GE(headings->y(), list->y() - 2 * headings->height());
+    button(window, "showRules")->click();
+
     // The list follows the next reply.
     s_server->set({u"players=1"_s, u"max=16"_s});
     button(window, "yenile")->click();

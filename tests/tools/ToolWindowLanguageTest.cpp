@@ -25,7 +25,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString kLanguages[] = {platform::kPseudoLanguage.toString(), u"de"_s, u"tr"_s};
+// English (the source texts) too: the layouts were made for it, and the longer languages moved them.
+const QString kLanguages[] = {u"en"_s, platform::kPseudoLanguage.toString(), u"de"_s, u"tr"_s};
 // Full size, and a 768-pixel layout on a screen of about 540 logical pixels.
 const double kScales[] = {1.0, 0.7};
 
