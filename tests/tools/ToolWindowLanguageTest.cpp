@@ -4,6 +4,7 @@
 #include "core/KestrunState.h"
 #include "platform/Language.h"
 #include "platform/Screen.h"
+#include "query/AutoJoin.h"
 #include "query/ServerInfoWindow.h"
 #include "tools/DemoPlayer.h"
 #include "tools/TauntEditor.h"
@@ -146,6 +147,26 @@ TEST_F(ToolWindowLanguage, TheGameToolsFitEveryLanguage)
             ASSERT_TRUE(QTest::qWaitFor([&] { return editor.isNull() && player.isNull(); }, 2000));
         }
     }
+}
+
+// The notices Auto Join leaves on the desktop while the player is away speak the language too.
+TEST_F(ToolWindowLanguage, AutoJoinNoticesAreTranslated)
+{
+    use(platform::kPseudoLanguage.toString(), 1.0);
+    QStringList said;
+    query::AutoJoin autoJoin([&said](const QString &title, const QString &body) { said << title << body; });
+    query::ServerInfo reply;
+    reply.serverName = u"#1"_s;
+    reply.gameType = u"Capture"_s;
+    reply.players = u"3"_s;
+    reply.maxPlayers = u"16"_s;
+    const query::AutoJoin::Target target{u"127.0.0.1"_s, u"23073"_s};
+    autoJoin.startOne(target, [](const query::AutoJoin::Target &) { return false; }); // the game fails
+    autoJoin.offer(target, reply);
+    ASSERT_EQ(said.size(), 4); // joining, then "cannot start"
+    for (const QString &text : said)
+        EXPECT_TRUE(text.startsWith(u'[')) << text.toStdString();
+    EXPECT_TRUE(said[1].contains(u"127.0.0.1:23073"_s)) << said[1].toStdString();
 }
 
 } // namespace
