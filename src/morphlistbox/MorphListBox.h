@@ -34,6 +34,11 @@ public:
     explicit MorphListBox(QWidget *parent = nullptr);
     ~MorphListBox() override;
 
+    // For a host that lines its own text up with the rows (column headings): the font the rows are
+    // drawn in and where their text starts, in pixels from the control's left edge.
+    const QFont &rowFont() const { return m_Font; }
+    int rowTextLeft() const { return m_TextLeft; }
+
     // ---- host API: list operations ------------------------------------------------------------------
     using MorphListBoxModel::AddImage;
     using MorphListBoxModel::AddItem;

@@ -78,10 +78,12 @@ void AutoJoin::joinNow(const Target &target, const QString &serverName)
         if (m_notify)
             m_notify(title, body);
     };
-    say(u"Joining %1"_s.arg(serverName), u"Auto Join found a free slot on %1."_s.arg(address));
+    say(tr("Joining %1", "%1: the server's name").arg(serverName),
+        tr("Auto Join found a free slot on %1.", "%1: the server's address").arg(address));
     if (!join || !join(target))
-        say(u"Cannot start Varnok for %1"_s.arg(serverName),
-            u"Auto Join found a free slot on %1, but the game did not start."_s.arg(address));
+        say(tr("Cannot start Varnok for %1", "%1: the server's name").arg(serverName),
+            tr("Auto Join found a free slot on %1, but the game did not start.", "%1: the server's address")
+                .arg(address));
 }
 
 } // namespace query

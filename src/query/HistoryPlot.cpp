@@ -6,7 +6,6 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QPainter>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -69,7 +68,7 @@ QSize HistoryPlot::sizeHint() const
 
 void HistoryPlot::describe()
 {
-    setAccessibleName(m_range == Range::Day ? u"Players, last 24 hours"_s : u"Players, last 7 days"_s);
+    setAccessibleName(m_range == Range::Day ? tr("Players, last 24 hours") : tr("Players, last 7 days"));
     QList<HistoryPoint> shown;
     for (const HistoryPoint &p : m_points) {
         if (p.minute >= fromMinute() && p.minute <= m_nowMinute)
@@ -132,9 +131,8 @@ void HistoryPlot::drawAxis(QPainter &p, const QRect &area) const
     qint64 mark = from + (step - (from + offset) % step) % step;
     const QFontMetrics fm = fontMetrics();
     const QLocale locale;
-    // The locale's short time (24 or 12 hours as it says) without seconds, which only crowd the axis.
-    QString hourFormat = locale.timeFormat(QLocale::ShortFormat);
-    hourFormat.remove(QRegularExpression(u"[:.]?s+"_s));
+    // Seconds only crowd the axis.
+    const QString hourFormat = hoursAndMinutesFormat(locale);
     p.setPen(Qt::white);
     for (; mark <= m_nowMinute; mark += step) {
         const int x = area.left() + int(std::lround(double(mark - from) * area.width() / double(span)));

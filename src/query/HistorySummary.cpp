@@ -1,6 +1,8 @@
 #include "query/HistorySummary.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -59,14 +61,23 @@ std::optional<int> busiestHour(const QList<HistoryPoint> &points, qint64 nowMinu
     return best;
 }
 
-QString busiestText(std::optional<int> hour)
+QString hoursAndMinutesFormat(const QLocale &locale)
+{
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    format.remove(QRegularExpression(u"[:.]?s+"_s));
+    return format;
+}
+
+QString busiestText(std::optional<int> hour, const QLocale &locale)
 {
     if (!hour)
         return QString();
-    return u"Busiest around %1:00"_s.arg(*hour, 2, 10, QChar(u'0'));
+    return QCoreApplication::translate("query::HistorySummary", "Busiest around %1",
+                                       "%1: a time of day, \"21:00\"")
+        .arg(locale.toString(QTime(*hour, 0), hoursAndMinutesFormat(locale)));
 }
 
-QString peakText(const QList<HistoryPoint> &points, const QTimeZone &zone)
+QString peakText(const QList<HistoryPoint> &points, const QTimeZone &zone, const QLocale &locale)
 {
     const HistoryPoint *peak = nullptr;
     for (const HistoryPoint &p : points) {
@@ -74,12 +85,14 @@ QString peakText(const QList<HistoryPoint> &points, const QTimeZone &zone)
             peak = &p;
     }
     if (!peak)
-        return u"no answers"_s;
+        return QCoreApplication::translate("query::HistorySummary", "no answers",
+                                           "the server never answered in the plotted time");
     if (peak->players == 0)
-        return u"no players"_s;
-    return u"peak %1 %2 at %3"_s.arg(peak->players)
-        .arg(peak->players == 1 ? u"player"_s : u"players"_s)
-        .arg(localTime(peak->minute, zone).toString(u"HH:mm"_s));
+        return QCoreApplication::translate("query::HistorySummary", "no players",
+                                           "nobody played in the plotted time");
+    return QCoreApplication::translate("query::HistorySummary", "peak %Ln players at %1",
+                                       "%1: a time of day, \"21:00\"", peak->players)
+        .arg(locale.toString(localTime(peak->minute, zone).time(), hoursAndMinutesFormat(locale)));
 }
 
 QList<PlotSpan> plotSpans(const QList<HistoryPoint> &points, qint64 fromMinute, qint64 toMinute)

@@ -3,6 +3,7 @@
 #include "query/HistoryDatabase.h"
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QTimeZone>
 
@@ -22,12 +23,16 @@ constexpr qint64 kGapMinutes = HistoryDatabase::kHeartbeatMinutes + 5;
 // was always empty. Ties go to the earlier hour.
 std::optional<int> busiestHour(const QList<HistoryPoint> &points, qint64 nowMinute,
                                const QTimeZone &zone = QTimeZone::systemTimeZone());
-// "Busiest around 21:00", or empty when busiestHour has none.
-QString busiestText(std::optional<int> hour);
+// "Busiest around 21:00", or empty when busiestHour has none. Times as `locale` writes them.
+QString busiestText(std::optional<int> hour, const QLocale &locale = QLocale());
 
 // The plot's words for assistive tools: "peak 14 players at 21:00" (the first time the peak was reached,
 // in `zone`), "no players" when every answer said 0, "no answers" when none came.
-QString peakText(const QList<HistoryPoint> &points, const QTimeZone &zone = QTimeZone::systemTimeZone());
+QString peakText(const QList<HistoryPoint> &points, const QTimeZone &zone = QTimeZone::systemTimeZone(),
+                 const QLocale &locale = QLocale());
+
+// `locale`'s short time format (24 or 12 hours as it says) without seconds: hours and minutes only.
+QString hoursAndMinutesFormat(const QLocale &locale);
 
 // A stretch of time in which the server answered with the same numbers: [fromMinute, toMinute).
 struct PlotSpan

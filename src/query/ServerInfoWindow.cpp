@@ -8,7 +8,9 @@
 #include "query/AseClient.h"
 #include "query/AutoJoin.h"
 #include "query/HistoryPlot.h"
+#include "query/PlayerColumns.h"
 #include "query/ServerHistory.h"
+#include "widgets/CaptionFit.h"
 #include "widgets/SidebarStyle.h"
 #include "widgets/WindowKit.h"
 #include "widgets/XPButton.h"
@@ -18,6 +20,7 @@
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -46,23 +49,29 @@ constexpr Place kGameModePlace{120, 690, 2700, 225};
 constexpr Place kMapPlace{120, 915, 2700, 225};
 constexpr Place kPlayersPlace{120, 1140, 1560, 225};
 constexpr Place kPingPlace{1740, 1140, 1080, 225};
-constexpr Place kAseHintPlace{120, 1380, 2040, 345};
-constexpr Place kPlayersButtonPlace{2220, 1410, 600, 285};
-constexpr Place kPlayerListPlace{120, 2490, 2700, 1680};
+constexpr Place kAseHintPlace{120, 1380, 1680, 345};
+constexpr Place kPlayersButtonPlace{1860, 1410, 960, 285};
+// The player list's headings and the list under them; top: where the sections begin.
+constexpr Place kPlayerHeadingPlace{120, 0, 2700, 225};
+constexpr Place kPlayerListPlace{120, 240, 2700, 1440};
 constexpr Place kRefreshPlace{120, 1770, 1290, 285};
 constexpr Place kJoinPlace{1470, 1770, 1350, 285};
 constexpr Place kAutoJoinPlace{120, 2115, 2400, 285}; // "?" explains it, just right of it
 constexpr Place kAutoJoinHelpPlace{2580, 2115, 240, 285};
+// While Auto Join waits, a line under its button says so; the sections below move down to make room.
+constexpr Place kAutoJoinWaitPlace{120, 2430, 2700, 450}; // two lines: a longer language wraps
+constexpr int kAutoJoinWaitExtraHeight = 540;
+constexpr int kAutoJoinWaitTickMs = 1000;
 constexpr Place kClosePlace{2640, 90, 240, 240};
-// Below the buttons, each section under the one before: the player list (when shown), then the plot
-// of the server's day with its range button beside it.
+// Below the buttons, each section under the one before: the Auto Join wait line and the player list
+// (each when shown), then the plot of the server's day with its range and rules buttons under it.
 constexpr int kSectionsTop = 2490;
-constexpr Place kHistoryPlotPlace{120, 0, 2220, 1260}; // top: where the sections above end
-constexpr Place kHistoryRangePlace{2400, 0, 420, 285};
-constexpr Place kRulesButtonPlace{2400, 345, 420, 285}; // below the range button
+constexpr Place kHistoryPlotPlace{120, 0, 2700, 1260}; // top: where the sections above end
+constexpr Place kHistoryRangePlace{120, 1320, 1320, 285};
+constexpr Place kRulesButtonPlace{1500, 1320, 1320, 285};
 constexpr Place kRuleListPlace{120, 0, 2700, 1680};
 constexpr int kRulesExtraHeight = 1800;
-constexpr int kHistoryExtraHeight = 1380;
+constexpr int kHistoryExtraHeight = 1725;
 constexpr qint64 kWeekMinutes = 7 * 24 * 60;
 
 void place(QWidget *widget, const Place &p)
@@ -77,7 +86,7 @@ ServerInfoWindow *ServerInfoWindow::openFromMainWindow(core::LaunchFields &field
                                                        widgets::WindowKit &kit, QWidget *mainWindow)
 {
     if (fields.ip().isEmpty() || fields.port().isEmpty()) {
-        launcher.showMessage(u"Enter an IP and Port"_s);
+        launcher.showMessage(tr("Enter an IP and Port"));
         return nullptr;
     }
     if (launcher.queryWindowFlag() != u"0"_s)
@@ -103,7 +112,8 @@ ServerInfoWindow *ServerInfoWindow::openBeside(core::LaunchFields &fields, core:
     window->placeBeside(mainWindow ? mainWindow->x() : 0);
     window->show();
     if (announceLoading)
-        emit window->queryButtonCaptionChanged(u"Loading.."_s);
+        emit window->queryButtonCaptionChanged(
+            tr("Loading..", "the Server Info button while its window opens"));
     window->queryCycle();
     launcher.setQueryWindowFlag(u"1"_s);
     return window;
@@ -112,11 +122,12 @@ ServerInfoWindow *ServerInfoWindow::openBeside(core::LaunchFields &fields, core:
 ServerInfoWindow::ServerInfoWindow(core::LaunchFields &fields, core::GameLauncher &launcher,
                                    AutoJoin &autoJoin, widgets::WindowKit &kit, QWidget *parent)
     : ToolWindow(parent), m_fields(&fields), m_launcher(&launcher), m_autoJoin(&autoJoin),
-      m_client(new AseClient(fields.lastServerInfo(), this))
+      m_client(new AseClient(fields.lastServerInfo(), this)),
+      m_clock([] { return QDateTime::currentMSecsSinceEpoch(); })
 {
     setObjectName(u"QueryServer"_s);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(u"Server Info"_s);
+    setWindowTitle(tr("Server Info"));
     resizeTwips(kWidth, kHeight);
     setFrame(Frame::Edge, Qt::white);
 
@@ -141,34 +152,52 @@ ServerInfoWindow::ServerInfoWindow(core::LaunchFields &fields, core::GameLaunche
     bold.setBold(true);
     m_serverNameLabel->setFont(bold);
     m_addressLabel = label(u"ipveport"_s, QString(), kAddressPlace);
-    m_gameModeLabel = label(u"oyunmodu"_s, u"GameMode:"_s, kGameModePlace);
-    m_mapLabel = label(u"harita"_s, u"Map: "_s, kMapPlace);
-    m_playersLabel = label(u"oyuncusayisi"_s, u"Players: "_s, kPlayersPlace);
-    m_aseHintLabel = label(u"Label1"_s, u"Server's ASE_Register option should be active"_s, kAseHintPlace);
+    m_gameModeLabel = label(u"oyunmodu"_s, tr("GameMode:"), kGameModePlace);
+    m_mapLabel = label(u"harita"_s, tr("Map: %1").arg(QString()), kMapPlace);
+    m_playersLabel =
+        label(u"oyuncusayisi"_s, tr("Players: %1", "the count of players on the server").arg(QString()),
+              kPlayersPlace);
+    m_aseHintLabel = label(u"Label1"_s, tr("Server's ASE_Register option should be active"), kAseHintPlace);
     m_aseHintLabel->setWordWrap(true);
     m_pingLabel = label(u"ping"_s, QString(), kPingPlace);
     // The hint is the likely reason when a server stays silent; while servers answer it is no news.
     m_aseHintLabel->hide();
 
-    m_refreshButton = button(u"yenile"_s, u"Refresh"_s, QString(), kRefreshPlace);
-    m_joinButton = button(u"joinserver"_s, u"Join Server"_s, QString(), kJoinPlace);
-    m_autoJoinButton = button(u"auto"_s, u"Auto Join"_s, QString(), kAutoJoinPlace);
-    m_autoJoinHelpButton = button(u"whatisthis"_s, u"?"_s, u"What is this?"_s, kAutoJoinHelpPlace);
+    m_refreshButton = button(u"yenile"_s, tr("Refresh", "ask the server again"), QString(), kRefreshPlace);
+    m_joinButton = button(u"joinserver"_s, tr("Join Server"), QString(), kJoinPlace);
+    m_autoJoinButton = button(u"auto"_s, tr("Auto Join"), QString(), kAutoJoinPlace);
+    m_autoJoinHelpButton =
+        button(u"whatisthis"_s, tr("?", "asks what Auto Join is"), tr("What is this?"), kAutoJoinHelpPlace);
+    // The caption is a sign; a screen reader says what it explains.
+    m_autoJoinHelpButton->setAccessibleName(tr("What is Auto Join?"));
+    m_autoJoinWaitLabel = label(u"autoJoinWait"_s, QString(), kAutoJoinWaitPlace);
+    m_autoJoinWaitLabel->setWordWrap(true);
+    m_autoJoinWaitLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_autoJoinWaitLabel->hide();
+    m_autoJoinWaitClock = new QTimer(this);
+    m_autoJoinWaitClock->setObjectName(u"autoJoinWaitClock"_s);
+    m_autoJoinWaitClock->setInterval(kAutoJoinWaitTickMs);
+    connect(m_autoJoinWaitClock, &QTimer::timeout, this, &ServerInfoWindow::showAutoJoinWait);
     m_closeButton = makeCloseButton();
     place(m_closeButton, kClosePlace);
     m_autoJoinButton->hide();
     m_autoJoinHelpButton->hide();
-    m_playersButton = button(u"showPlayers"_s, u"Players"_s, u"Show the players"_s, kPlayersButtonPlace);
+    m_playersButton = button(u"showPlayers"_s, tr("Players", "shows the player list"), tr("Show the players"),
+                             kPlayersButtonPlace);
+    // The button and the list it shows must not sound alike to a screen reader.
+    m_playersButton->setAccessibleName(tr("Show players"));
     m_playersButton->setEnabled(false);
 
-    // The player list in the sidebar's server list look; one row per player: name, score, ping.
+    // The player list in the sidebar's server list look; one row per player: name, score, ping, in
+    // columns under their headings.
     m_playerList = new morphlistbox::MorphListBox(this);
     m_playerList->setObjectName(u"playerList"_s);
     if (const auto bag = morphlistbox::loadFormListProperties(u"List1"_s))
         m_playerList->readProperties(*bag);
-    m_playerList->setAccessibleName(u"Players"_s);
-    place(m_playerList, kPlayerListPlace);
+    m_playerList->setAccessibleName(tr("Player list"));
     m_playerList->hide();
+    m_playerHeading = label(u"playerHeadings"_s, QString(), kPlayerHeadingPlace);
+    m_playerHeading->hide();
 
     // The server's rules, in the player list's look.
     m_ruleList = new morphlistbox::MorphListBox(this);
@@ -176,18 +205,22 @@ ServerInfoWindow::ServerInfoWindow(core::LaunchFields &fields, core::GameLaunche
     if (const auto bag = morphlistbox::loadFormListProperties(u"List1"_s))
         m_ruleList->readProperties(*bag);
     m_ruleList->setSorted(false); // as the server sent them: its order groups what belongs together
-    m_ruleList->setAccessibleName(u"Rules"_s);
+    m_ruleList->setAccessibleName(tr("Rule list"));
     m_ruleList->installEventFilter(this);
     m_ruleList->hide();
-    m_rulesButton = button(u"showRules"_s, u"Rules"_s, u"Show the server's rules"_s, kRulesButtonPlace);
+    m_rulesButton = button(u"showRules"_s, tr("Rules", "shows the server's rules"),
+                           tr("Show the server's rules"), kRulesButtonPlace);
+    m_rulesButton->setAccessibleName(tr("Show rules"));
     m_rulesButton->setEnabled(false);
 
     // The server's players over the last day (or week): empty until a history says otherwise.
     m_historyPlot = new HistoryPlot(this);
     m_historyPlot->setPoints({}, QDateTime::currentSecsSinceEpoch() / 60);
     m_historyRangeButton =
-        button(u"historyRange"_s, u"7 days"_s, u"Show the last 7 days"_s, kHistoryRangePlace);
+        button(u"historyRange"_s, tr("7 days"), tr("Show the last 7 days"), kHistoryRangePlace);
     layOutSections();
+
+    fitLabels();
 
     connect(m_client, &AseClient::replyReceived, this, &ServerInfoWindow::showReply);
     // After the reply is shown: joined on the reply that shows the slot.
@@ -207,18 +240,34 @@ ServerInfoWindow::ServerInfoWindow(core::LaunchFields &fields, core::GameLaunche
     connect(&autoJoin, &AutoJoin::stopped, this, &ServerInfoWindow::autoJoinEnded);
     connect(m_refreshButton, &QAbstractButton::clicked, this, &ServerInfoWindow::queryCycle);
     connect(m_joinButton, &QAbstractButton::clicked, this, &ServerInfoWindow::join);
-    connect(m_autoJoinButton, &QAbstractButton::clicked, this, &ServerInfoWindow::startAutoJoin);
+    connect(m_autoJoinButton, &QAbstractButton::clicked, this, &ServerInfoWindow::autoJoinClicked);
     connect(m_autoJoinHelpButton, &QAbstractButton::clicked, this, &ServerInfoWindow::showAutoJoinHelp);
     connect(&launcher, &core::GameLauncher::closeQueryWindowRequested, this, &QWidget::close);
     // The services outliving every window is the session's job; if they go first, so does this window.
     connect(&launcher, &QObject::destroyed, this, &QWidget::close);
     connect(&fields, &QObject::destroyed, this, &QWidget::close);
 
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             this, m_serverNameLabel, m_addressLabel, m_gameModeLabel, m_mapLabel, m_playersLabel,
-             m_aseHintLabel, m_refreshButton, m_joinButton, m_autoJoinButton, m_autoJoinHelpButton,
-             m_closeButton, m_pingLabel, m_playersButton, m_playerList, m_rulesButton, m_ruleList,
-             m_historyPlot, m_historyRangeButton})
+    for (QWidget *w : std::initializer_list<QWidget *>{this,
+                                                       m_serverNameLabel,
+                                                       m_addressLabel,
+                                                       m_gameModeLabel,
+                                                       m_mapLabel,
+                                                       m_playersLabel,
+                                                       m_aseHintLabel,
+                                                       m_refreshButton,
+                                                       m_joinButton,
+                                                       m_autoJoinButton,
+                                                       m_autoJoinHelpButton,
+                                                       m_closeButton,
+                                                       m_pingLabel,
+                                                       m_playersButton,
+                                                       m_playerHeading,
+                                                       m_playerList,
+                                                       m_rulesButton,
+                                                       m_ruleList,
+                                                       m_historyPlot,
+                                                       m_historyRangeButton,
+                                                       m_autoJoinWaitLabel})
         kit.watch(w);
 }
 
@@ -234,7 +283,9 @@ void ServerInfoWindow::placeBeside(int mainWindowLeft)
 
 void ServerInfoWindow::queryCycle()
 {
-    m_serverNameLabel->setText(u"Please Wait..."_s);
+    m_serverNameLabel->setText(tr("Please Wait..."));
+    m_askedAtMs = m_clock();
+    showAutoJoinWait();
     if (!m_fields)
         return;
     const QString ip = m_fields->ip();
@@ -243,15 +294,25 @@ void ServerInfoWindow::queryCycle()
     m_askedHost = ip;
     m_askedPort = port;
     m_client->query(ip, port);
-    emit queryButtonCaptionChanged(u"Server Info"_s);
+    emit queryButtonCaptionChanged(tr("Server Info"));
     requestHistory();
+    fitLabels();
+}
+
+// Texts of any length, in any language: a label whose text is too long for it gets a smaller font.
+void ServerInfoWindow::fitLabels()
+{
+    for (QLabel *l : {m_serverNameLabel, m_addressLabel, m_gameModeLabel, m_mapLabel, m_playersLabel,
+                      m_pingLabel, m_aseHintLabel, m_autoJoinWaitLabel})
+        widgets::fitLabel(l);
 }
 
 void ServerInfoWindow::showReply(const ServerInfo &info)
 {
     m_aseHintLabel->hide();
     m_serverNameLabel->setText(info.serverName);
-    m_pingLabel->setText(u"Ping: %1 ms"_s.arg((m_client->lastRoundTripUs() + 500) / 1000));
+    const QLocale locale;
+    m_pingLabel->setText(tr("Ping: %1 ms").arg(locale.toString((m_client->lastRoundTripUs() + 500) / 1000)));
     showPlayers();
     showRules();
     // No game type, or status fields that could not be read to the counts: no server state to show.
@@ -260,11 +321,21 @@ void ServerInfoWindow::showReply(const ServerInfo &info)
         m_mapLabel->clear();
         m_playersLabel->clear();
         setAutoJoinOffered(false);
+        fitLabels();
         return;
     }
-    m_gameModeLabel->setText(u"GameMode: "_s + info.gameType);
-    m_mapLabel->setText(u"Map: "_s + info.map);
-    m_playersLabel->setText(u"Players: "_s + info.players + u" / "_s + info.maxPlayers);
+    // The counts as the server sent them, in the player's digits when they are numbers.
+    const auto count = [&locale](const QString &text) {
+        bool ok = false;
+        const int n = text.toInt(&ok);
+        return ok ? locale.toString(n) : text;
+    };
+    m_gameModeLabel->setText(tr("GameMode: %1").arg(info.gameType));
+    m_mapLabel->setText(tr("Map: %1").arg(info.map));
+    m_playersLabel->setText(
+        tr("Players: %1", "the count of players on the server")
+            .arg(tr("%1 / %2", "players of most players").arg(count(info.players), count(info.maxPlayers))));
+    fitLabels();
     if (isFull(info))
         setAutoJoinOffered(true);
 }
@@ -273,7 +344,7 @@ void ServerInfoWindow::showReply(const ServerInfo &info)
 // and an armed Auto Join keep asking.
 void ServerInfoWindow::showNoResponse()
 {
-    m_serverNameLabel->setText(u"No response"_s);
+    m_serverNameLabel->setText(tr("No response"));
     m_aseHintLabel->show();
     m_gameModeLabel->clear();
     m_mapLabel->clear();
@@ -287,11 +358,12 @@ void ServerInfoWindow::showNoResponse()
     m_rulesButton->setEnabled(m_ruleList->isVisible());
     if (!autoJoinArmed())
         setAutoJoinOffered(false);
+    fitLabels();
 }
 
 void ServerInfoWindow::setAutoJoinOffered(bool offered)
 {
-    // Once armed, the button stays in sight (disabled) until the join: it is the only sign it is armed.
+    // Once armed, the button (now the way to stop) stays in sight until the join.
     if (!offered && autoJoinArmed())
         return;
     m_autoJoinButton->setVisible(offered);
@@ -305,26 +377,39 @@ void ServerInfoWindow::showPlayers()
     m_playersButton->setEnabled(!players.isEmpty() || m_playerList->isVisible());
     if (!m_playerList->isVisible())
         return;
+    // The rows' own font and room, less a scroll bar's width: the columns stay put when one appears.
+    const QFontMetrics metrics(m_playerList->rowFont());
+    const int textLeft = m_playerList->rowTextLeft();
+    const int room = m_playerList->width() - textLeft - metrics.averageCharWidth() * 4;
+    const PlayerTable table = playerTable(players, metrics, room);
+    m_playerHeading->setFont(m_playerList->rowFont());
+    m_playerHeading->setText(players.isEmpty() ? QString() : table.heading);
+    alignHeadings();
     m_playerList->setRedrawFlag(false);
     m_playerList->Clear();
-    for (const PlayerEntry &p : players) {
-        QString row = p.name;
-        if (!p.score.isEmpty())
-            row += u"   "_s + p.score;
-        if (!p.ping.isEmpty())
-            row += u"   "_s + p.ping + u" ms"_s;
+    for (const QString &row : table.rows)
         m_playerList->AddItem(row);
-    }
     m_playerList->setRedrawFlag(true);
+}
+
+// The headings start where the rows' text does, whatever moved the list.
+void ServerInfoWindow::alignHeadings()
+{
+    const int textLeft = m_playerList->rowTextLeft();
+    m_playerHeading->setGeometry(m_playerList->x() + textLeft, m_playerHeading->y(),
+                                 m_playerList->width() - textLeft, m_playerHeading->height());
 }
 
 void ServerInfoWindow::togglePlayers()
 {
     const bool show = !m_playerList->isVisible();
     m_playerList->setVisible(show);
-    showPlayers();
+    m_playerHeading->setVisible(show);
     layOutSections();
-    m_playersButton->setCaption(show ? u"Hide"_s : u"Players"_s);
+    showPlayers();
+    m_playersButton->setCaption(show ? tr("Hide", "hides the player list")
+                                     : tr("Players", "shows the player list"));
+    m_playersButton->setAccessibleName(show ? tr("Hide players") : tr("Show players"));
 }
 
 // Like the players: filled only while shown. A value too long for its row ends in "…"; the tool tip
@@ -356,7 +441,9 @@ void ServerInfoWindow::toggleRules()
     m_ruleList->setVisible(show);
     layOutSections();
     showRules();
-    m_rulesButton->setCaption(show ? u"Hide"_s : u"Rules"_s);
+    m_rulesButton->setCaption(show ? tr("Hide", "hides the server's rules")
+                                   : tr("Rules", "shows the server's rules"));
+    m_rulesButton->setAccessibleName(show ? tr("Hide rules") : tr("Show rules"));
 }
 
 bool ServerInfoWindow::eventFilter(QObject *watched, QEvent *event)
@@ -376,7 +463,15 @@ bool ServerInfoWindow::eventFilter(QObject *watched, QEvent *event)
 void ServerInfoWindow::layOutSections()
 {
     int top = kSectionsTop;
-    if (m_playerList->isVisible())
+    if (m_autoJoinWaitLabel->isVisibleTo(this))
+        top += kAutoJoinWaitExtraHeight;
+    // Placed while hidden too: shown, the list appears where it already is.
+    place(m_playerHeading, {kPlayerHeadingPlace.left, top + kPlayerHeadingPlace.top,
+                            kPlayerHeadingPlace.width, kPlayerHeadingPlace.height});
+    place(m_playerList, {kPlayerListPlace.left, top + kPlayerListPlace.top, kPlayerListPlace.width,
+                         kPlayerListPlace.height});
+    alignHeadings();
+    if (m_playerList->isVisibleTo(this))
         top += kPlayersExtraHeight;
     if (m_ruleList->isVisible()) {
         place(m_ruleList, {kRuleListPlace.left, top, kRuleListPlace.width, kRuleListPlace.height});
@@ -385,8 +480,8 @@ void ServerInfoWindow::layOutSections()
     place(m_historyPlot, {kHistoryPlotPlace.left, top, kHistoryPlotPlace.width, kHistoryPlotPlace.height});
     place(m_rulesButton, {kRulesButtonPlace.left, top + kRulesButtonPlace.top, kRulesButtonPlace.width,
                           kRulesButtonPlace.height});
-    place(m_historyRangeButton,
-          {kHistoryRangePlace.left, top, kHistoryRangePlace.width, kHistoryRangePlace.height});
+    place(m_historyRangeButton, {kHistoryRangePlace.left, top + kHistoryRangePlace.top,
+                                 kHistoryRangePlace.width, kHistoryRangePlace.height});
     resizeTwips(kWidth, kHeight + (top - kSectionsTop) + kHistoryExtraHeight);
 }
 
@@ -423,8 +518,8 @@ void ServerInfoWindow::toggleHistoryRange()
 {
     const bool week = m_historyPlot->range() == HistoryPlot::Range::Day;
     m_historyPlot->setRange(week ? HistoryPlot::Range::Week : HistoryPlot::Range::Day);
-    m_historyRangeButton->setCaption(week ? u"24 hours"_s : u"7 days"_s);
-    m_historyRangeButton->setToolTip(week ? u"Show the last 24 hours"_s : u"Show the last 7 days"_s);
+    m_historyRangeButton->setCaption(week ? tr("24 hours") : tr("7 days"));
+    m_historyRangeButton->setToolTip(week ? tr("Show the last 24 hours") : tr("Show the last 7 days"));
 }
 
 void ServerInfoWindow::join()
@@ -449,7 +544,45 @@ void ServerInfoWindow::startAutoJoin()
         return launcher && launcher->joinSequence();
     });
     m_autoJoinArmed = true;
-    m_autoJoinButton->setEnabled(false);
+    m_autoJoinButton->setCaption(tr("Stop Auto Join"));
+    m_autoJoinButton->setToolTip(tr("Stop waiting for a free slot"));
+    m_autoJoinWaitLabel->show();
+    showAutoJoinWait();
+    m_autoJoinWaitClock->start();
+    layOutSections();
+}
+
+void ServerInfoWindow::stopAutoJoin()
+{
+    if (autoJoinArmed())
+        m_autoJoin->stop(); // its stopped() puts the button back
+    else
+        autoJoinEnded();
+}
+
+void ServerInfoWindow::autoJoinClicked()
+{
+    if (autoJoinArmed())
+        stopAutoJoin();
+    else
+        startAutoJoin();
+}
+
+void ServerInfoWindow::setClock(Clock clock)
+{
+    m_clock = std::move(clock);
+    m_askedAtMs = m_clock();
+    showAutoJoinWait();
+}
+
+// The poll goes on unseen; the player needs to know it is alive and when it last asked.
+void ServerInfoWindow::showAutoJoinWait()
+{
+    if (!m_autoJoinWaitLabel->isVisibleTo(this))
+        return;
+    const int seconds = int(std::max<qint64>(0, (m_clock() - m_askedAtMs) / 1000));
+    m_autoJoinWaitLabel->setText(tr("Waiting for a free slot… (asked %n s ago)", nullptr, seconds));
+    widgets::fitLabel(m_autoJoinWaitLabel);
 }
 
 bool ServerInfoWindow::autoJoinArmed() const
@@ -462,14 +595,18 @@ void ServerInfoWindow::autoJoinEnded()
 {
     if (!std::exchange(m_autoJoinArmed, false))
         return;
-    m_autoJoinButton->setEnabled(true);
+    m_autoJoinWaitClock->stop();
+    m_autoJoinWaitLabel->hide();
+    m_autoJoinButton->setCaption(tr("Auto Join"));
+    m_autoJoinButton->setToolTip(QString());
+    layOutSections();
 }
 
 void ServerInfoWindow::showAutoJoinHelp()
 {
-    auto *box = new QMessageBox(QMessageBox::Information, u"Auto Join?"_s,
-                                u"Automatically checks the server every 5 sec. and joins the game if the "
-                                u"server is not full"_s,
+    auto *box = new QMessageBox(QMessageBox::Information, tr("Auto Join?"),
+                                tr("Automatically checks the server every 5 sec. and joins the game if the "
+                                   "server is not full"),
                                 QMessageBox::Ok, this);
     box->setObjectName(u"autoJoinHelp"_s);
     box->setAttribute(Qt::WA_DeleteOnClose);

@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class QLabel;
 class QTimer;
 class XPButton;
@@ -61,8 +63,13 @@ public:
     void queryCycle();
     // Join Server: closes this window, then the main window's join sequence.
     void join();
-    // Auto Join: the 5-second poll that joins on the first reply with a free slot.
+    // Auto Join: the 5-second poll that joins on the first reply with a free slot. While it waits, the
+    // window says so and since when it last asked, and the button stops it.
     void startAutoJoin();
+    void stopAutoJoin();
+    // Milliseconds since some fixed moment: what "asked 12 s ago" counts with. The system's by default.
+    using Clock = std::function<qint64()>;
+    void setClock(Clock clock);
     // Players: shows or hides the player list of the last reply under the status (the window grows).
     void togglePlayers();
     // Rules: shows or hides the key/value rules of the last reply, as received (the window grows).
@@ -93,6 +100,8 @@ private:
     void showPlayers();
     void showRules();
     void setAutoJoinOffered(bool offered);
+    void autoJoinClicked();
+    void showAutoJoinWait();
     void showAutoJoinHelp();
     void autoJoinEnded();
     bool autoJoinArmed() const;
@@ -101,6 +110,8 @@ private:
                      const QList<HistoryPoint> &points);
     // Places the sections below the buttons (players, the plot) and sizes the window to hold them.
     void layOutSections();
+    void fitLabels();
+    void alignHeadings();
 
     QPointer<core::LaunchFields> m_fields;
     QPointer<core::GameLauncher> m_launcher;
@@ -117,13 +128,18 @@ private:
     QLabel *m_mapLabel;
     QLabel *m_playersLabel;
     QLabel *m_pingLabel;
-    QLabel *m_aseHintLabel; // shown only once a query went unanswered
+    QLabel *m_aseHintLabel;      // shown only once a query went unanswered
+    QLabel *m_autoJoinWaitLabel; // shown while this window's Auto Join waits
+    QTimer *m_autoJoinWaitClock;
+    Clock m_clock;
+    qint64 m_askedAtMs = 0;
     XPButton *m_refreshButton;
     XPButton *m_joinButton;
     XPButton *m_autoJoinButton;
     XPButton *m_autoJoinHelpButton;
     XPButton *m_closeButton;
     XPButton *m_playersButton;
+    QLabel *m_playerHeading; // the player list's column headings, over its columns
     morphlistbox::MorphListBox *m_playerList;
     XPButton *m_rulesButton;
     morphlistbox::MorphListBox *m_ruleList;

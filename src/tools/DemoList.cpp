@@ -2,6 +2,7 @@
 
 #include "platform/Launcher.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -48,9 +49,10 @@ QString demoFieldsProblem(const QString &name, const QString &speed)
                            [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
     };
     if (hasControl(name))
-        return u"The demo's file name holds control characters; rename it to play it."_s;
+        return QCoreApplication::translate(
+            "tools::DemoList", "The demo's file name holds control characters; rename it to play it.");
     if (hasControl(speed))
-        return u"The speed holds control characters."_s;
+        return QCoreApplication::translate("tools::DemoList", "The speed holds control characters.");
     return QString();
 }
 

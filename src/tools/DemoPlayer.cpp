@@ -5,6 +5,7 @@
 #include "platform/WinePaths.h"
 #include "tools/DemoList.h"
 #include "tools/GamePaths.h"
+#include "widgets/CaptionFit.h"
 #include "widgets/SidebarStyle.h"
 #include "widgets/WindowKit.h"
 #include "widgets/XPButton.h"
@@ -23,9 +24,6 @@ namespace {
 constexpr int kWidth = 3960;
 constexpr int kHeight = 5280;
 
-const QString kSelectFirst = u"Select a demo first."_s;
-const QString kPleaseWait = u"Please Wait..."_s;
-
 } // namespace
 
 DemoPlayer::DemoPlayer(core::GameSetup &game, core::GameLauncher &launcher, widgets::WindowKit &kit,
@@ -38,13 +36,13 @@ DemoPlayer::DemoPlayer(core::GameSetup &game, core::GameLauncher &launcher, widg
     setDraggable(true);
     // The window talks to the state on every click; it cannot outlive it.
     connect(&m_launcher, &QObject::destroyed, this, &QWidget::close);
-    setWindowTitle(u"Demo Player"_s);
+    setWindowTitle(tr("Demo Player"));
     resizeTwips(kWidth, kHeight);
     setFrame(Frame::Inset, widgets::style::toolFrameLine());
     const auto watch = [&kit](QWidget *w) { kit.watch(w, widgets::WindowKit::MouseMove); };
     watch(this);
 
-    QLabel *title = makeLabel(u"Label1"_s, u"\nDemo Player"_s);
+    QLabel *title = makeLabel(u"Label1"_s, u"\n"_s + tr("Demo Player"));
     QFont titleFont = title->font();
     titleFont.setBold(true);
     title->setFont(titleFont);
@@ -55,7 +53,7 @@ DemoPlayer::DemoPlayer(core::GameSetup &game, core::GameLauncher &launcher, widg
     placeTwips(closeButton, 3420, 120, 270, 270);
     watch(closeButton);
 
-    QLabel *demosCaption = makeLabel(u"Label8"_s, u"Demos :"_s);
+    QLabel *demosCaption = makeLabel(u"Label8"_s, tr("Demos :"));
     placeTwips(demosCaption, 240, 720, 1500, 255);
     watch(demosCaption);
 
@@ -67,7 +65,7 @@ DemoPlayer::DemoPlayer(core::GameSetup &game, core::GameLauncher &launcher, widg
 
     m_demoList = new QListWidget(this);
     m_demoList->setObjectName(u"List1"_s);
-    m_demoList->setAccessibleName(u"Demos"_s);
+    m_demoList->setAccessibleName(tr("Demos"));
     m_demoList->setStyleSheet(u"QListWidget { background: white; color: black; }"_s);
     watch(m_demoList);
     watch(m_demoList->viewport());
@@ -78,43 +76,49 @@ DemoPlayer::DemoPlayer(core::GameSetup &game, core::GameLauncher &launcher, widg
             m_pickedDemo = picked.first()->text();
     });
 
-    QLabel *speedCaption = makeLabel(u"Label3"_s, u"Speed :"_s);
-    placeTwips(speedCaption, 240, 3600, 780, 285);
+    QLabel *speedCaption = makeLabel(u"Label3"_s, tr("Speed :"));
+    placeTwips(speedCaption, 240, 3600, 900, 285);
     watch(speedCaption);
     m_speedField = new QLineEdit(this);
     m_speedField->setObjectName(u"Text1"_s);
-    m_speedField->setAccessibleName(u"Speed"_s);
+    m_speedField->setAccessibleName(tr("Speed"));
     m_speedField->setMaxLength(3);
     speedCaption->setBuddy(m_speedField);
-    placeTwips(m_speedField, 1020, 3585, 540, 285);
+    placeTwips(m_speedField, 1140, 3585, 540, 285);
     watch(m_speedField);
-    QLabel *percentSign = makeLabel(u"Label4"_s, u"%"_s);
-    placeTwips(percentSign, 1620, 3600, 300, 285);
+    QLabel *percentSign = makeLabel(u"Label4"_s, tr("%", "the speed is in percent"));
+    placeTwips(percentSign, 1740, 3600, 300, 285);
     watch(percentSign);
 
-    m_freeCamBox = new QCheckBox(u"Free Cam"_s, this);
+    m_freeCamBox = new QCheckBox(tr("Free Cam"), this);
     m_freeCamBox->setObjectName(u"freecam"_s);
-    placeTwips(m_freeCamBox, 240, 3960, 1620, 255);
+    placeTwips(m_freeCamBox, 240, 3960, 1800, 255);
     watch(m_freeCamBox);
-    m_noTextsBox = new QCheckBox(u"No Texts"_s, this);
+    m_noTextsBox = new QCheckBox(tr("No Texts"), this);
     m_noTextsBox->setObjectName(u"yazilar"_s);
-    placeTwips(m_noTextsBox, 2040, 3960, 1620, 255);
+    placeTwips(m_noTextsBox, 2100, 3960, 1560, 255);
     watch(m_noTextsBox);
 
-    m_warning = makeLabel(u"uyari"_s, kSelectFirst);
+    m_warning = makeLabel(u"uyari"_s, tr("Select a demo first."));
     m_warning->setStyleSheet(u"QLabel { color: yellow; }"_s);
     m_warning->setWordWrap(true);
     placeTwips(m_warning, 240, 4260, 3420, 420);
     watch(m_warning);
 
-    XPButton *refresh = makeButton(u"Label7"_s, u"Refresh"_s);
+    XPButton *refresh = makeButton(u"Label7"_s, tr("Refresh", "read the Demos folder again"));
     placeTwips(refresh, 240, 4740, 1560, 330);
     connect(refresh, &QAbstractButton::clicked, this, &DemoPlayer::refreshClicked);
     watch(refresh);
-    XPButton *play = makeButton(u"Label2"_s, u"Play Demo"_s);
+    XPButton *play = makeButton(u"Label2"_s, tr("Play Demo"));
     placeTwips(play, 2100, 4740, 1560, 330);
     connect(play, &QAbstractButton::clicked, this, &DemoPlayer::playClicked);
     watch(play);
+
+    // Captions in a longer language get a smaller font where they would not fit.
+    for (QLabel *caption : {demosCaption, speedCaption})
+        widgets::fitLabel(caption);
+    for (QCheckBox *box : {m_freeCamBox, m_noTextsBox})
+        widgets::fitCheckBox(box);
 
     m_warningTimer.setParent(this); // found by name like any other control
     m_warningTimer.setObjectName(u"Timer1"_s);
@@ -128,7 +132,7 @@ void DemoPlayer::load()
 {
     m_warningTimer.stop();
     m_warning->hide();
-    m_warning->setText(kSelectFirst);
+    m_warning->setText(tr("Select a demo first."));
     m_pickedDemo.clear();
     m_speedField->setText(u"100"_s);
     m_freeCamBox->setChecked(false);
@@ -146,13 +150,13 @@ void DemoPlayer::fillList()
     const QString windowsFolder = demosFolder(m_game.gameLocation());
     if (windowsFolder.isEmpty()) {
         m_folder.clear();
-        showWarning(u"The game location does not end in Varnok.exe, so there is no Demos folder."_s);
+        showWarning(tr("The game location does not end in Varnok.exe, so there is no Demos folder."));
         return;
     }
     m_folder = platform::nativePathFromWindows(windowsFolder, m_game.wine());
     const std::optional<QStringList> files = listDemoFiles(m_folder);
     if (!files) {
-        showWarning(u"No Demos folder beside the game yet."_s);
+        showWarning(tr("No Demos folder beside the game yet."));
         return;
     }
     m_fileList->addItems(*files);
@@ -164,12 +168,12 @@ void DemoPlayer::playClicked()
     const QString name = m_pickedDemo;
     if (name.isEmpty()) {
         // Not "Please Wait..." left over from an earlier play: nothing is starting now.
-        showWarning(kSelectFirst);
+        showWarning(tr("Select a demo first."));
         m_warningTimer.start();
         return;
     }
     if (!isPlayableDemoName(name)) {
-        showWarning(u"This demo's file name starts with \"-\"; rename it to play it."_s);
+        showWarning(tr("This demo's file name starts with \"-\"; rename it to play it."));
         m_warningTimer.start();
         return;
     }
@@ -178,7 +182,7 @@ void DemoPlayer::playClicked()
         return;
     }
 
-    showWarning(kPleaseWait);
+    showWarning(tr("Please Wait..."));
     m_warningTimer.start();
     const QString arguments =
         demoArguments(name, m_freeCamBox->isChecked(), m_speedField->text(), m_noTextsBox->isChecked());
@@ -204,6 +208,7 @@ void DemoPlayer::hideWarning()
 void DemoPlayer::showWarning(const QString &text)
 {
     m_warning->setText(text);
+    widgets::fitLabel(m_warning);
     m_warning->show();
 }
 

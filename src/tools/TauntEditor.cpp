@@ -4,6 +4,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/WinePaths.h"
 #include "tools/GamePaths.h"
+#include "widgets/CaptionFit.h"
 #include "widgets/SidebarStyle.h"
 #include "widgets/WindowKit.h"
 #include "widgets/XPButton.h"
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 
 using namespace Qt::Literals::StringLiterals;
 using widgets::WindowKit;
@@ -26,8 +28,8 @@ constexpr int kHeight = 6240;
 constexpr int kFirstRowTop = 840;
 constexpr int kRowStep = 270;
 constexpr int kRowsPerColumn = 18;
-constexpr int kLabelWidth = 900;
-constexpr int kFieldWidth = 2700;
+constexpr int kLabelWidth = 1260; // "Alt + 0 =" with room for a longer language's words
+constexpr int kFieldWidth = 2580;
 constexpr int kFieldHeight = 255;
 constexpr int kColumnLeft[2] = {180, 4140};
 
@@ -46,12 +48,12 @@ TauntEditor::TauntEditor(core::GameSetup &game, WindowKit &kit, QWidget *parent,
     setDraggable(true);
     // The window talks to the state on every click; it cannot outlive it.
     connect(&m_game, &QObject::destroyed, this, &QWidget::close);
-    setWindowTitle(u"Taunt Editor"_s);
+    setWindowTitle(tr("Taunt Editor"));
     resizeTwips(kWidth, kHeight);
     setFrame(Frame::Inset, widgets::style::toolFrameLine());
     kit.watch(this, WindowKit::MouseMove);
 
-    m_title = makeLabel(u"Label1"_s, u"\nTaunt Editor"_s);
+    m_title = makeLabel(u"Label1"_s, u"\n"_s + tr("Taunt Editor"));
     QFont titleFont = m_title->font();
     titleFont.setBold(true);
     m_title->setFont(titleFont);
@@ -78,7 +80,7 @@ TauntEditor::TauntEditor(core::GameSetup &game, WindowKit &kit, QWidget *parent,
     m_notice->setWordWrap(true);
     placeTwips(m_notice, 240, 5700, 5400, 420);
 
-    m_saveButton = makeButton(u"kaydet"_s, u"Save"_s);
+    m_saveButton = makeButton(u"kaydet"_s, tr("Save", "write the taunts to the file"));
     placeTwips(m_saveButton, 6480, 5760, 1260, 330);
     connect(m_saveButton, &QAbstractButton::clicked, this, &TauntEditor::saveClicked);
     kit.watch(m_saveButton, WindowKit::MouseMove);
@@ -102,24 +104,24 @@ void TauntEditor::load()
     if (windowsPath.isEmpty()) {
         // Without Varnok.exe in the location there is no game folder to speak of: touch nothing.
         m_saveButton->setEnabled(false);
-        setNotice(u"The game location does not end in Varnok.exe, so taunts.txt cannot be found. "
-                  "Set the game location first."_s);
+        setNotice(tr("The game location does not end in Varnok.exe, so taunts.txt cannot be found. "
+                     "Set the game location first."));
         return;
     }
     m_path = platform::nativePathFromWindows(windowsPath, m_game.wine());
 
     QFile file(m_path);
     if (!file.exists()) {
-        setNotice(u"taunts.txt was not found beside the game; Save creates it."_s);
+        setNotice(tr("taunts.txt was not found beside the game; Save creates it."));
     } else if (!file.open(QIODevice::ReadOnly)) {
         // Saving now would replace taunts the player cannot see.
         m_saveButton->setEnabled(false);
-        setNotice(u"Cannot read taunts.txt: "_s + file.errorString());
+        setNotice(tr("Cannot read taunts.txt: %1", "%1: why, from the system").arg(file.errorString()));
     } else {
         m_readLines = parseTaunts(file.readAll());
         if (m_readLines.count < kTauntCount) {
-            setNotice(u"taunts.txt has "_s + QString::number(m_readLines.count) +
-                      u" of 36 lines; the other fields start empty."_s);
+            setNotice(tr("taunts.txt has %1 of %2 lines; the other fields start empty.")
+                          .arg(QLocale().toString(m_readLines.count), QLocale().toString(kTauntCount)));
         }
     }
 
@@ -148,7 +150,7 @@ void TauntEditor::saveClicked()
     QString error;
     if (!m_save(m_path, out.bytes, &error)) {
         m_noticeTimer.stop();
-        setNotice(u"Not saved: "_s + error + u". taunts.txt was left as it was."_s);
+        setNotice(tr("Not saved: %1. taunts.txt was left as it was.", "%1: why, from the system").arg(error));
         return;
     }
 
@@ -160,13 +162,15 @@ void TauntEditor::saveClicked()
             tauntField(i)->setText(m_readLines.text(i));
         m_shown[at] = tauntField(i)->text();
     }
-    setNotice(out.lossy ? u"Saved. Characters taunts.txt cannot hold were stored as \"?\"."_s : u"Saved."_s);
+    setNotice(out.lossy ? tr("Saved. Characters taunts.txt cannot hold were stored as \"?\".")
+                        : tr("Saved."));
     m_noticeTimer.start();
 }
 
 void TauntEditor::setNotice(const QString &text)
 {
     m_notice->setText(text);
+    widgets::fitLabel(m_notice);
 }
 
 } // namespace tools

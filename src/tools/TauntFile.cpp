@@ -2,6 +2,8 @@
 
 #include "platform/AnsiCodec.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace tools {
@@ -10,7 +12,9 @@ QString tauntLabel(int index)
 {
     Q_ASSERT(index >= 0 && index < kTauntCount);
     const char16_t key = index < 10 ? char16_t(u'0' + index) : char16_t(u'A' + (index - 10));
-    return u"Alt + "_s + QChar(key) + u" ="_s;
+    return QCoreApplication::translate("tools::TauntFile",
+                                       "Alt + %1 =", "the keys that say a taunt; %1: a letter or digit")
+        .arg(QChar(key));
 }
 
 QString TauntLines::text(int index) const

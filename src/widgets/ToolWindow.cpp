@@ -4,6 +4,7 @@
 #include "widgets/SidebarStyle.h"
 #include "widgets/XPButton.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -84,6 +85,15 @@ void ToolWindow::mouseReleaseEvent(QMouseEvent *event)
     if (event->buttons() == Qt::NoButton)
         m_dragArmed = false;
     QWidget::mouseReleaseEvent(event);
+}
+
+void ToolWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QLabel *ToolWindow::makeLabel(const QString &objectName, const QString &text)

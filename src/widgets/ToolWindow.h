@@ -42,6 +42,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // Escape closes the window, from wherever in it the key was pressed (a control that has no use for
+    // the key passes it on).
+    void keyPressEvent(QKeyEvent *event) override;
 
     QLabel *makeLabel(const QString &objectName, const QString &text);
     XPButton *makeButton(const QString &objectName, const QString &caption);

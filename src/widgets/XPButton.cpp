@@ -2,6 +2,7 @@
 
 #include "platform/Fonts.h"
 #include "platform/Screen.h"
+#include "widgets/CaptionFit.h"
 
 #include <QEnterEvent>
 #include <QFontMetrics>
@@ -9,6 +10,9 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -54,6 +58,7 @@ XPButton::XPButton(QWidget *parent)
     : QAbstractButton(parent), m_colorBegin(255, 255, 255), m_colorEnd(198, 211, 239), m_foreColor(Qt::black)
 {
     setFont(captionFont());
+    m_fullFont = font();
     setFocusPolicy(Qt::StrongFocus);
     // MouseMove fires on hover too, not only while a button is held.
     setMouseTracking(true);
@@ -76,6 +81,7 @@ void XPButton::setCaption(const QString &caption)
     setText(caption);
     // Screen readers and UI automation find the button by what it shows.
     setAccessibleName(caption);
+    fitCaption();
     updateGeometry();
     update();
 }
@@ -160,4 +166,34 @@ void XPButton::leaveEvent(QEvent *event)
     m_hover = false;
     update();
     QAbstractButton::leaveEvent(event);
+}
+
+void XPButton::resizeEvent(QResizeEvent *event)
+{
+    QAbstractButton::resizeEvent(event);
+    fitCaption();
+}
+
+void XPButton::changeEvent(QEvent *event)
+{
+    // A font given from outside is the new full size; the fitting's own changes are not.
+    if (event->type() == QEvent::FontChange && !m_fitting) {
+        m_fullFont = font();
+        fitCaption();
+    }
+    QAbstractButton::changeEvent(event);
+}
+
+void XPButton::fitCaption()
+{
+    if (m_fitting)
+        return;
+    const QScopedValueRollback<bool> guard(m_fitting, true);
+    QStyleOptionButton option;
+    option.initFrom(this);
+    option.text = text();
+    const int room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).width();
+    const QString shown = QString(text()).remove(u'&');
+    setFont(widgets::fittingFont(
+        m_fullFont, [&](const QFont &f) { return QFontMetrics(f).horizontalAdvance(shown) <= room; }));
 }

@@ -30,10 +30,17 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // A caption wider than the button is drawn in a smaller font (see widgets::fittingFont), never cut.
+    void fitCaption();
+
     QColor m_colorBegin;
     QColor m_colorEnd;
     QColor m_foreColor;
     bool m_hover = false;
+    QFont m_fullFont; // the font given to the button, before any fitting
+    bool m_fitting = false;
 };

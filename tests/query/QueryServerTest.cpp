@@ -1,6 +1,7 @@
 // The server information window on the offscreen platform, against the stand-in ASE server and the
 // stand-in game on loopback.
 #include "core/KestrunState.h"
+#include "morphlistbox/ListProbe.h"
 #include "morphlistbox/MorphListBox.h"
 #include "platform/Screen.h"
 #include "query/AutoJoin.h"
@@ -12,6 +13,7 @@
 #include "TestKit.h"
 #include "TestSupport.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -23,7 +25,9 @@
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolTip>
 #include <QUdpSocket>
@@ -486,7 +490,7 @@ TEST_F(StandinReplies, AutoJoinWaitsForAFreeSlotThenStartsTheGame)
     auto *timer = m_state->autoJoin().findChild<QTimer *>(u"Timer1"_s);
     timer->setInterval(200); // the 5-second rhythm, sped up
     button(window, "auto")->click();
-    EXPECT_FALSE(button(window, "auto")->isEnabled());
+    EXPECT_EQ(button(window, "auto")->Caption(), u"Stop Auto Join"_s);
     EXPECT_TRUE(timer->isActive());
 
     // Full: it keeps asking and stays.
@@ -558,12 +562,13 @@ TEST_F(StandinReplies, TheFavouritesAutoJoinTakesTheWindowsPlace)
     ASSERT_TRUE(window);
     ASSERT_TRUE(waitFor([&] { return button(window, "auto")->isVisible(); }));
     button(window, "auto")->click();
-    EXPECT_FALSE(button(window, "auto")->isEnabled());
+    EXPECT_EQ(button(window, "auto")->Caption(), u"Stop Auto Join"_s);
     EXPECT_EQ(m_state->autoJoin().wait(), query::AutoJoin::Wait::One);
 
     m_state->autoJoin().startMany({{u"127.0.0.1"_s, s_server->gamePort()}},
                                   [](const query::AutoJoin::Target &) { return false; });
-    EXPECT_TRUE(button(window, "auto")->isEnabled());
+    EXPECT_EQ(button(window, "auto")->Caption(), u"Auto Join"_s);
+    EXPECT_FALSE(window->findChild<QLabel *>(u"autoJoinWait"_s)->isVisible());
     window->close();
     EXPECT_EQ(m_state->autoJoin().wait(), query::AutoJoin::Wait::Many);
     m_state->autoJoin().stop();
@@ -617,8 +622,29 @@ TEST_F(StandinReplies, PlayersAndPingOnRequest)
     EXPECT_GT(window->height(), small.height());
     // Name, score, ping: the stand-in's players score 10 a head and ping 20 plus their number.
     ASSERT_EQ(list->ListCount(), 3);
-    EXPECT_EQ(list->List(0), u"Player1   10   21 ms"_s);
-    EXPECT_EQ(list->List(2), u"Player3   30   23 ms"_s);
+    EXPECT_EQ(list->List(0).simplified(), u"Player1 10 21 ms"_s);
+    EXPECT_EQ(list->List(2).simplified(), u"Player3 30 23 ms"_s);
+    // Under headings that line up with the rows' text: the same font, from the same left edge.
+    auto *headings = window->findChild<QLabel *>(u"playerHeadings"_s);
+    ASSERT_TRUE(headings);
+    EXPECT_TRUE(headings->isVisible());
+    EXPECT_EQ(headings->text().simplified(), u"Name Score Ping"_s);
+    EXPECT_EQ(headings->font(), list->rowFont());
+    EXPECT_EQ(headings->x(), list->x() + morphlistbox::ListProbe(*list).textLeft());
+    EXPECT_LE(headings->geometry().bottom(), list->geometry().top());
+    const QFontMetrics fm(list->rowFont());
+    const auto pingEnd = [&fm](const QString &row) {
+        return fm.horizontalAdvance(row.left(row.lastIndexOf(u's') + 1));
+    };
+    EXPECT_NEAR(pingEnd(list->List(0)), fm.horizontalAdvance(headings->text()), fm.horizontalAdvance(u' '));
+    EXPECT_NEAR(pingEnd(list->List(0)), pingEnd(list->List(2)), 2);
+
+    // Whatever moves the list below (the rules shown), the headings stay over the rows.
+    button(window, "showRules")->click();
+    EXPECT_EQ(headings->x(), list->x() + morphlistbox::ListProbe(*list).textLeft());
+    EXPECT_LE(headings->geometry().bottom(), list->geometry().top());
+    EXPECT_GE(headings->y(), list->y() - 2 * headings->height());
+    button(window, "showRules")->click();
 
     // The list follows the next reply.
     s_server->set({u"players=1"_s, u"max=16"_s});
@@ -627,6 +653,7 @@ TEST_F(StandinReplies, PlayersAndPingOnRequest)
 
     toggle->click();
     EXPECT_FALSE(list->isVisible());
+    EXPECT_FALSE(headings->isVisible());
     EXPECT_EQ(window->size(), small);
 }
 
@@ -706,6 +733,124 @@ TEST_F(StandinReplies, MainWindowActionsCloseIt)
     m_state->runGame();
     ASSERT_TRUE(waitFor([&] { return fresh.isNull(); }));
     EXPECT_EQ(m_state->queryWindowFlag(), u"0"_s);
+}
+
+} // namespace
+
+namespace {
+
+QString accessibleName(QWidget *w)
+{
+    return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+}
+
+// A screen reader tells the window's controls apart: no two say the same, and each says what it does or
+// shows, whether its list is shown or not.
+TEST_F(StandinReplies, EveryControlHasANameOfItsOwn)
+{
+    s_server->set({u"players=16"_s, u"max=16"_s});
+    QPointer<ServerInfoWindow> window = open();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(waitFor([&] { return button(window, "auto")->isVisible(); }));
+    const auto names = [&] {
+        QStringList seen;
+        for (QWidget *w : window->findChildren<QWidget *>()) {
+            if (w->isVisibleTo(window) &&
+                (qobject_cast<QAbstractButton *>(w) || qobject_cast<morphlistbox::MorphListBox *>(w)))
+                seen.append(accessibleName(w));
+        }
+        return seen;
+    };
+    for (int shown = 0; shown < 2; ++shown) {
+        SCOPED_TRACE(shown);
+        const QStringList seen = names();
+        EXPECT_EQ(QSet<QString>(seen.cbegin(), seen.cend()).size(), seen.size())
+            << seen.join(u", "_s).toStdString();
+        button(window, "showPlayers")->click();
+        button(window, "showRules")->click();
+    }
+    EXPECT_EQ(accessibleName(window->findChild<morphlistbox::MorphListBox *>(u"playerList"_s)),
+              u"Player list"_s);
+    EXPECT_EQ(accessibleName(button(window, "showPlayers")), u"Show players"_s);
+    EXPECT_EQ(accessibleName(window->findChild<morphlistbox::MorphListBox *>(u"ruleList"_s)), u"Rule list"_s);
+    EXPECT_EQ(accessibleName(button(window, "showRules")), u"Show rules"_s);
+    EXPECT_EQ(accessibleName(button(window, "kapat")), u"Close"_s);
+    EXPECT_EQ(accessibleName(button(window, "whatisthis")), u"What is Auto Join?"_s);
+    button(window, "showPlayers")->click();
+    EXPECT_EQ(accessibleName(button(window, "showPlayers")), u"Hide players"_s);
+}
+
+// While Auto Join waits, the window says so, and since when it last asked; the same button stops it.
+TEST_F(StandinReplies, AutoJoinSaysItWaitsAndCanBeStopped)
+{
+    qint64 now = 1'000'000;
+    s_server->set({u"players=16"_s, u"max=16"_s});
+    QPointer<ServerInfoWindow> window = open();
+    ASSERT_TRUE(window);
+    window->setClock([&now] { return now; });
+    ASSERT_TRUE(waitFor([&] { return button(window, "auto")->isVisible(); }));
+    auto *wait = window->findChild<QLabel *>(u"autoJoinWait"_s);
+    auto *plot = window->findChild<QWidget *>(u"historyPlot"_s);
+    ASSERT_TRUE(wait && plot);
+    EXPECT_FALSE(wait->isVisible());
+    const int plotTop = plot->y();
+    const QSize small = window->size();
+
+    button(window, "auto")->click();
+    EXPECT_EQ(m_state->autoJoin().wait(), query::AutoJoin::Wait::One);
+    EXPECT_TRUE(wait->isVisible());
+    EXPECT_EQ(wait->text(), u"Waiting for a free slot\u2026 (asked 0 s ago)"_s);
+    // The line takes room of its own: nothing below it is covered.
+    EXPECT_GE(plot->y(), wait->geometry().bottom());
+    EXPECT_GT(plot->y(), plotTop);
+    EXPECT_LE(button(window, "auto")->geometry().bottom(), wait->y());
+
+    // The line counts on by itself; each poll's request starts it again.
+    window->findChild<QTimer *>(u"autoJoinWaitClock"_s)->setInterval(10);
+    now += 12'400;
+    ASSERT_TRUE(waitFor([&] { return wait->text() == u"Waiting for a free slot\u2026 (asked 12 s ago)"_s; }))
+        << wait->text().toStdString();
+    button(window, "yenile")->click();
+    EXPECT_EQ(wait->text(), u"Waiting for a free slot\u2026 (asked 0 s ago)"_s);
+
+    // Stop: the wait ends, the line goes, the button arms it again.
+    const int before = s_server->requests();
+    button(window, "auto")->click();
+    EXPECT_EQ(m_state->autoJoin().wait(), query::AutoJoin::Wait::None);
+    EXPECT_FALSE(wait->isVisible());
+    EXPECT_EQ(button(window, "auto")->Caption(), u"Auto Join"_s);
+    EXPECT_TRUE(button(window, "auto")->isVisible());
+    EXPECT_EQ(plot->y(), plotTop);
+    EXPECT_EQ(window->size(), small);
+    auto *poll = m_state->autoJoin().findChild<QTimer *>(u"Timer1"_s);
+    EXPECT_FALSE(poll->isActive());
+    settle(100);
+    EXPECT_LE(s_server->requests(), before + 1); // at most the Refresh still on its way
+    EXPECT_TRUE(window);
+
+    button(window, "auto")->click();
+    EXPECT_EQ(m_state->autoJoin().wait(), query::AutoJoin::Wait::One);
+    EXPECT_TRUE(wait->isVisible());
+}
+
+// Escape closes the window from wherever the key is pressed in it, as the X does.
+TEST_F(StandinReplies, EscapeClosesIt)
+{
+    s_server->set({u"players=3"_s, u"max=16"_s});
+    for (const char *target : {"", "playerList", "yenile"}) {
+        SCOPED_TRACE(target);
+        QPointer<ServerInfoWindow> window = open();
+        ASSERT_TRUE(window);
+        button(window, "showPlayers")->click();
+        QWidget *receiver = *target ? window->findChild<QWidget *>(QLatin1String(target)) : window.data();
+        ASSERT_TRUE(receiver);
+        QTest::keyClick(receiver, Qt::Key_A);
+        EXPECT_TRUE(window && window->isVisible());
+        QTest::keyClick(receiver, Qt::Key_Escape);
+        EXPECT_TRUE(window.isNull() || !window->isVisible());
+        EXPECT_EQ(m_state->queryWindowFlag(), u"0"_s);
+        ASSERT_TRUE(waitFor([&] { return window.isNull(); }));
+    }
 }
 
 } // namespace

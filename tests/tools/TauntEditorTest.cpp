@@ -305,3 +305,34 @@ TEST_F(TauntEditor, ToolWindowsCloseWhenTheProgramStateGoes)
     game.dropState();
     EXPECT_TRUE(QTest::qWaitFor([&] { return editor.isNull() && player.isNull(); }, 2000));
 }
+
+// Escape closes each tool window from wherever in it the key is pressed, as its X does; other keys in
+// a field stay the field's.
+TEST_F(TauntEditor, EscapeClosesEachToolWindow)
+{
+    const struct
+    {
+        const char *window;
+        const char *control;
+    } cases[] = {
+        {"taeditor", "Taunt_0"}, {"taeditor", "kaydet"},  {"taeditor", ""},
+        {"demoplayer", "List1"}, {"demoplayer", "Text1"}, {"demoplayer", "freecam"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " " + c.control);
+        QPointer<QWidget> window;
+        if (QByteArrayView(c.window) == "taeditor")
+            window = game.openTool<tools::TauntEditor>();
+        else
+            window = game.openTool<DemoPlayer>();
+        ASSERT_TRUE(window);
+        ASSERT_EQ(window->objectName(), QLatin1String(c.window));
+        QWidget *receiver =
+            *c.control ? window->findChild<QWidget *>(QLatin1String(c.control)) : window.data();
+        ASSERT_TRUE(receiver);
+        QTest::keyClick(receiver, Qt::Key_A);
+        ASSERT_TRUE(window && window->isVisible());
+        QTest::keyClick(receiver, Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 2000));
+    }
+}

@@ -1,4 +1,5 @@
 #include "widgets/XPButton.h"
+#include "widgets/CaptionFit.h"
 
 #include "TestSupport.h"
 
@@ -7,6 +8,8 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -127,4 +130,39 @@ TEST(XPButton, PaintsTheGradientFromBeginToEndColour)
     b.setEnabled(false); // a disabled button shows grey, not its colours
     const QColor greyTop = b.grab().toImage().pixelColor(40, 2);
     EXPECT_EQ(greyTop.red(), greyTop.blue());
+}
+
+// A caption a little too wide for its button (a longer language) is drawn smaller, not cut; a shorter
+// one gets the full size back. Too long even at the smallest size, it stays at that size.
+TEST(XPButton, ALongCaptionGetsASmallerFontAndAShortOneTheFullSizeBack)
+{
+    const QString longCaption = u"Automatisch beitreten"_s;
+    XPButton b(u"OK"_s);
+    const QFont full = b.font();
+    const int needed = QFontMetrics(full).horizontalAdvance(longCaption);
+    b.resize(needed * 9 / 10 + 12, 20);
+    b.show(); // a hidden button hears of its new size only when shown
+    const auto room = [&b] {
+        QStyleOptionButton option;
+        option.initFrom(&b);
+        return b.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &b).width();
+    };
+    ASSERT_GT(needed, room());
+
+    b.setCaption(longCaption);
+    EXPECT_LT(b.font().pointSizeF(), full.pointSizeF());
+    EXPECT_GE(b.font().pointSizeF(), full.pointSizeF() * widgets::kSmallestCaptionScale - 0.01);
+    EXPECT_LE(QFontMetrics(b.font()).horizontalAdvance(longCaption), room());
+    EXPECT_EQ(b.font().family(), full.family());
+
+    b.setCaption(u"OK"_s);
+    EXPECT_EQ(b.font().pointSizeF(), full.pointSizeF());
+
+    // Wider again: the long caption fits at full size.
+    b.setCaption(longCaption);
+    b.resize(needed + 40, 20);
+    EXPECT_EQ(b.font().pointSizeF(), full.pointSizeF());
+
+    b.resize(10, 20);
+    EXPECT_NEAR(b.font().pointSizeF(), full.pointSizeF() * widgets::kSmallestCaptionScale, 0.01);
 }
