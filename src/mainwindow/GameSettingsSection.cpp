@@ -119,7 +119,8 @@ void GameSettingsSection::saveSettingsClicked()
         m_state.showMessage(m_state.gameSettingsFailureMessage(result));
         return;
     }
-    m_savedNotice->setText(kSavedText.toString());
+    m_savedNotice->setText(tr("Saved."));
+    fitCaption(m_savedNotice);
     m_savedNoticeTimer->start();
 }
 

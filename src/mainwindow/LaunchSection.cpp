@@ -42,9 +42,19 @@ LaunchSection::LaunchSection(QWidget *sidebar, KestrunState &state, WindowKit &k
     connect(&kit, &WindowKit::opened, serverInfo, [serverInfo](QWidget *window) {
         if (auto *info = qobject_cast<query::ServerInfoWindow *>(window))
             connect(info, &query::ServerInfoWindow::queryButtonCaptionChanged, serverInfo,
-                    &XPButton::setCaption);
+                    [serverInfo](const QString &caption) {
+                        serverInfo->setCaption(caption);
+                        fitCaption(serverInfo);
+                    });
     });
-    connect(join, &XPButton::Click, &state, &KestrunState::joinServer);
+    connect(join, &XPButton::Click, this, [this, &state] {
+        // With no server picked a new player would otherwise meet a bare "Enter an IP and Port".
+        if (state.ip().trimmed().isEmpty()) {
+            state.showMessage(tr("Pick a server from the list or type its IP first."));
+            return;
+        }
+        state.joinServer();
+    });
     connect(runGame, &XPButton::Click, &state, &KestrunState::runGame);
 
     // Idle resets: mouse moves over the captions and buttons, moves and keys in the fields, and a press
