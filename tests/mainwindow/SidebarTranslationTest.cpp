@@ -220,6 +220,11 @@ TEST_F(SidebarLanguage, EnglishShowsTodaysTextsExactly)
         EXPECT_EQ(child<QLineEdit>(w, "nick")->text(), u"Major"_s) << "a value, never translated";
         EXPECT_EQ(child<QLabel>(w, "Label9")->text(), u"Refresh every"_s);
         EXPECT_EQ(child<QLabel>(w, "refreshUnit")->text(), u"minutes."_s);
+        // Where the one-line caption with blanks for the box showed its last word, within a pixel or two.
+        const QLabel *before = child<QLabel>(w, "Label9");
+        const int blanksEnd =
+            before->x() + before->fontMetrics().horizontalAdvance(u"Refresh every        "_s);
+        EXPECT_NEAR(child<QLabel>(w, "refreshUnit")->x(), blanksEnd, 2);
     }
 }
 
