@@ -14,7 +14,8 @@
 using namespace Qt::Literals::StringLiterals;
 
 DeleteUndo::DeleteUndo(QWidget *window, EntryList &servers, EntryList &feeds)
-    : QFrame(window), m_text(new QLabel(this)), m_undoButton(new QPushButton(u"Undo"_s, this)),
+    : QFrame(window), m_text(new QLabel(this)),
+      m_undoButton(new QPushButton(tr("Undo", "put the deleted entry back"), this)),
       m_expiry(new QTimer(this))
 {
     setObjectName(u"deleteUndo"_s);
@@ -71,7 +72,7 @@ void DeleteUndo::offer(EntryList *list, int row, const QString &name, const QStr
     m_row = row;
     m_name = name;
     m_value = value;
-    const QString text = u"Deleted \"%1\""_s.arg(name);
+    const QString text = tr("Deleted \"%1\"").arg(name);
     QWidget *window = parentWidget();
     const int width = window ? window->width() : 200;
     // A name of a hundred characters would push the button out of sight: at most two lines of it.

@@ -122,7 +122,8 @@ void GameSettingsSection::saveSettingsClicked()
         m_launcher.showMessage(m_game.gameSettingsFailureMessage(result));
         return;
     }
-    m_savedNotice->setText(kSavedText.toString());
+    m_savedNotice->setText(tr("Saved."));
+    fitCaption(m_savedNotice);
     m_savedNoticeTimer->start();
 }
 

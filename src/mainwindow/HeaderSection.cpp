@@ -35,6 +35,7 @@ HeaderSection::HeaderSection(QWidget *sidebar, widgets::WindowKit &kit)
     QLabel *title = label(u"Label1");
     title->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     title->setFont(scaledFont(font(), 10, true));
+    fitCaption(title);
 
     QLabel *version = label(u"version");
     version->setFont(scaledFont(font(), 6, false));
@@ -48,6 +49,7 @@ HeaderSection::HeaderSection(QWidget *sidebar, widgets::WindowKit &kit)
     m_dateLabel = label(u"tarih");
     m_dateLabel->setAlignment(Qt::AlignCenter);
     m_dateLabelCentre = m_dateLabel->geometry().center().x();
+    m_clockLabelCentre = m_clockLabel->geometry().center().x();
 
     m_clockTimer->setSingleShot(true); // restarted by each update, for the next turn of the minute
     connect(m_clockTimer, &QTimer::timeout, this, &HeaderSection::updateClock);
@@ -62,13 +64,19 @@ HeaderSection::HeaderSection(QWidget *sidebar, widgets::WindowKit &kit)
 void HeaderSection::updateClock()
 {
     const QDateTime now = QDateTime::currentDateTime();
-    m_clockLabel->setText(clockText(now.time()));
-    m_dateLabel->setText(dateText(now.date()));
-    // A long short-date format (some locales spell the month) widens the label about its centre
-    // instead of being cut.
-    const int needed = std::max(m_dateLabel->fontMetrics().horizontalAdvance(m_dateLabel->text()) + 4,
-                                local(0, 0, entry(u"tarih").width, 0).width());
-    m_dateLabel->setGeometry(m_dateLabelCentre - needed / 2, m_dateLabel->y(), needed, m_dateLabel->height());
+    // The language's locale (set with the translations), else the desktop's.
+    const QLocale locale;
+    m_clockLabel->setText(clockText(now.time(), locale));
+    m_dateLabel->setText(dateText(now.date(), locale));
+    // A long short-date format (some locales spell the month) or a 12-hour clock ("10:45 PM") widens
+    // its label about its centre instead of being cut.
+    const auto widen = [this](QLabel *label, int centre, QStringView name) {
+        const int needed = std::max(label->fontMetrics().horizontalAdvance(label->text()) + 4,
+                                    local(0, 0, entry(name).width, 0).width());
+        label->setGeometry(centre - needed / 2, label->y(), needed, label->height());
+    };
+    widen(m_dateLabel, m_dateLabelCentre, u"tarih");
+    widen(m_clockLabel, m_clockLabelCentre, u"saat");
     m_clockLabel->setAccessibleName(m_clockLabel->text());
     m_dateLabel->setAccessibleName(m_dateLabel->text());
     // The next update falls on the turn of the minute, not a minute after start-up.

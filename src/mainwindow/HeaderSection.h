@@ -17,11 +17,25 @@ public:
     static constexpr int kTopTwips = 0;
     static constexpr int kHeightTwips = 1095;
     static constexpr ControlEntry kControls[] = {
-        {u"kapat", 75, 75, 300, 300, u"^", u"Menu", u"Menu"},
-        {u"Label1", 450, -150, 2430, 585, u"\nKestrun", {}, {}},
-        {u"version", 2145, 255, 0, 0, u"v?.?", {}, {}},
-        {u"saat", 1110, 510, 735, 270, u"00:00", {}, {}},
-        {u"tarih", 1035, 765, 885, 195, u"dd.mm.yy", {}, {}},
+        {u"kapat",
+         75,
+         75,
+         300,
+         300,
+         QT_TRANSLATE_NOOP3("mainwindow::HeaderSection", "^", "the menu button"),
+         {QT_TRANSLATE_NOOP("mainwindow::HeaderSection", "Menu")},
+         {QT_TRANSLATE_NOOP("mainwindow::HeaderSection", "Menu")}},
+        {u"Label1",
+         450,
+         -150,
+         2430,
+         585,
+         QT_TRANSLATE_NOOP3("mainwindow::HeaderSection", "\nKestrun", "the program's name"),
+         {},
+         {}},
+        {u"version", 2145, 255, 0, 0, verbatim("v?.?"), {}, {}},
+        {u"saat", 1110, 510, 735, 270, verbatim("00:00"), {}, {}},
+        {u"tarih", 1035, 765, 885, 195, verbatim("dd.mm.yy"), {}, {}},
     };
 
     HeaderSection(QWidget *sidebar, widgets::WindowKit &kit);
@@ -42,6 +56,7 @@ private:
     QLabel *m_dateLabel;
     QTimer *m_clockTimer;
     int m_dateLabelCentre;
+    int m_clockLabelCentre = 0;
 };
 
 } // namespace mainwindow

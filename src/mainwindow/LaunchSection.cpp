@@ -45,9 +45,19 @@ LaunchSection::LaunchSection(QWidget *sidebar, core::LaunchFields &fields, core:
     connect(&kit, &WindowKit::opened, serverInfo, [serverInfo](QWidget *window) {
         if (auto *info = qobject_cast<query::ServerInfoWindow *>(window))
             connect(info, &query::ServerInfoWindow::queryButtonCaptionChanged, serverInfo,
-                    &XPButton::setCaption);
+                    [serverInfo](const QString &caption) {
+                        serverInfo->setCaption(caption);
+                        fitCaption(serverInfo);
+                    });
     });
-    connect(join, &QAbstractButton::clicked, &launcher, [&launcher] { launcher.joinServer(); });
+    connect(join, &QAbstractButton::clicked, this, [this, &fields, &launcher] {
+        // With no server picked a new player would otherwise meet a bare "Enter an IP and Port".
+        if (fields.ip().trimmed().isEmpty()) {
+            launcher.showMessage(tr("Pick a server from the list or type its IP first."));
+            return;
+        }
+        launcher.joinServer();
+    });
     connect(runGame, &QAbstractButton::clicked, &launcher, [&launcher] { launcher.runGame(); });
 
     // Idle resets: mouse moves over the captions and buttons, moves and keys in the fields, and a press

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 
+using namespace Qt::Literals::StringLiterals;
 using widgets::WindowKit;
 
 namespace mainwindow {
@@ -35,6 +36,7 @@ NewsSection::NewsSection(QWidget *sidebar, EntryList &feeds, core::LaunchFields 
     buildRefreshCaption();
     news.refreshCaption = m_refreshLabel;
     news.refreshMinutes = m_refreshMinutesEdit;
+    news.refreshUnit = m_refreshUnitLabel;
     news.notesCaption = label(u"Label5");
     news.notesCaption->hide();
 
@@ -43,7 +45,7 @@ NewsSection::NewsSection(QWidget *sidebar, EntryList &feeds, core::LaunchFields 
     m_notesEdit->setObjectName(notes.objectName.toString());
     m_notesEdit->setGeometry(local(notes.left, notes.top, notes.width, notes.height));
     m_notesEdit->setFrameShape(QFrame::NoFrame);
-    m_notesEdit->setAccessibleName(entry(u"Label5").caption.toString());
+    m_notesEdit->setAccessibleName(translated(entry(u"Label5").caption));
     m_notesEdit->hide();
     news.notes = m_notesEdit;
 
@@ -52,6 +54,7 @@ NewsSection::NewsSection(QWidget *sidebar, EntryList &feeds, core::LaunchFields 
     QFont small = font();
     small.setPointSizeF(6 * platform::layoutScale());
     m_madeByLabel->setFont(small);
+    fitCaption(m_madeByLabel);
     m_madeByLabel->setCursor(Qt::PointingHandCursor);
     m_madeByLabel->installEventFilter(this);
 
@@ -62,8 +65,8 @@ NewsSection::NewsSection(QWidget *sidebar, EntryList &feeds, core::LaunchFields 
 
     // Idle resets: mouse moves over the captions and buttons, keys in the minutes, every change of the
     // notes.
-    for (QWidget *w : std::initializer_list<QWidget *>{m_refreshLabel, m_madeByLabel, news.loadingLabel,
-                                                       news.addButton, news.deleteButton})
+    for (QWidget *w : std::initializer_list<QWidget *>{m_refreshLabel, m_refreshUnitLabel, m_madeByLabel,
+                                                       news.loadingLabel, news.addButton, news.deleteButton})
         kit.watch(w, WindowKit::MouseMove);
     kit.watch(m_refreshMinutesEdit, WindowKit::KeyPress);
     connect(m_notesEdit, &QPlainTextEdit::textChanged, &kit, &WindowKit::noteActivity);
@@ -75,29 +78,69 @@ void NewsSection::buildRefreshCaption()
 {
     m_refreshLabel = label(u"Label9");
     m_refreshMinutesEdit = field(u"refreshtime");
-    showRefreshUnit(m_refreshMinutesEdit->text());
-    // Hinted at a size scaled down to fit the screen, the blanks the minutes box stands in can come out
-    // narrower than the box, which then covers the next word: widen them just enough.
-    QFont refreshFont = m_refreshLabel->font();
-    const QStringView caption = entry(u"Label9").caption;
-    const QString upToTheWord = caption.left(caption.lastIndexOf(u' ') + 1).toString();
-    const int wanted = m_refreshMinutesEdit->geometry().right() + 1 - m_refreshLabel->x();
-    for (int extra = 1; QFontMetrics(refreshFont).horizontalAdvance(upToTheWord) < wanted && extra <= 8;
-         ++extra)
-        refreshFont.setWordSpacing(extra);
-    if (refreshFont.wordSpacing() > 0) {
-        m_refreshLabel->setFont(refreshFont);
-        m_refreshLabel->adjustSize();
-    }
-    connect(m_refreshMinutesEdit, &QLineEdit::textChanged, this, &NewsSection::showRefreshUnit);
+    m_refreshUnitLabel = label(u"refreshUnit");
+    // Where the table puts them, at the scale the sidebar was built with.
+    m_refreshLeft = m_refreshLabel->x();
+    m_refreshBoxLeft = m_refreshMinutesEdit->x();
+    layOutRefreshSentence(m_refreshMinutesEdit->text());
+    connect(m_refreshMinutesEdit, &QLineEdit::textChanged, this, &NewsSection::layOutRefreshSentence);
 }
 
-void NewsSection::showRefreshUnit(const QString &minutes)
+QString NewsSection::refreshSentence(int minutes)
 {
-    // "minute." after 1, "minutes." after any other number.
-    m_refreshLabel->setText(minutes.trimmed() == u"1" ? kRefreshOneMinute.toString()
-                                                      : entry(u"Label9").caption.toString());
-    m_refreshLabel->adjustSize();
+    const QString sentence = tr("Refresh every %1 minute(s).", "%1 is where the minutes box stands", minutes);
+    if (sentence != u"Refresh every %1 minute(s)."_s)
+        return sentence;
+    // No translation answered: the English source needs its own two forms, which Qt only gives through
+    // a translation file.
+    return minutes == 1 ? u"Refresh every %1 minute."_s : u"Refresh every %1 minutes."_s;
+}
+
+void NewsSection::layOutRefreshSentence(const QString &minutes)
+{
+    bool isNumber = false;
+    const int count = minutes.trimmed().toInt(&isNumber);
+    const QString sentence = refreshSentence(isNumber ? count : 0);
+    const qsizetype at = sentence.indexOf(u"%1");
+    const QString before = (at < 0 ? sentence : sentence.left(at)).trimmed();
+    const QString after = at < 0 ? QString() : sentence.mid(at + 2).trimmed();
+
+    const int left = m_refreshLeft;
+    const int right = width() - left / 2;
+    const int boxWidth = m_refreshMinutesEdit->width();
+    QFont captionFont = font();
+    const qreal fullSize = captionFont.pointSizeF();
+    int boxLeft = left;
+    int afterLeft = left;
+    // A longer language shrinks the words a step at a time, to no less than 60 %, until the whole
+    // sentence fits the row; the box keeps its size.
+    for (int step = 0; step <= 6; ++step) {
+        captionFont.setPointSizeF(fullSize * (1.0 - step / 16.0));
+        const QFontMetrics metrics(captionFont);
+        const int gap = metrics.horizontalAdvance(u' ');
+        boxLeft = before.isEmpty()
+                      ? left
+                      : std::max(left + metrics.horizontalAdvance(before) + gap, m_refreshBoxLeft);
+        afterLeft = boxLeft + boxWidth + gap;
+        if (afterLeft + metrics.horizontalAdvance(after) <= right)
+            break;
+    }
+    m_refreshMinutesEdit->move(boxLeft, m_refreshMinutesEdit->y());
+    m_refreshUnitLabel->move(afterLeft, m_refreshUnitLabel->y());
+    for (QLabel *l : {m_refreshLabel, m_refreshUnitLabel}) {
+        l->setFont(captionFont);
+        l->setText(l == m_refreshLabel ? before : after);
+        l->setWordWrap(false);
+        l->adjustSize();
+    }
+    // Still too long at the smallest size: the words after the box wrap in the room they have, down
+    // into the gap above the credit line.
+    if (m_refreshUnitLabel->geometry().right() >= right) {
+        m_refreshUnitLabel->setWordWrap(true);
+        const int room = right - afterLeft;
+        m_refreshUnitLabel->resize(room, m_refreshUnitLabel->heightForWidth(room));
+    }
+    m_refreshUnitLabel->setAccessibleName(after);
 }
 
 QList<QWidget *> NewsSection::tabOrder() const

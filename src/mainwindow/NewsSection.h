@@ -29,21 +29,72 @@ public:
     // The feed list (cboAddress) stands at 105, 7755, 2235 x 570 and the headlines (lstHeadlines) at
     // 105, 8340, 2685 x 2010: the news panel builds them.
     static constexpr ControlEntry kControls[] = {
-        {u"rssAcKapa", 135, 7530, 195, 195, u"-", {}, u"Fold news"},
-        {u"Label8", 360, 7530, 0, 0, u"RSS Feeds:", {}, {}},
-        {u"yukleniyor", 1545, 7575, 0, 0, u"Loading..", {}, {}},
-        {u"addRss", 2370, 7770, 450, 270, u"Add", u"Add RSS Feed", u"Add feed"},
-        {u"delRss", 2370, 8070, 450, 270, u"Del", u"Delete RSS Feed", u"Delete feed"},
-        // The minutes box stands in the caption's run of blanks.
-        {u"Label9", 225, 10395, 0, 0, u"Refresh every        minutes.", {}, u"Refresh every"},
-        {u"refreshtime", 1470, 10395, 300, kFieldHeightTwips, u"60", u"Minute", {}},
-        {u"Label5", 180, 7530, 0, 0, u"Notes:", {}, {}},
+        {u"rssAcKapa",
+         135,
+         7530,
+         195,
+         195,
+         verbatim("-"),
+         {},
+         {QT_TRANSLATE_NOOP("mainwindow::NewsSection", "Fold news")}},
+        {u"Label8", 360, 7530, 0, 0, {QT_TRANSLATE_NOOP("mainwindow::NewsSection", "RSS Feeds:")}, {}, {}},
+        {u"yukleniyor",
+         1545,
+         7575,
+         0,
+         0,
+         {QT_TRANSLATE_NOOP("mainwindow::NewsSection", "Loading..")},
+         {},
+         {}},
+        {u"addRss",
+         2370,
+         7770,
+         450,
+         270,
+         QT_TRANSLATE_NOOP3("mainwindow::NewsSection", "Add", "add a news feed"),
+         {QT_TRANSLATE_NOOP("mainwindow::NewsSection", "Add RSS Feed")},
+         {QT_TRANSLATE_NOOP("mainwindow::NewsSection", "Add feed")}},
+        {u"delRss",
+         2370,
+         8070,
+         450,
+         270,
+         QT_TRANSLATE_NOOP3("mainwindow::NewsSection", "Del", "delete the picked news feed"),
+         {QT_TRANSLATE_NOOP("mainwindow::NewsSection", "Delete RSS Feed")},
+         {QT_TRANSLATE_NOOP("mainwindow::NewsSection", "Delete feed")}},
+        // "Refresh every [60] minutes.": the caption before the minutes box, the box, the caption after
+        // it; the order and the words come from one sentence (refreshSentence), placed at run time.
+        {u"Label9",
+         225,
+         10395,
+         0,
+         0,
+         {},
+         {},
+         QT_TRANSLATE_NOOP3("mainwindow::NewsSection", "Refresh every", "caption before the minutes box")},
+        {u"refreshtime",
+         1470,
+         10395,
+         300,
+         kFieldHeightTwips,
+         verbatim("60"),
+         QT_TRANSLATE_NOOP3("mainwindow::NewsSection", "Minute", "the minutes box"),
+         {}},
+        {u"refreshUnit", 1770, 10395, 0, 0, {}, {}, {}},
+        {u"Label5", 180, 7530, 0, 0, {QT_TRANSLATE_NOOP("mainwindow::NewsSection", "Notes:")}, {}, {}},
         // Screen readers name the notes by their caption, Label5.
         {u"notlar", 180, 7800, 2535, 2505, {}, {}, {}},
-        {u"madeby", 765, 10650, 1365, 180, u"Kestrun by its makers", {}, {}},
+        {u"madeby",
+         765,
+         10650,
+         1365,
+         180,
+         {QT_TRANSLATE_NOOP("mainwindow::NewsSection", "Kestrun by its makers")},
+         {},
+         {}},
     };
-    // Label9 after a count of 1.
-    static constexpr QStringView kRefreshOneMinute = u"Refresh every        minute.";
+    // The refresh sentence for `minutes` in the player's language, "%1" where the minutes box stands.
+    static QString refreshSentence(int minutes);
 
     NewsSection(QWidget *sidebar, EntryList &feeds, core::LaunchFields &fields, core::GameLauncher &launcher,
                 widgets::WindowKit &kit);
@@ -61,11 +112,15 @@ protected:
 
 private:
     void buildRefreshCaption();
-    void showRefreshUnit(const QString &minutes);
+    // Words and box in the order of the sentence for `minutes`, shrunk a little where they would not fit.
+    void layOutRefreshSentence(const QString &minutes);
 
     widgets::WindowKit &m_kit;
     XPButton *m_addFeedButton = nullptr;
     QLabel *m_refreshLabel = nullptr;
+    QLabel *m_refreshUnitLabel = nullptr;
+    int m_refreshLeft = 0;
+    int m_refreshBoxLeft = 0;
     QLineEdit *m_refreshMinutesEdit = nullptr;
     QPlainTextEdit *m_notesEdit = nullptr;
     QLabel *m_madeByLabel = nullptr;

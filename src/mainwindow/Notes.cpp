@@ -1,5 +1,7 @@
 #include "mainwindow/Notes.h"
 
+#include <QRegularExpression>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace mainwindow {
@@ -17,9 +19,15 @@ bool hasLongUnbrokenRun(QStringView text, qsizetype limit)
     return false;
 }
 
-QString clockText(const QTime &time)
+QString clockText(const QTime &time, const QLocale &locale)
 {
-    return QString::number(time.hour()) + u':' + QString::number(time.minute()).rightJustified(2, u'0');
+    if (locale.language() == QLocale::C)
+        return QString::number(time.hour()) + u':' + QString::number(time.minute()).rightJustified(2, u'0');
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    // A format with a one-digit minute ("h:m") would show 9:5.
+    static const QRegularExpression loneMinute(u"(?<!m)m(?!m)"_s);
+    format.replace(loneMinute, u"mm"_s);
+    return locale.toString(time, format);
 }
 
 int msecsToNextMinute(const QTime &time)

@@ -22,8 +22,9 @@ using core::saveNotes;
 // 1 MB line froze it for minutes); it is wrapped anywhere instead, in the view only.
 bool hasLongUnbrokenRun(QStringView text, qsizetype limit = 2000);
 
-// "9:05" at 09:05, "15:00" at 15:00: the hour without a leading zero, the minute always two digits.
-QString clockText(const QTime &time);
+// The time in the locale's short format (12 or 24 hours as the locale has it), the minute always two
+// digits. The C locale, which has no custom of its own, gets "9:05" at 09:05 and "15:00" at 15:00.
+QString clockText(const QTime &time, const QLocale &locale = QLocale::c());
 // Milliseconds from `time` to the start of the next minute (1 to 60000): the clock updates then.
 int msecsToNextMinute(const QTime &time);
 // The date in the locale's short format.

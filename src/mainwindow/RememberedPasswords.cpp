@@ -76,8 +76,8 @@ bool RememberedPasswords::usable(const SecretStore::Result &result)
     m_remember->setChecked(false);
     m_remember->setEnabled(false);
     const QString reason = result.outcome == SecretStore::Outcome::Denied
-                               ? u"The desktop's password store stays locked: no password is remembered."_s
-                               : u"No password store on this desktop: no password is remembered."_s;
+                               ? tr("The desktop's password store stays locked: no password is remembered.")
+                               : tr("No password store on this desktop: no password is remembered.");
     const QString why = result.why.isEmpty() ? reason : u"%1\n(%2)"_s.arg(reason, result.why);
     m_remember->setToolTip(why);
     m_remember->setAccessibleDescription(why);

@@ -8,11 +8,14 @@
 #include "widgets/WindowKit.h"
 #include "widgets/XPButton.h"
 
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QStyle>
 #include <QTimer>
+#include <QToolTip>
 
 using namespace Qt::Literals::StringLiterals;
 using morphlistbox::MorphListBox;
@@ -31,9 +34,13 @@ RssPanel::RssPanel(QWidget *host, EntryList &feeds, Tell tell, widgets::WindowKi
     setObjectName(u"RssPanel"_s);
     m_feedList = mainwindow::makeFormList(host, u"cboAddress"_s, 105, 7755, 2235, 570);
     m_headlineList = mainwindow::makeFormList(host, u"lstHeadlines"_s, 105, 8340, 2685, 2010);
-    m_feedList->setToolTip(u"RSS Feeds"_s);
-    m_feedList->setAccessibleName(u"Feeds"_s);
-    m_headlineList->setAccessibleName(u"Headlines"_s);
+    m_feedList->setToolTip(tr("RSS Feeds"));
+    m_feedList->setAccessibleName(tr("Feeds"));
+    m_headlineList->setAccessibleName(tr("Headlines"));
+    m_headlineList->setItemDescriber([panel = QPointer<RssPanel>(this)](qint32 row) {
+        return panel ? panel->fullHeadline(row) : QString();
+    });
+    m_headlineList->installEventFilter(this);
     mirrorState();
 
     connect(m_loader, &FeedLoader::finished, this, &RssPanel::showHeadlines);
@@ -89,15 +96,15 @@ QString RssPanel::failureText(const QString &address, const QString &reason)
 {
     const QUrl url = FeedFetcher::feedUrl(address);
     if (!url.isValid())
-        return u"Could not load: not a web address"_s;
-    QString text = url.isLocalFile() ? u"Could not load: cannot read "_s + url.toLocalFile()
-                                     : u"Could not load: no feed from "_s + url.host();
+        return tr("Could not load: not a web address");
+    QString text = url.isLocalFile() ? tr("Could not load: cannot read %1").arg(url.toLocalFile())
+                                     : tr("Could not load: no feed from %1").arg(url.host());
     // What went wrong, as the loader says it, so a player can tell a dead server from a moved feed.
     QString why = reason.trimmed();
     while (why.endsWith(u'.'))
         why.chop(1);
     if (!why.isEmpty())
-        text += u" ("_s + why + u')';
+        text = tr("%1 (%2)", "a failure and the reason the loader gave").arg(text, why);
     return text;
 }
 
@@ -134,11 +141,32 @@ void RssPanel::loadPickedFeed()
     loadHeadlines();
 }
 
+QString RssPanel::fullHeadline(qint32 row) const
+{
+    return row >= 0 && row < m_items.size() ? m_items.at(row).title : m_headlineList->List(row);
+}
+
 void RssPanel::showHeadlineTip()
 {
     const qint32 row = m_headlineList->ListIndex();
     const QString title = row >= 0 && row < m_items.size() ? m_items.at(row).title : m_headlineList->Text();
-    m_headlineList->setToolTip(title + u" (Double Click)"_s);
+    m_headlineList->setToolTip(tr("%1 (Double Click)", "a headline's tool tip").arg(title));
+}
+
+// The row under the pointer shows its headline whole; between rows, the list's own tip.
+bool RssPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_headlineList && event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const qint32 row = m_headlineList->MouseOverIndex(float(help->pos().y()));
+        if (row >= 0 && row < m_items.size()) {
+            QToolTip::showText(help->globalPos(),
+                               tr("%1 (Double Click)", "a headline's tool tip").arg(m_items.at(row).title),
+                               m_headlineList);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void RssPanel::openHeadline()
@@ -151,9 +179,9 @@ void RssPanel::openHeadline()
     if (m_link.isEmpty())
         return;
     if (!platform::browsableUrl(m_link).isValid())
-        m_tell(u"This headline's link is not a web address: "_s + m_link);
+        m_tell(tr("This headline's link is not a web address: %1").arg(m_link));
     else if (!platform::OpenBrowser(m_link, m_opener))
-        m_tell(u"No web browser could open "_s + m_link);
+        m_tell(tr("No web browser could open %1").arg(m_link));
 }
 
 void RssPanel::toggleFold()
@@ -171,8 +199,9 @@ void RssPanel::toggleFold()
          {static_cast<QWidget *>(m_feedList), static_cast<QWidget *>(m_headlineList),
           static_cast<QWidget *>(m_controls.addButton), static_cast<QWidget *>(m_controls.deleteButton),
           static_cast<QWidget *>(m_controls.refreshCaption),
-          static_cast<QWidget *>(m_controls.refreshMinutes)})
-        w->setVisible(!fold);
+          static_cast<QWidget *>(m_controls.refreshMinutes), static_cast<QWidget *>(m_controls.refreshUnit)})
+        if (w)
+            w->setVisible(!fold);
     foldButton->setCaption(fold ? u"+"_s : u"-"_s);
     m_controls.notesCaption->setVisible(fold);
     m_controls.notes->setVisible(fold);
@@ -193,6 +222,8 @@ void RssPanel::stretch(int extraHeight)
     grow(m_controls.notes, 7800, 2505);
     lower(m_controls.refreshCaption, 10395);
     lower(m_controls.refreshMinutes, 10395);
+    if (m_controls.refreshUnit)
+        lower(m_controls.refreshUnit, 10395);
     // Folded, the fold button and its caption sit at the bottom and move with it.
     if (!m_open) {
         for (QWidget *w :

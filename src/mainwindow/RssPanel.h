@@ -34,6 +34,7 @@ struct NewsControls
     XPButton *deleteButton = nullptr;    // delRss
     QLabel *refreshCaption = nullptr;    // Label9
     QLineEdit *refreshMinutes = nullptr; // refreshtime
+    QLabel *refreshUnit = nullptr;       // refreshUnit, the words after the box (none in some languages)
     QLabel *notesCaption = nullptr;      // Label5, shown while folded
     QPlainTextEdit *notes = nullptr;     // notlar, shown while folded
     QTimer *refreshTimer = nullptr;      // Timer1, one tick a minute
@@ -93,9 +94,14 @@ public slots:
 signals:
     void loaded();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void mirrorState();
     void showHeadlines(const QList<rss::Headline> &headlines, bool ok, const QString &reason);
+    // A headline as a whole (the row may show it cut short), or the row's text for a row that is none.
+    QString fullHeadline(qint32 row) const;
 
     QWidget *m_host;
     EntryList &m_feeds;

@@ -21,7 +21,7 @@ SaveFailureNotice::SaveFailureNotice(QWidget *window) : QLabel(window)
     p.setColor(QPalette::Window, QColor(0xFF, 0xF4, 0xCE));
     p.setColor(QPalette::WindowText, Qt::black);
     setPalette(p);
-    setToolTip(u"Click to hide"_s);
+    setToolTip(tr("Click to hide"));
     hide();
 }
 
@@ -46,8 +46,8 @@ void SaveFailureNotice::report(const QStringList &written, const QStringList &fa
     QStringList shown;
     for (const QString &path : failingFiles())
         shown << QDir::toNativeSeparators(path);
-    setText(u"Cannot write "_s + shown.join(u", "_s) +
-            u". What you typed stays here and is saved again at your next change."_s);
+    setText(tr("Cannot write %1. What you typed stays here and is saved again at your next change.")
+                .arg(shown.join(u", "_s)));
     setAccessibleName(text());
     place();
     show();

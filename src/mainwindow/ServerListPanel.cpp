@@ -15,6 +15,7 @@
 #include "widgets/WindowKit.h"
 #include "widgets/XPButton.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QHelpEvent>
@@ -35,8 +36,11 @@ ServerListPanel::ServerListPanel(QWidget *host, const ServerListServices &servic
 {
     setObjectName(u"ServerListPanel"_s);
     m_list = mainwindow::makeFormList(host, u"List1"_s, 105, 1200, 2220, 750);
-    m_list->setToolTip(u"Servers"_s);
-    m_list->setAccessibleName(u"Servers"_s);
+    m_list->setToolTip(tr("Servers"));
+    m_list->setAccessibleName(tr("Servers"));
+    m_list->setItemDescriber([panel = QPointer<ServerListPanel>(this)](qint32 row) {
+        return panel ? panel->statusDescription(row) : QString();
+    });
     setUpStatusMarks();
     mirrorState();
 
@@ -317,22 +321,33 @@ void ServerListPanel::applyMarks()
 
 namespace {
 
+// A count as the server sent it, in the locale's digits when it is one.
+QString localeNumber(const QLocale &locale, const QString &sent)
+{
+    bool isNumber = false;
+    const int n = sent.toInt(&isNumber);
+    return isNumber ? locale.toString(n) : sent;
+}
+
 QString answerTip(const query::ServerStatus &status, const QStringList &friends)
 {
     switch (status.kind) {
     case query::ServerStatus::Kind::Unknown:
         return QString();
     case query::ServerStatus::Kind::NoAnswer:
-        return u"No response"_s;
+        return QCoreApplication::translate("ServerListPanel", "No response");
     case query::ServerStatus::Kind::Free:
     case query::ServerStatus::Kind::Full:
         break;
     }
-    QString tip = u"Players: %1 / %2\nMap: %3\nPing: %4 ms"_s
-                      .arg(status.info.players, status.info.maxPlayers, status.info.map)
-                      .arg((status.roundTripUs + 500) / 1000);
+    const QLocale locale;
+    QString tip =
+        QCoreApplication::translate("ServerListPanel", "Players: %1 / %2\nMap: %3\nPing: %4 ms")
+            .arg(localeNumber(locale, status.info.players), localeNumber(locale, status.info.maxPlayers),
+                 status.info.map, locale.toString((status.roundTripUs + 500) / 1000));
     if (!friends.isEmpty())
-        tip += u"\nFriends: "_s + friends.join(u", "_s);
+        tip +=
+            u'\n' + QCoreApplication::translate("ServerListPanel", "Friends: %1").arg(friends.join(u", "_s));
     return tip;
 }
 
@@ -350,6 +365,26 @@ QString ServerListPanel::statusTip(int row) const
         tip += query::busiestText(*busiest);
     }
     return tip;
+}
+
+QString ServerListPanel::statusDescription(int row) const
+{
+    QStringList parts;
+    switch (statusOf(row).kind) {
+    case query::ServerStatus::Kind::Free:
+        parts << tr("Free", "a server with room for one more player");
+        break;
+    case query::ServerStatus::Kind::Full:
+        parts << tr("Full", "a server with no free slot");
+        break;
+    case query::ServerStatus::Kind::NoAnswer: // the tool tip says so
+    case query::ServerStatus::Kind::Unknown:
+        break;
+    }
+    const QString tip = statusTip(row);
+    if (!tip.isEmpty())
+        parts << tip.split(u'\n');
+    return parts.join(tr(", ", "between the parts of a server's status read aloud"));
 }
 
 void ServerListPanel::requestBusiestHours()
@@ -436,9 +471,9 @@ void ServerListPanel::showListMenu(const QPoint &at)
     menu->setObjectName(u"serverListMenu"_s);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     if (m_favouritesAutoJoin->wait() == query::AutoJoin::Wait::Many) {
-        menu->addAction(u"Stop Auto Join"_s, this, &ServerListPanel::stopFavouritesAutoJoin);
+        menu->addAction(tr("Stop Auto Join"), this, &ServerListPanel::stopFavouritesAutoJoin);
     } else {
-        QAction *start = menu->addAction(u"Auto Join the first free server"_s, this,
+        QAction *start = menu->addAction(tr("Auto Join the first free server"), this,
                                          &ServerListPanel::startFavouritesAutoJoin);
         start->setEnabled(m_servers.count() > 0);
     }
@@ -463,7 +498,7 @@ QString recentCaption(const query::RecentJoin &join, qint64 nowMinute)
 
 void ServerListPanel::addRecentMenu(QMenu *menu)
 {
-    QMenu *recent = menu->addMenu(u"Recent"_s);
+    QMenu *recent = menu->addMenu(tr("Recent", "servers joined lately"));
     recent->setObjectName(u"recentServers"_s);
     recent->setEnabled(!m_recent.isEmpty());
     const qint64 now = m_history->nowMinute();

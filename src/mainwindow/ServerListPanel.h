@@ -88,6 +88,8 @@ public:
     // The row's tool tip: players / max, map and ping, or that the server does not answer; and when it
     // is usually busiest, once its history holds a day of answers.
     QString statusTip(int row) const;
+    // What assistive tools read about the row beside its name: free or full, then its tool tip.
+    QString statusDescription(int row) const;
     query::ServerStatusSweep *statusSweep() const { return m_sweep; }
     query::ServerHistory *history() const { return m_history; }
 

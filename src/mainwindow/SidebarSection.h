@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QList>
 #include <QStringView>
@@ -14,6 +15,32 @@ class XPButton;
 
 namespace mainwindow {
 
+// A text of a section's table as written in the source (English), with the translators'
+// disambiguation. Written with QT_TRANSLATE_NOOP(3) so the translation tools find it; translated where
+// the control is placed, in the context of the section that owns the table.
+struct ControlText
+{
+    const char *source = nullptr;
+    const char *disambiguation = nullptr;
+    // False for a symbol or a value that is shown as it stands in every language.
+    bool translatable = true;
+
+    bool isEmpty() const { return !source || !*source; }
+    QString english() const { return QString::fromUtf8(source); }
+    QString translated(const char *context) const
+    {
+        if (isEmpty())
+            return QString();
+        return translatable ? QCoreApplication::translate(context, source, disambiguation) : english();
+    }
+};
+
+// A text shown the same in every language: a symbol, a placeholder replaced at load.
+constexpr ControlText verbatim(const char *text)
+{
+    return {text, nullptr, false};
+}
+
 // One control of a sidebar section as the player meets it. The rectangle is in twips on the whole
 // sidebar (the section moves it into its own band); a width of 0 sizes a label to its text. Each text
 // a person reads is written here and nowhere else.
@@ -24,11 +51,12 @@ struct ControlEntry
     int top = 0;
     int width = 0;
     int height = 0;
-    // A label's, box's or button's text; a field's text before anything is loaded into it.
-    QStringView caption;
-    QStringView toolTip;
+    // A label's, box's or button's text; a field's text before anything is loaded into it (a value,
+    // never translated).
+    ControlText caption;
+    ControlText toolTip;
     // Empty: screen readers get the caption (blanks trimmed) or, for a field, its tool tip.
-    QStringView accessibleName;
+    ControlText accessibleName;
 };
 
 // The row of `table` for `objectName`; a name the table lacks stops the build when used in a constant
@@ -65,6 +93,8 @@ public:
 
 protected:
     const ControlEntry &entry(QStringView objectName) const;
+    // `text` of this section's table in the player's language.
+    QString translated(const ControlText &text) const;
     QLabel *label(QStringView objectName);
     QLineEdit *field(QStringView objectName);
     QCheckBox *box(QStringView objectName);
@@ -93,5 +123,12 @@ void mirrorField(QLineEdit *edit, State &state, Setter setter, Changed changed)
 
 // Whether `widget` is the sidebar's background: nothing, or the empty part of a section.
 bool isBackground(const QWidget *widget);
+
+// Makes the caption of a button, check box or label fit its control, since a longer language has no
+// more room than English: a centred label first widens about its centre as far as its parent allows,
+// then the font shrinks a step at a time, to no less than 60 %. A label sized to its text may grow up to
+// its parent's right edge. Called again after each change of the caption; a shorter one gets its full
+// size back.
+void fitCaption(QWidget *control);
 
 } // namespace mainwindow

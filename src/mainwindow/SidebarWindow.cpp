@@ -61,7 +61,7 @@ SidebarWindow::SidebarWindow(const startup::StartupContext &context,
       m_services(services), m_presence(services.presence)
 {
     setObjectName(u"frmMain"_s);
-    setWindowTitle(u"Kestrun"_s);
+    setWindowTitle(tr("Kestrun", "the window title: the program's name"));
     showMessagesInBoxes();
     widgets::style::apply(this);
     m_kit = new WindowKit([this] { m_presence.resetIdle(); }, this);
@@ -106,7 +106,8 @@ void SidebarWindow::showMessagesInBoxes()
     m_services.launcher.setMessageSink([](const QString &text) {
         // Also on stderr, so what a box said is in the log of a session nobody watched.
         std::fprintf(stderr, "kestrun: %s\n", qUtf8Printable(text));
-        QMessageBox box(QMessageBox::NoIcon, u"Kestrun"_s, text, QMessageBox::Ok);
+        QMessageBox box(QMessageBox::NoIcon, tr("Kestrun", "the window title: the program's name"), text,
+                        QMessageBox::Ok);
         // Messages may quote a server address from a shared list: never read them as rich text.
         box.setTextFormat(Qt::PlainText);
         box.exec();
@@ -479,9 +480,9 @@ void SidebarWindow::becomeOrdinaryWindow()
 
 QString SidebarWindow::dockingUnavailableNote()
 {
-    return u"This Wayland session lets no program dock at the screen edge, so Kestrun runs here as an "
-           u"ordinary window and does not slide away. For the docked sidebar, install XWayland (the "
-           u"package xwayland) and start Kestrun again.\n\nClick to close this note."_s;
+    return tr("This Wayland session lets no program dock at the screen edge, so Kestrun runs here as an "
+              "ordinary window and does not slide away. For the docked sidebar, install XWayland (the "
+              "package xwayland) and start Kestrun again.\n\nClick to close this note.");
 }
 
 void SidebarWindow::enterEvent(QEnterEvent *event)

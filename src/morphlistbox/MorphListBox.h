@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 namespace morphlistbox {
 
@@ -159,6 +160,9 @@ public:
     void readProperties(const PropertyBag &bag);
     // The persistent surface (the control's device context), as paintEvent shows it.
     const QImage &surface() const { return m_Surface; }
+    // What assistive tools read about a row beyond its text (its status, a headline in full): the
+    // container answers for the row asked about, when asked.
+    void setItemDescriber(std::function<QString(qint32)> describe) { m_ItemDescriber = std::move(describe); }
 
 signals:
     // The control's events, raised only from user input (never from list operations). Button: 1 left,
@@ -359,6 +363,7 @@ private:
     QImage m_Surface;
     QFont m_Font;
     bool m_Built = false; // RebuildAll has run: surfaces and layout exist
+    std::function<QString(qint32)> m_ItemDescriber;
 };
 
 } // namespace morphlistbox

@@ -165,7 +165,11 @@ QAccessibleInterface *MorphListBoxItemAccessible::parent() const
 
 QString MorphListBoxItemAccessible::text(QAccessible::Text t) const
 {
-    if (!isValid() || t != QAccessible::Name)
+    if (!isValid())
+        return QString();
+    if (t == QAccessible::Description)
+        return m_list->m_ItemDescriber ? m_list->m_ItemDescriber(m_index) : QString();
+    if (t != QAccessible::Name)
         return QString();
     return m_list->List(m_index);
 }

@@ -17,6 +17,7 @@
 #include "TestKit.h"
 #include "TestSupport.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
@@ -194,6 +195,15 @@ TEST_F(ServerList, StatusMarksShowFreeFullAndSilentServers)
                     .hasMatch())
         << panel.statusTip(1).toStdString();
     EXPECT_EQ(panel.statusTip(2), u"No response"_s);
+    // Screen readers hear each favourite's status with its name.
+    QAccessibleInterface *rows = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(rows, nullptr);
+    const auto description = [rows](int row) { return rows->child(row)->text(QAccessible::Description); };
+    EXPECT_TRUE(description(0).startsWith(u"Full, Players: 16 / 16, Map: "_s))
+        << description(0).toStdString();
+    EXPECT_TRUE(description(1).startsWith(u"Free, Players: 3 / 16, Map: Quarry, Ping: "_s))
+        << description(1).toStdString();
+    EXPECT_EQ(description(2), u"No response"_s);
     // One datagram per server per sweep, and one more for the silent one before it reads as silent.
     EXPECT_EQ(full.requests, 1);
     EXPECT_EQ(free.requests, 1);
@@ -816,6 +826,11 @@ TEST_F(NewsReader, StartLoadsTheFirstFeedAndLongTitlesEndInAnEllipsis)
     m_panel->headlineList()->setListIndex(0);
     emit m_panel->headlineList()->Click();
     EXPECT_EQ(m_panel->headlineList()->toolTip(), longTitle.trimmed() + u" (Double Click)"_s);
+    // The whole headline for screen readers.
+    QAccessibleInterface *rows = QAccessible::queryAccessibleInterface(m_panel->headlineList());
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->child(0)->text(QAccessible::Name), shown);
+    EXPECT_EQ(rows->child(0)->text(QAccessible::Description), longTitle.trimmed());
 }
 
 TEST_F(NewsReader, AHeadlineThatCannotOpenTellsThePlayer)

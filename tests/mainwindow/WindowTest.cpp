@@ -124,8 +124,9 @@ TEST_F(Sidebar, ControlsStandAtTheirPlacesWithTheirTexts)
         mainwindow::HeaderSection::kControls, mainwindow::LaunchSection::kControls,
         mainwindow::GameSettingsSection::kControls, mainwindow::ToolsSection::kControls,
         mainwindow::NewsSection::kControls};
-    // Filled in at load: the version, the clock and the date; the date also widens to its text.
-    const QStringList loaded = {u"version"_s, u"saat"_s, u"tarih"_s};
+    // Filled in at load: the version, the clock and the date (which widen to their texts), and the
+    // words around the minutes box (placed by the sentence they come from).
+    const QStringList loaded = {u"version"_s, u"saat"_s, u"tarih"_s, u"Label9"_s, u"refreshUnit"_s};
     for (const auto &table : tables) {
         for (const ControlEntry &c : table) {
             const QString name = c.objectName.toString();
@@ -135,6 +136,7 @@ TEST_F(Sidebar, ControlsStandAtTheirPlacesWithTheirTexts)
             const QRect expected = twips(c.left, c.top, c.width, c.height);
             if (loaded.contains(name)) {
                 EXPECT_EQ(onSidebar(w.get(), control).top(), expected.top());
+
             } else if (c.width > 0) {
                 EXPECT_EQ(onSidebar(w.get(), control), expected);
             } else {
@@ -143,19 +145,19 @@ TEST_F(Sidebar, ControlsStandAtTheirPlacesWithTheirTexts)
             // Whatever of it the window shows lies within its band, not cut off by the band's edge.
             const QRect band = onSidebar(w.get(), control->parentWidget());
             EXPECT_TRUE(band.contains(onSidebar(w.get(), control) & w->rect()));
-            QString shown = c.caption.toString();
+            QString shown = c.caption.english();
             if (auto *b = qobject_cast<XPButton *>(control))
                 shown = b->Caption();
             else if (auto *l = qobject_cast<QLabel *>(control); l && !loaded.contains(name))
                 shown = l->text();
             else if (auto *x = qobject_cast<QCheckBox *>(control))
                 shown = x->text();
-            EXPECT_EQ(shown, c.caption.toString());
-            EXPECT_EQ(control->toolTip(), c.toolTip.toString());
+            EXPECT_EQ(shown, c.caption.english());
+            EXPECT_EQ(control->toolTip(), c.toolTip.english());
             if (!c.accessibleName.isEmpty()) {
-                EXPECT_EQ(control->accessibleName(), c.accessibleName.toString());
+                EXPECT_EQ(control->accessibleName(), c.accessibleName.english());
             } else if (qobject_cast<QLabel *>(control) && !loaded.contains(name)) {
-                EXPECT_EQ(control->accessibleName(), c.caption.trimmed().toString());
+                EXPECT_EQ(control->accessibleName(), c.caption.english().trimmed());
             }
         }
     }
@@ -725,11 +727,21 @@ TEST_F(Sidebar, PointerOnItOrTypingKeepsItDocked)
 TEST_F(Sidebar, RefreshCaptionCountsAndControlsHaveDistinctNames)
 {
     auto w = load();
+    // The sentence around the minutes box: the words before it, the box, the words after it.
     auto *caption = child<QLabel>(w.get(), "Label9");
-    child<QLineEdit>(w.get(), "refreshtime")->setText(u"1"_s);
-    EXPECT_EQ(caption->text(), u"Refresh every        minute."_s);
-    child<QLineEdit>(w.get(), "refreshtime")->setText(u"15"_s);
-    EXPECT_EQ(caption->text(), u"Refresh every        minutes."_s);
+    auto *unit = child<QLabel>(w.get(), "refreshUnit");
+    EXPECT_EQ(caption->text(), u"Refresh every"_s);
+    const struct
+    {
+        QString minutes;
+        QString unit;
+    } counts[] = {
+        {u"1"_s, u"minute."_s}, {u"15"_s, u"minutes."_s}, {u"0"_s, u"minutes."_s}, {u""_s, u"minutes."_s}};
+    for (const auto &c : counts) {
+        child<QLineEdit>(w.get(), "refreshtime")->setText(c.minutes);
+        EXPECT_EQ(unit->text(), c.unit) << c.minutes.toStdString();
+        EXPECT_EQ(unit->accessibleName(), c.unit);
+    }
 
     const struct
     {
@@ -864,12 +876,17 @@ TEST_F(Sidebar, ScaledDownToFitAShortScreenEveryCaptionStillFits)
             EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(b->Caption()), b->width() - 2)
                 << b->objectName().toStdString();
         }
-        // The minutes box stands in the gap the label leaves for it.
+        // The minutes box stands between the words before and after it, on their row, overlapping
+        // neither, and the sentence ends inside the sidebar.
         const auto *refresh = child<QLabel>(w.get(), "Label9");
+        const auto *unit = child<QLabel>(w.get(), "refreshUnit");
         const QRect box = child<QWidget>(w.get(), "refreshtime")->geometry();
-        const QFontMetrics metrics(refresh->font());
-        EXPECT_LE(refresh->x() + metrics.horizontalAdvance(u"Refresh every "_s), box.left());
-        EXPECT_GE(refresh->x() + metrics.horizontalAdvance(u"Refresh every        "_s), box.right());
+        EXPECT_LE(refresh->x() + QFontMetrics(refresh->font()).horizontalAdvance(refresh->text()),
+                  box.left());
+        EXPECT_GT(unit->x(), box.right());
+        EXPECT_EQ(unit->y(), box.y());
+        EXPECT_LE(unit->x() + QFontMetrics(unit->font()).horizontalAdvance(unit->text()),
+                  unit->parentWidget()->width());
         for (const auto *list : w->findChildren<morphlistbox::MorphListBox *>()) {
             const int rows = morphlistbox::ListProbe(*list).visibleRows();
             if (scale == 1.0)
@@ -1056,6 +1073,21 @@ TEST(Notes, FileRulesAndClock)
     EXPECT_EQ(mainwindow::clockText(QTime(15, 0)), u"15:00"_s);
     EXPECT_EQ(mainwindow::clockText(QTime(14, 30)), u"14:30"_s);
     EXPECT_EQ(mainwindow::clockText(QTime(0, 0)), u"0:00"_s);
+    // Any other locale: its own short format, 24 or 12 hours, the minute in two digits.
+    const struct
+    {
+        QLocale locale;
+        QTime time;
+        QString shown;
+    } clocks[] = {
+        {QLocale(QLocale::German, QLocale::Germany), QTime(9, 5), u"09:05"_s},
+        {QLocale(QLocale::Turkish, QLocale::Turkey), QTime(21, 5), u"21:05"_s},
+    };
+    for (const auto &c : clocks)
+        EXPECT_EQ(mainwindow::clockText(c.time, c.locale), c.shown) << c.locale.name().toStdString();
+    const QString evening =
+        mainwindow::clockText(QTime(21, 5), QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_TRUE(evening.startsWith(u"9:05"_s) && evening.endsWith(u"PM"_s)) << evening.toStdString();
     // The update waits for the turn of the minute, never longer.
     EXPECT_EQ(mainwindow::msecsToNextMinute(QTime(15, 0, 59, 900)), 100);
     EXPECT_EQ(mainwindow::msecsToNextMinute(QTime(15, 0, 0, 0)), 60000);
