@@ -89,6 +89,18 @@ Web : %2</translation>
     </message>
 </context>
 <context>
+    <name>DeleteUndo</name>
+    <message>
+        <source>Undo</source>
+        <comment>put the deleted entry back</comment>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Deleted &quot;%1&quot;</source>
+        <translation>„%1“ gelöscht</translation>
+    </message>
+</context>
+<context>
     <name>FeedFetcher</name>
     <message>
         <source>HTTP status %1</source>
@@ -169,6 +181,129 @@ Web : %2</translation>
     <message>
         <source>Exit</source>
         <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>RssPanel</name>
+    <message>
+        <source>RSS Feeds</source>
+        <translation>RSS-Feeds</translation>
+    </message>
+    <message>
+        <source>Feeds</source>
+        <translation>Feeds</translation>
+    </message>
+    <message>
+        <source>Headlines</source>
+        <translation>Schlagzeilen</translation>
+    </message>
+    <message>
+        <source>Could not load: not a web address</source>
+        <translation>Laden fehlgeschlagen: keine Webadresse</translation>
+    </message>
+    <message>
+        <source>Could not load: cannot read %1</source>
+        <translation>Laden fehlgeschlagen: %1 ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>Could not load: no feed from %1</source>
+        <translation>Laden fehlgeschlagen: kein Feed von %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a failure and the reason the loader gave</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (Double Click)</source>
+        <comment>a headline&apos;s tool tip</comment>
+        <translation>%1 (Doppelklick)</translation>
+    </message>
+    <message>
+        <source>This headline&apos;s link is not a web address: %1</source>
+        <translation>Der Link dieser Schlagzeile ist keine Webadresse: %1</translation>
+    </message>
+    <message>
+        <source>No web browser could open %1</source>
+        <translation>Kein Webbrowser konnte %1 öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailureNotice</name>
+    <message>
+        <source>Click to hide</source>
+        <translation>Zum Ausblenden klicken</translation>
+    </message>
+    <message>
+        <source>Cannot write %1. What you typed stays here and is saved again at your next change.</source>
+        <translation>%1 kann nicht geschrieben werden. Was Sie eingegeben haben, bleibt hier erhalten und wird bei Ihrer nächsten Änderung erneut gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerListPanel</name>
+    <message>
+        <source>Servers</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>No response</source>
+        <translation>Keine Antwort</translation>
+    </message>
+    <message>
+        <source>Players: %1 / %2
+Map: %3
+Ping: %4 ms</source>
+        <translation>Spieler: %1 / %2
+Karte: %3
+Ping: %4 ms</translation>
+    </message>
+    <message>
+        <source>Friends: %1</source>
+        <translation>Freunde: %1</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <comment>a server with room for one more player</comment>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <comment>a server with no free slot</comment>
+        <translation>Voll</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the parts of a server&apos;s status read aloud</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Stop Auto Join</source>
+        <translation>Automatisches Beitreten beenden</translation>
+    </message>
+    <message>
+        <source>Auto Join the first free server</source>
+        <translation>Automatisch dem ersten freien Server beitreten</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <comment>servers joined lately</comment>
+        <translation>Zuletzt besucht</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarWindow</name>
+    <message>
+        <source>Kestrun</source>
+        <comment>the window title: the program&apos;s name</comment>
+        <translation>Kestrun</translation>
+    </message>
+    <message>
+        <source>This Wayland session lets no program dock at the screen edge, so Kestrun runs here as an ordinary window and does not slide away. For the docked sidebar, install XWayland (the package xwayland) and start Kestrun again.
+
+Click to close this note.</source>
+        <translation>Diese Wayland-Sitzung lässt kein Programm am Bildschirmrand andocken, daher läuft Kestrun hier als gewöhnliches Fenster und gleitet nicht weg. Für die angedockte Seitenleiste installieren Sie XWayland (das Paket xwayland) und starten Kestrun neu.
+
+Klicken, um diesen Hinweis zu schließen.</translation>
     </message>
 </context>
 <context>
@@ -256,531 +391,6 @@ Web : %2</translation>
     <message>
         <source>The name cannot hold &quot;|&quot;.</source>
         <translation>Der Name darf kein „|“ enthalten.</translation>
-    </message>
-</context>
-<context>
-    <name>platform::EarlyExitWatch</name>
-    <message>
-        <source>exit code %1</source>
-        <translation>Exit-Code %1</translation>
-    </message>
-    <message>
-        <source>signal %1</source>
-        <translation>Signal %1</translation>
-    </message>
-    <message>
-        <source>The game is a 32-bit Windows program and this Wine cannot run 32-bit programs. On Debian: sudo dpkg --add-architecture i386 &amp;&amp; sudo apt update &amp;&amp; sudo apt install wine32:i386</source>
-        <translation>Das Spiel ist ein 32-Bit-Windows-Programm, und dieses Wine kann keine 32-Bit-Programme ausführen. Unter Debian: sudo dpkg --add-architecture i386 &amp;&amp; sudo apt update &amp;&amp; sudo apt install wine32:i386</translation>
-    </message>
-    <message>
-        <source>Another version of Wine is still running: end it with &quot;wineserver -k&quot; and try again.</source>
-        <translation>Eine andere Version von Wine läuft noch: Beenden Sie sie mit &quot;wineserver -k&quot;, und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>The Wine prefix cannot be used (damaged, made by another Wine or owned by another user). Try &quot;wineboot -u&quot;, or choose a new, empty prefix with the wineprefix key in khub.txt.</source>
-        <translation>Das Wine-Präfix ist nicht nutzbar (beschädigt, von einem anderen Wine angelegt oder im Besitz eines anderen Benutzers). Versuchen Sie &quot;wineboot -u&quot;, oder wählen Sie mit dem Schlüssel wineprefix in khub.txt ein neues, leeres Präfix.</translation>
-    </message>
-    <message>
-        <source>%1 ended right after it started (%2).</source>
-        <translation>%1 wurde gleich nach dem Start beendet (%2).</translation>
-    </message>
-    <message>
-        <source>It printed last:</source>
-        <translation>Zuletzt ausgegeben:</translation>
-    </message>
-    <message>
-        <source>Everything it printed is in %1</source>
-        <translation>Alle Ausgaben stehen in %1</translation>
-    </message>
-</context>
-<context>
-    <name>platform::Profile</name>
-    <message>
-        <source>it cannot be opened</source>
-        <translation>sie kann nicht geöffnet werden</translation>
-    </message>
-    <message>
-        <source>it is not a text file</source>
-        <translation>sie ist keine Textdatei</translation>
-    </message>
-    <message>
-        <source>it is saved as UTF-16 text</source>
-        <translation>sie ist als UTF-16-Text gespeichert</translation>
-    </message>
-    <message>
-        <source>it is larger than %1 KB</source>
-        <translation>sie ist größer als %1 KB</translation>
-    </message>
-    <message>
-        <source>a name or value holds a line break or a character the file cannot keep</source>
-        <translation>ein Name oder Wert enthält einen Zeilenumbruch oder ein Zeichen, das die Datei nicht aufnehmen kann</translation>
-    </message>
-</context>
-<context>
-    <name>rss::RssParser</name>
-    <message>
-        <source>an element has more than %1 attributes</source>
-        <translation>ein Element hat mehr als %1 Attribute</translation>
-    </message>
-    <message>
-        <source>its entities expand to more than %1 characters</source>
-        <translation>seine Entitäten ergeben mehr als %1 Zeichen</translation>
-    </message>
-    <message>
-        <source>(no title)</source>
-        <translation>(ohne Titel)</translation>
-    </message>
-    <message>
-        <source>The feed is refused: %1.</source>
-        <translation>Der Feed wird abgelehnt: %1.</translation>
-    </message>
-    <message>
-        <source>The feed is refused: its elements nest deeper than %1 levels.</source>
-        <translation>Der Feed wird abgelehnt: Seine Elemente sind tiefer als %1 Ebenen verschachtelt.</translation>
-    </message>
-    <message>
-        <source>The feed ends early: the download was cut short.</source>
-        <translation>Der Feed endet vorzeitig: Der Download brach ab.</translation>
-    </message>
-    <message>
-        <source>Not an XML document: %1</source>
-        <translation>Kein XML-Dokument: %1</translation>
-    </message>
-</context>
-<context>
-    <name>startup::Settings</name>
-    <message>
-        <source>Kestrun cannot write to %1. Your settings, lists and notes will not be saved. Start Kestrun with --data-dir and a folder you can write to.</source>
-        <translation>Kestrun kann nicht in %1 schreiben. Ihre Einstellungen, Listen und Notizen werden nicht gespeichert. Starten Sie Kestrun mit --data-dir und einem Ordner, in den Sie schreiben können.</translation>
-    </message>
-</context>
-<context>
-    <name>startup::StartupSequence</name>
-    <message>
-        <source>Find Varnok.exe</source>
-        <translation>Varnok.exe suchen</translation>
-    </message>
-    <message>
-        <source>Kestrun is already running...</source>
-        <translation>Kestrun läuft bereits...</translation>
-    </message>
-    <message>
-        <source>This program needs minimum 768 screen height. Your screen height is %1. So program will terminate now.</source>
-        <translation>Dieses Programm braucht eine Bildschirmhöhe von mindestens 768. Ihr Bildschirm ist %1 hoch. Das Programm wird jetzt beendet.</translation>
-    </message>
-    <message>
-        <source>This is first run. You need to find varnok.exe. Program will terminate now.</source>
-        <translation>Dies ist der erste Start. Sie müssen varnok.exe suchen. Das Programm wird jetzt beendet.</translation>
-    </message>
-    <message>
-        <source>it has no [%1] section</source>
-        <translation>sie hat keinen Abschnitt [%1]</translation>
-    </message>
-    <message>
-        <source>It could not be moved aside, so new settings may not be saved.</source>
-        <translation>Sie konnte nicht beiseitegelegt werden, daher werden neue Einstellungen womöglich nicht gespeichert.</translation>
-    </message>
-    <message>
-        <source>It was kept as %1 and new settings are made.</source>
-        <translation>Sie wurde als %1 aufbewahrt, und neue Einstellungen werden angelegt.</translation>
-    </message>
-    <message>
-        <source>The settings file %1 could not be read: %2. %3</source>
-        <translation>Die Einstellungsdatei %1 konnte nicht gelesen werden: %2. %3</translation>
-    </message>
-    <message>
-        <source>Choose the game&apos;s Varnok.exe, so that Kestrun can start it and edit its settings.</source>
-        <translation>Wählen Sie die Varnok.exe des Spiels, damit Kestrun es starten und seine Einstellungen bearbeiten kann.</translation>
-    </message>
-    <message>
-        <source>Choose the game&apos;s Varnok.exe, so that Kestrun can start it and edit its settings. No Wine prefix was found; starting in %1.</source>
-        <translation>Wählen Sie die Varnok.exe des Spiels, damit Kestrun es starten und seine Einstellungen bearbeiten kann. Es wurde kein Wine-Präfix gefunden; die Suche beginnt in %1.</translation>
-    <name>query::AutoJoin</name>
-    <message>
-        <source>Joining %1</source>
-        <comment>%1: the server&apos;s name</comment>
-        <translation>Trete %1 bei</translation>
-    </message>
-    <message>
-        <source>Auto Join found a free slot on %1.</source>
-        <comment>%1: the server&apos;s address</comment>
-        <translation>Automatisch beitreten hat einen freien Platz auf %1 gefunden.</translation>
-    </message>
-    <message>
-        <source>Cannot start Varnok for %1</source>
-        <comment>%1: the server&apos;s name</comment>
-        <translation>Varnok kann für %1 nicht gestartet werden</translation>
-    </message>
-    <message>
-        <source>Auto Join found a free slot on %1, but the game did not start.</source>
-        <comment>%1: the server&apos;s address</comment>
-        <translation>Automatisch beitreten hat einen freien Platz auf %1 gefunden, aber das Spiel ist nicht gestartet.</translation>
-    </message>
-</context>
-<context>
-    <name>query::HistoryPlot</name>
-    <message>
-        <source>Players, last 24 hours</source>
-        <translation>Spieler, letzte 24 Stunden</translation>
-    </message>
-    <message>
-        <source>Players, last 7 days</source>
-        <translation>Spieler, letzte 7 Tage</translation>
-    </message>
-</context>
-<context>
-    <name>query::HistorySummary</name>
-    <message>
-        <source>Busiest around %1</source>
-        <comment>%1: a time of day, &quot;21:00&quot;</comment>
-        <translation>Am vollsten gegen %1</translation>
-    </message>
-    <message>
-        <source>no answers</source>
-        <comment>the server never answered in the plotted time</comment>
-        <translation>keine Antworten</translation>
-    </message>
-    <message>
-        <source>no players</source>
-        <comment>nobody played in the plotted time</comment>
-        <translation>keine Spieler</translation>
-    </message>
-    <message numerus="yes">
-        <source>peak %Ln players at %1</source>
-        <comment>%1: a time of day, &quot;21:00&quot;</comment>
-        <translation>
-            <numerusform>Höchststand %Ln Spieler um %1</numerusform>
-            <numerusform>Höchststand %Ln Spieler um %1</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>query::PlayerColumns</name>
-    <message>
-        <source>Name</source>
-        <comment>column heading: the player&apos;s name</comment>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Score</source>
-        <comment>column heading</comment>
-        <translation>Punkte</translation>
-    </message>
-    <message>
-        <source>Ping</source>
-        <comment>column heading: round trip time</comment>
-        <translation>Ping</translation>
-    </message>
-    <message>
-        <source>%1 ms</source>
-        <comment>a player&apos;s ping</comment>
-        <translation>%1 ms</translation>
-    </message>
-</context>
-<context>
-    <name>query::ServerInfoWindow</name>
-    <message>
-        <source>Enter an IP and Port</source>
-        <translation>Geben Sie eine IP und einen Port ein</translation>
-    </message>
-    <message>
-        <source>Loading..</source>
-        <comment>the Server Info button while its window opens</comment>
-        <translation>Lädt..</translation>
-    </message>
-    <message>
-        <source>Server Info</source>
-        <translation>Serverinfo</translation>
-    </message>
-    <message>
-        <source>GameMode:</source>
-        <translation>Spielmodus:</translation>
-    </message>
-    <message>
-        <source>Map: %1</source>
-        <translation>Karte: %1</translation>
-    </message>
-    <message>
-        <source>Players: %1</source>
-        <comment>the count of players on the server</comment>
-        <translation>Spieler: %1</translation>
-    </message>
-    <message>
-        <source>Server&apos;s ASE_Register option should be active</source>
-        <translation>Die Option ASE_Register des Servers sollte aktiv sein</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <comment>ask the server again</comment>
-        <translation>Aktualisieren</translation>
-    </message>
-    <message>
-        <source>Join Server</source>
-        <translation>Beitreten</translation>
-    </message>
-    <message>
-        <source>Auto Join</source>
-        <translation>Automatisch beitreten</translation>
-    </message>
-    <message>
-        <source>?</source>
-        <comment>asks what Auto Join is</comment>
-        <translation>?</translation>
-    </message>
-    <message>
-        <source>What is this?</source>
-        <translation>Was ist das?</translation>
-    </message>
-    <message>
-        <source>What is Auto Join?</source>
-        <translation>Was ist automatisch beitreten?</translation>
-    </message>
-    <message>
-        <source>Players</source>
-        <comment>shows the player list</comment>
-        <translation>Spieler</translation>
-    </message>
-    <message>
-        <source>Show the players</source>
-        <translation>Die Spieler zeigen</translation>
-    </message>
-    <message>
-        <source>Show players</source>
-        <translation>Spieler zeigen</translation>
-    </message>
-    <message>
-        <source>Player list</source>
-        <translation>Spielerliste</translation>
-    </message>
-    <message>
-        <source>Rule list</source>
-        <translation>Regelliste</translation>
-    </message>
-    <message>
-        <source>Rules</source>
-        <comment>shows the server&apos;s rules</comment>
-        <translation>Regeln</translation>
-    </message>
-    <message>
-        <source>Show the server&apos;s rules</source>
-        <translation>Die Regeln des Servers zeigen</translation>
-    </message>
-    <message>
-        <source>Show rules</source>
-        <translation>Regeln zeigen</translation>
-    </message>
-    <message>
-        <source>7 days</source>
-        <translation>7 Tage</translation>
-    </message>
-    <message>
-        <source>Show the last 7 days</source>
-        <translation>Die letzten 7 Tage zeigen</translation>
-    </message>
-    <message>
-        <source>Please Wait...</source>
-        <translation>Bitte warten...</translation>
-    </message>
-    <message>
-        <source>Ping: %1 ms</source>
-        <translation>Ping: %1 ms</translation>
-    </message>
-    <message>
-        <source>GameMode: %1</source>
-        <translation>Spielmodus: %1</translation>
-    </message>
-    <message>
-        <source>%1 / %2</source>
-        <comment>players of most players</comment>
-        <translation>%1 / %2</translation>
-    <name>DeleteUndo</name>
-    <message>
-        <source>Undo</source>
-        <comment>put the deleted entry back</comment>
-        <translation>Rückgängig</translation>
-    </message>
-    <message>
-        <source>Deleted &quot;%1&quot;</source>
-        <translation>„%1“ gelöscht</translation>
-    </message>
-</context>
-<context>
-    <name>RssPanel</name>
-    <message>
-        <source>RSS Feeds</source>
-        <translation>RSS-Feeds</translation>
-    </message>
-    <message>
-        <source>Feeds</source>
-        <translation>Feeds</translation>
-    </message>
-    <message>
-        <source>Headlines</source>
-        <translation>Schlagzeilen</translation>
-    </message>
-    <message>
-        <source>Could not load: not a web address</source>
-        <translation>Laden fehlgeschlagen: keine Webadresse</translation>
-    </message>
-    <message>
-        <source>Could not load: cannot read %1</source>
-        <translation>Laden fehlgeschlagen: %1 ist nicht lesbar</translation>
-    </message>
-    <message>
-        <source>Could not load: no feed from %1</source>
-        <translation>Laden fehlgeschlagen: kein Feed von %1</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <comment>a failure and the reason the loader gave</comment>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>%1 (Double Click)</source>
-        <comment>a headline&apos;s tool tip</comment>
-        <translation>%1 (Doppelklick)</translation>
-    </message>
-    <message>
-        <source>This headline&apos;s link is not a web address: %1</source>
-        <translation>Der Link dieser Schlagzeile ist keine Webadresse: %1</translation>
-    </message>
-    <message>
-        <source>No web browser could open %1</source>
-        <translation>Kein Webbrowser konnte %1 öffnen</translation>
-    </message>
-</context>
-<context>
-    <name>SaveFailureNotice</name>
-    <message>
-        <source>Click to hide</source>
-        <translation>Zum Ausblenden klicken</translation>
-    </message>
-    <message>
-        <source>Cannot write %1. What you typed stays here and is saved again at your next change.</source>
-        <translation>%1 kann nicht geschrieben werden. Was Sie eingegeben haben, bleibt hier erhalten und wird bei Ihrer nächsten Änderung erneut gespeichert.</translation>
-    </message>
-</context>
-<context>
-    <name>ServerListPanel</name>
-    <message>
-        <source>Servers</source>
-        <translation>Server</translation>
-    </message>
-    <message>
-        <source>No response</source>
-        <translation>Keine Antwort</translation>
-    </message>
-    <message>
-        <source>Hide</source>
-        <comment>hides the player list</comment>
-        <translation>Ausblenden</translation>
-    </message>
-    <message>
-        <source>Hide players</source>
-        <translation>Spieler ausblenden</translation>
-    </message>
-    <message>
-        <source>Hide</source>
-        <comment>hides the server&apos;s rules</comment>
-        <translation>Ausblenden</translation>
-    </message>
-    <message>
-        <source>Hide rules</source>
-        <translation>Regeln ausblenden</translation>
-    </message>
-    <message>
-        <source>24 hours</source>
-        <translation>24 Stunden</translation>
-    </message>
-    <message>
-        <source>Show the last 24 hours</source>
-        <translation>Die letzten 24 Stunden zeigen</translation>
-        <source>Players: %1 / %2
-Map: %3
-Ping: %4 ms</source>
-        <translation>Spieler: %1 / %2
-Karte: %3
-Ping: %4 ms</translation>
-    </message>
-    <message>
-        <source>Friends: %1</source>
-        <translation>Freunde: %1</translation>
-    </message>
-    <message>
-        <source>Free</source>
-        <comment>a server with room for one more player</comment>
-        <translation>Frei</translation>
-    </message>
-    <message>
-        <source>Full</source>
-        <comment>a server with no free slot</comment>
-        <translation>Voll</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <comment>between the parts of a server&apos;s status read aloud</comment>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>Stop Auto Join</source>
-        <translation>Automatisches Beitreten beenden</translation>
-    </message>
-    <message>
-        <source>Stop waiting for a free slot</source>
-        <translation>Nicht mehr auf einen freien Platz warten</translation>
-    </message>
-    <message numerus="yes">
-        <source>Waiting for a free slot… (asked %n s ago)</source>
-        <translation>
-            <numerusform>Warte auf einen freien Platz… (vor %n s gefragt)</numerusform>
-            <numerusform>Warte auf einen freien Platz… (vor %n s gefragt)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Auto Join?</source>
-        <translation>Automatisch beitreten?</translation>
-    </message>
-    <message>
-        <source>Automatically checks the server every 5 sec. and joins the game if the server is not full</source>
-        <translation>Fragt den Server alle 5 Sek. ab und tritt dem Spiel bei, sobald der Server nicht mehr voll ist</translation>
-    </message>
-</context>
-<context>
-    <name>tools::DemoList</name>
-    <message>
-        <source>The demo&apos;s file name holds control characters; rename it to play it.</source>
-        <translation>Der Dateiname der Demo enthält Steuerzeichen; benennen Sie sie um, um sie abzuspielen.</translation>
-    </message>
-    <message>
-        <source>The speed holds control characters.</source>
-        <translation>Die Geschwindigkeit enthält Steuerzeichen.</translation>
-    </message>
-</context>
-<context>
-    <name>tools::DemoPlayer</name>
-        <source>Auto Join the first free server</source>
-        <translation>Automatisch dem ersten freien Server beitreten</translation>
-    </message>
-    <message>
-        <source>Recent</source>
-        <comment>servers joined lately</comment>
-        <translation>Zuletzt besucht</translation>
-    </message>
-</context>
-<context>
-    <name>SidebarWindow</name>
-    <message>
-        <source>Kestrun</source>
-        <comment>the window title: the program&apos;s name</comment>
-        <translation>Kestrun</translation>
-    </message>
-    <message>
-        <source>This Wayland session lets no program dock at the screen edge, so Kestrun runs here as an ordinary window and does not slide away. For the docked sidebar, install XWayland (the package xwayland) and start Kestrun again.
-
-Click to close this note.</source>
-        <translation>Diese Wayland-Sitzung lässt kein Programm am Bildschirmrand andocken, daher läuft Kestrun hier als gewöhnliches Fenster und gleitet nicht weg. Für die angedockte Seitenleiste installieren Sie XWayland (das Paket xwayland) und starten Kestrun neu.
-
-Klicken, um diesen Hinweis zu schließen.</translation>
     </message>
 </context>
 <context>
@@ -1069,6 +679,433 @@ Kestrun</translation>
         <translation>Demo-Player</translation>
     </message>
     <message>
+        <source>Skin Editor</source>
+        <translation>Skin-Editor</translation>
+    </message>
+    <message>
+        <source>Skin Editor (Brawler Viewer)</source>
+        <translation>Skin-Editor (Brawler Viewer)</translation>
+    </message>
+    <message>
+        <source>Varnok Setup</source>
+        <translation>Varnok-Setup</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Konfiguration</translation>
+    </message>
+</context>
+<context>
+    <name>platform::EarlyExitWatch</name>
+    <message>
+        <source>exit code %1</source>
+        <translation>Exit-Code %1</translation>
+    </message>
+    <message>
+        <source>signal %1</source>
+        <translation>Signal %1</translation>
+    </message>
+    <message>
+        <source>The game is a 32-bit Windows program and this Wine cannot run 32-bit programs. On Debian: sudo dpkg --add-architecture i386 &amp;&amp; sudo apt update &amp;&amp; sudo apt install wine32:i386</source>
+        <translation>Das Spiel ist ein 32-Bit-Windows-Programm, und dieses Wine kann keine 32-Bit-Programme ausführen. Unter Debian: sudo dpkg --add-architecture i386 &amp;&amp; sudo apt update &amp;&amp; sudo apt install wine32:i386</translation>
+    </message>
+    <message>
+        <source>Another version of Wine is still running: end it with &quot;wineserver -k&quot; and try again.</source>
+        <translation>Eine andere Version von Wine läuft noch: Beenden Sie sie mit &quot;wineserver -k&quot;, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The Wine prefix cannot be used (damaged, made by another Wine or owned by another user). Try &quot;wineboot -u&quot;, or choose a new, empty prefix with the wineprefix key in khub.txt.</source>
+        <translation>Das Wine-Präfix ist nicht nutzbar (beschädigt, von einem anderen Wine angelegt oder im Besitz eines anderen Benutzers). Versuchen Sie &quot;wineboot -u&quot;, oder wählen Sie mit dem Schlüssel wineprefix in khub.txt ein neues, leeres Präfix.</translation>
+    </message>
+    <message>
+        <source>%1 ended right after it started (%2).</source>
+        <translation>%1 wurde gleich nach dem Start beendet (%2).</translation>
+    </message>
+    <message>
+        <source>It printed last:</source>
+        <translation>Zuletzt ausgegeben:</translation>
+    </message>
+    <message>
+        <source>Everything it printed is in %1</source>
+        <translation>Alle Ausgaben stehen in %1</translation>
+    </message>
+</context>
+<context>
+    <name>platform::Profile</name>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>sie kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>it is not a text file</source>
+        <translation>sie ist keine Textdatei</translation>
+    </message>
+    <message>
+        <source>it is saved as UTF-16 text</source>
+        <translation>sie ist als UTF-16-Text gespeichert</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KB</source>
+        <translation>sie ist größer als %1 KB</translation>
+    </message>
+    <message>
+        <source>a name or value holds a line break or a character the file cannot keep</source>
+        <translation>ein Name oder Wert enthält einen Zeilenumbruch oder ein Zeichen, das die Datei nicht aufnehmen kann</translation>
+    </message>
+</context>
+<context>
+    <name>query::AutoJoin</name>
+    <message>
+        <source>Joining %1</source>
+        <comment>%1: the server&apos;s name</comment>
+        <translation>Trete %1 bei</translation>
+    </message>
+    <message>
+        <source>Auto Join found a free slot on %1.</source>
+        <comment>%1: the server&apos;s address</comment>
+        <translation>Automatisch beitreten hat einen freien Platz auf %1 gefunden.</translation>
+    </message>
+    <message>
+        <source>Cannot start Varnok for %1</source>
+        <comment>%1: the server&apos;s name</comment>
+        <translation>Varnok kann für %1 nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>Auto Join found a free slot on %1, but the game did not start.</source>
+        <comment>%1: the server&apos;s address</comment>
+        <translation>Automatisch beitreten hat einen freien Platz auf %1 gefunden, aber das Spiel ist nicht gestartet.</translation>
+    </message>
+</context>
+<context>
+    <name>query::HistoryPlot</name>
+    <message>
+        <source>Players, last 24 hours</source>
+        <translation>Spieler, letzte 24 Stunden</translation>
+    </message>
+    <message>
+        <source>Players, last 7 days</source>
+        <translation>Spieler, letzte 7 Tage</translation>
+    </message>
+</context>
+<context>
+    <name>query::HistorySummary</name>
+    <message>
+        <source>Busiest around %1</source>
+        <comment>%1: a time of day, &quot;21:00&quot;</comment>
+        <translation>Am vollsten gegen %1</translation>
+    </message>
+    <message>
+        <source>no answers</source>
+        <comment>the server never answered in the plotted time</comment>
+        <translation>keine Antworten</translation>
+    </message>
+    <message>
+        <source>no players</source>
+        <comment>nobody played in the plotted time</comment>
+        <translation>keine Spieler</translation>
+    </message>
+    <message numerus="yes">
+        <source>peak %Ln players at %1</source>
+        <comment>%1: a time of day, &quot;21:00&quot;</comment>
+        <translation>
+            <numerusform>Höchststand %Ln Spieler um %1</numerusform>
+            <numerusform>Höchststand %Ln Spieler um %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>query::PlayerColumns</name>
+    <message>
+        <source>Name</source>
+        <comment>column heading: the player&apos;s name</comment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <comment>column heading</comment>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Ping</source>
+        <comment>column heading: round trip time</comment>
+        <translation>Ping</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <comment>a player&apos;s ping</comment>
+        <translation>%1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>query::ServerInfoWindow</name>
+    <message>
+        <source>Enter an IP and Port</source>
+        <translation>Geben Sie eine IP und einen Port ein</translation>
+    </message>
+    <message>
+        <source>Loading..</source>
+        <comment>the Server Info button while its window opens</comment>
+        <translation>Lädt..</translation>
+    </message>
+    <message>
+        <source>Server Info</source>
+        <translation>Serverinfo</translation>
+    </message>
+    <message>
+        <source>GameMode:</source>
+        <translation>Spielmodus:</translation>
+    </message>
+    <message>
+        <source>Map: %1</source>
+        <translation>Karte: %1</translation>
+    </message>
+    <message>
+        <source>Players: %1</source>
+        <comment>the count of players on the server</comment>
+        <translation>Spieler: %1</translation>
+    </message>
+    <message>
+        <source>Server&apos;s ASE_Register option should be active</source>
+        <translation>Die Option ASE_Register des Servers sollte aktiv sein</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <comment>ask the server again</comment>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Join Server</source>
+        <translation>Beitreten</translation>
+    </message>
+    <message>
+        <source>Auto Join</source>
+        <translation>Automatisch beitreten</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <comment>asks what Auto Join is</comment>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>What is this?</source>
+        <translation>Was ist das?</translation>
+    </message>
+    <message>
+        <source>What is Auto Join?</source>
+        <translation>Was ist automatisch beitreten?</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <comment>shows the player list</comment>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Show the players</source>
+        <translation>Die Spieler zeigen</translation>
+    </message>
+    <message>
+        <source>Show players</source>
+        <translation>Spieler zeigen</translation>
+    </message>
+    <message>
+        <source>Player list</source>
+        <translation>Spielerliste</translation>
+    </message>
+    <message>
+        <source>Rule list</source>
+        <translation>Regelliste</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <comment>shows the server&apos;s rules</comment>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>Show the server&apos;s rules</source>
+        <translation>Die Regeln des Servers zeigen</translation>
+    </message>
+    <message>
+        <source>Show rules</source>
+        <translation>Regeln zeigen</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 Tage</translation>
+    </message>
+    <message>
+        <source>Show the last 7 days</source>
+        <translation>Die letzten 7 Tage zeigen</translation>
+    </message>
+    <message>
+        <source>Please Wait...</source>
+        <translation>Bitte warten...</translation>
+    </message>
+    <message>
+        <source>Ping: %1 ms</source>
+        <translation>Ping: %1 ms</translation>
+    </message>
+    <message>
+        <source>GameMode: %1</source>
+        <translation>Spielmodus: %1</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <comment>players of most players</comment>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>No response</source>
+        <translation>Keine Antwort</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <comment>hides the player list</comment>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Hide players</source>
+        <translation>Spieler ausblenden</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <comment>hides the server&apos;s rules</comment>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Hide rules</source>
+        <translation>Regeln ausblenden</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 Stunden</translation>
+    </message>
+    <message>
+        <source>Show the last 24 hours</source>
+        <translation>Die letzten 24 Stunden zeigen</translation>
+    </message>
+    <message>
+        <source>Stop Auto Join</source>
+        <translation>Automatisches Beitreten beenden</translation>
+    </message>
+    <message>
+        <source>Stop waiting for a free slot</source>
+        <translation>Nicht mehr auf einen freien Platz warten</translation>
+    </message>
+    <message numerus="yes">
+        <source>Waiting for a free slot… (asked %n s ago)</source>
+        <translation>
+            <numerusform>Warte auf einen freien Platz… (vor %n s gefragt)</numerusform>
+            <numerusform>Warte auf einen freien Platz… (vor %n s gefragt)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Auto Join?</source>
+        <translation>Automatisch beitreten?</translation>
+    </message>
+    <message>
+        <source>Automatically checks the server every 5 sec. and joins the game if the server is not full</source>
+        <translation>Fragt den Server alle 5 Sek. ab und tritt dem Spiel bei, sobald der Server nicht mehr voll ist</translation>
+    </message>
+</context>
+<context>
+    <name>rss::RssParser</name>
+    <message>
+        <source>an element has more than %1 attributes</source>
+        <translation>ein Element hat mehr als %1 Attribute</translation>
+    </message>
+    <message>
+        <source>its entities expand to more than %1 characters</source>
+        <translation>seine Entitäten ergeben mehr als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>(no title)</source>
+        <translation>(ohne Titel)</translation>
+    </message>
+    <message>
+        <source>The feed is refused: %1.</source>
+        <translation>Der Feed wird abgelehnt: %1.</translation>
+    </message>
+    <message>
+        <source>The feed is refused: its elements nest deeper than %1 levels.</source>
+        <translation>Der Feed wird abgelehnt: Seine Elemente sind tiefer als %1 Ebenen verschachtelt.</translation>
+    </message>
+    <message>
+        <source>The feed ends early: the download was cut short.</source>
+        <translation>Der Feed endet vorzeitig: Der Download brach ab.</translation>
+    </message>
+    <message>
+        <source>Not an XML document: %1</source>
+        <translation>Kein XML-Dokument: %1</translation>
+    </message>
+</context>
+<context>
+    <name>startup::Settings</name>
+    <message>
+        <source>Kestrun cannot write to %1. Your settings, lists and notes will not be saved. Start Kestrun with --data-dir and a folder you can write to.</source>
+        <translation>Kestrun kann nicht in %1 schreiben. Ihre Einstellungen, Listen und Notizen werden nicht gespeichert. Starten Sie Kestrun mit --data-dir und einem Ordner, in den Sie schreiben können.</translation>
+    </message>
+</context>
+<context>
+    <name>startup::StartupSequence</name>
+    <message>
+        <source>Find Varnok.exe</source>
+        <translation>Varnok.exe suchen</translation>
+    </message>
+    <message>
+        <source>Kestrun is already running...</source>
+        <translation>Kestrun läuft bereits...</translation>
+    </message>
+    <message>
+        <source>This program needs minimum 768 screen height. Your screen height is %1. So program will terminate now.</source>
+        <translation>Dieses Programm braucht eine Bildschirmhöhe von mindestens 768. Ihr Bildschirm ist %1 hoch. Das Programm wird jetzt beendet.</translation>
+    </message>
+    <message>
+        <source>This is first run. You need to find varnok.exe. Program will terminate now.</source>
+        <translation>Dies ist der erste Start. Sie müssen varnok.exe suchen. Das Programm wird jetzt beendet.</translation>
+    </message>
+    <message>
+        <source>it has no [%1] section</source>
+        <translation>sie hat keinen Abschnitt [%1]</translation>
+    </message>
+    <message>
+        <source>It could not be moved aside, so new settings may not be saved.</source>
+        <translation>Sie konnte nicht beiseitegelegt werden, daher werden neue Einstellungen womöglich nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>It was kept as %1 and new settings are made.</source>
+        <translation>Sie wurde als %1 aufbewahrt, und neue Einstellungen werden angelegt.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read: %2. %3</source>
+        <translation>Die Einstellungsdatei %1 konnte nicht gelesen werden: %2. %3</translation>
+    </message>
+    <message>
+        <source>Choose the game&apos;s Varnok.exe, so that Kestrun can start it and edit its settings.</source>
+        <translation>Wählen Sie die Varnok.exe des Spiels, damit Kestrun es starten und seine Einstellungen bearbeiten kann.</translation>
+    </message>
+    <message>
+        <source>Choose the game&apos;s Varnok.exe, so that Kestrun can start it and edit its settings. No Wine prefix was found; starting in %1.</source>
+        <translation>Wählen Sie die Varnok.exe des Spiels, damit Kestrun es starten und seine Einstellungen bearbeiten kann. Es wurde kein Wine-Präfix gefunden; die Suche beginnt in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tools::DemoList</name>
+    <message>
+        <source>The demo&apos;s file name holds control characters; rename it to play it.</source>
+        <translation>Der Dateiname der Demo enthält Steuerzeichen; benennen Sie sie um, um sie abzuspielen.</translation>
+    </message>
+    <message>
+        <source>The speed holds control characters.</source>
+        <translation>Die Geschwindigkeit enthält Steuerzeichen.</translation>
+    </message>
+</context>
+<context>
+    <name>tools::DemoPlayer</name>
+    <message>
+        <source>Demo Player</source>
+        <translation>Demo-Player</translation>
+    </message>
+    <message>
         <source>Demos :</source>
         <translation>Demos :</translation>
     </message>
@@ -1175,20 +1212,6 @@ Kestrun</translation>
         <source>Alt + %1 =</source>
         <comment>the keys that say a taunt; %1: a letter or digit</comment>
         <translation>Alt + %1 =</translation>
-        <source>Skin Editor</source>
-        <translation>Skin-Editor</translation>
-    </message>
-    <message>
-        <source>Skin Editor (Brawler Viewer)</source>
-        <translation>Skin-Editor (Brawler Viewer)</translation>
-    </message>
-    <message>
-        <source>Varnok Setup</source>
-        <translation>Varnok-Setup</translation>
-    </message>
-    <message>
-        <source>Config</source>
-        <translation>Konfiguration</translation>
     </message>
 </context>
 <context>
