@@ -1,3 +1,5 @@
+#include "core/KestrunState.h"
+#include "mainwindow/SidebarServices.h"
 #include "mainwindow/SidebarWindow.h"
 #include "morphlistbox/MorphListBox.h"
 #include "platform/Language.h"
@@ -32,6 +34,7 @@ protected:
     void TearDown() override
     {
         m_windows.clear();
+        m_states.clear();
         m_stores.clear();
         m_translations.reset();
         QLocale::setDefault(QLocale::c());
@@ -50,9 +53,12 @@ protected:
         c.fields = {u"0"_s, m_dir.filePath(u"game/Varnok.exe"_s), u"60"_s, u"---"_s, u"1"_s};
         auto &store = *m_stores.emplace_back(std::make_unique<settings::Store>(c.paths.settingsFile));
         store.load();
-        auto &w = m_windows.emplace_back(std::make_unique<SidebarWindow>(c, store));
-        w->state().setMessageSink([this](const QString &text) { m_messages << text; });
-        w->state().setProcessStarter(
+        m_states.clear(); // after the windows they served
+        auto &session =
+            *m_states.emplace_back(std::make_unique<KestrunState>(store, c.paths.dataDir, c.wine));
+        auto &w = m_windows.emplace_back(std::make_unique<SidebarWindow>(c, mainwindow::servicesOf(session)));
+        session.setMessageSink([this](const QString &text) { m_messages << text; });
+        session.setProcessStarter(
             [](const QString &, const QString &, platform::WindowStyle) { return true; });
         platform::setLayoutScale(1.0);
         return w.get();
@@ -68,6 +74,7 @@ protected:
     QTemporaryDir m_dir;
     std::unique_ptr<platform::Translations> m_translations;
     std::vector<std::unique_ptr<settings::Store>> m_stores;
+    std::vector<std::unique_ptr<KestrunState>> m_states;
     std::vector<std::unique_ptr<SidebarWindow>> m_windows;
     QStringList m_messages;
 };
@@ -233,7 +240,7 @@ TEST_F(SidebarLanguage, JoinWithNoServerPickedSaysWhatToDo)
 {
     SidebarWindow *w = open(QString());
     bool started = false;
-    w->state().setProcessStarter([&started](const QString &, const QString &, platform::WindowStyle) {
+    m_states.back()->setProcessStarter([&started](const QString &, const QString &, platform::WindowStyle) {
         started = true;
         return true;
     });
