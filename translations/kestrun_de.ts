@@ -172,6 +172,13 @@ Web : %2</translation>
     </message>
 </context>
 <context>
+    <name>RssPanel</name>
+    <message>
+        <source>No web browser could open %1</source>
+        <translation>Kein Webbrowser konnte %1 öffnen</translation>
+    </message>
+</context>
+<context>
     <name>core::DataFiles</name>
     <message>
         <source>Cannot write %1</source>

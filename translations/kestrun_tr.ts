@@ -170,6 +170,13 @@ Web : %2</translation>
     </message>
 </context>
 <context>
+    <name>RssPanel</name>
+    <message>
+        <source>No web browser could open %1</source>
+        <translation>%1 hiçbir web tarayıcısıyla açılamadı</translation>
+    </message>
+</context>
+<context>
     <name>core::DataFiles</name>
     <message>
         <source>Cannot write %1</source>

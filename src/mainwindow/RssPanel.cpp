@@ -43,6 +43,8 @@ RssPanel::RssPanel(QWidget *host, KestrunState &state, widgets::WindowKit &kit, 
     connect(m_feedList, &MorphListBox::DblClick, this, &RssPanel::loadPickedFeed);
     connect(m_headlineList, &MorphListBox::Click, this, &RssPanel::showHeadlineTip);
     connect(m_headlineList, &MorphListBox::DblClick, this, &RssPanel::openHeadline);
+    connect(&m_browser, &platform::BrowserLauncher::failed, this,
+            [this](const QUrl &url) { tellNoBrowser(url.toString()); });
     kit.watch(m_feedList);
     kit.watch(m_headlineList);
 }
@@ -153,7 +155,12 @@ void RssPanel::openHeadline()
     if (!platform::browsableUrl(m_link).isValid())
         m_state.showMessage(u"This headline's link is not a web address: "_s + m_link);
     else if (!platform::OpenBrowser(m_link, m_opener))
-        m_state.showMessage(u"No web browser could open "_s + m_link);
+        tellNoBrowser(m_link);
+}
+
+void RssPanel::tellNoBrowser(const QString &link)
+{
+    m_state.showMessage(tr("No web browser could open %1").arg(link));
 }
 
 void RssPanel::toggleFold()

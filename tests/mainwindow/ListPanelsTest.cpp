@@ -820,6 +820,21 @@ TEST_F(NewsReader, AHeadlineThatCannotOpenTellsThePlayer)
     emit m_panel->headlineList()->DblClick();
     ASSERT_EQ(messages.size(), 2);
     EXPECT_TRUE(messages[1].contains(u"not a web address"_s));
+
+    // The desktop's helper takes the address and only then finds no browser.
+    QTemporaryDir dir;
+    const QString helper = dir.filePath(u"xdg-open"_s);
+    QFile script(helper);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nexit 3\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    m_panel->browser().setHelper(helper);
+    m_panel->setUrlOpener(m_panel->browser().opener());
+    m_panel->headlineList()->setListIndex(4);
+    emit m_panel->headlineList()->DblClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return messages.size() > 2; }, 20000));
+    EXPECT_EQ(messages.mid(2), QStringList{u"No web browser could open http://127.0.0.1/last"_s});
 }
 
 TEST_F(NewsReader, ANewDownloadReplacesARunningOne)
