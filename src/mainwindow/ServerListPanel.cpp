@@ -98,6 +98,7 @@ void ServerListPanel::setUpStatusMarks()
     // Every pass of the marks' sweep goes into the favourites' history; the file opens with the marks.
     m_history = new query::ServerHistory(m_state.dataFile(u"history.sqlite"_s), this);
     m_history->attach(m_sweep);
+    m_history->attach(m_state.autoJoin().sweep()); // its passes stand in for ours while it waits
     // A friend who appears on a favourite is told once, on the desktop, when the pass that saw it ends.
     connect(m_sweep, &query::ServerStatusSweep::statusKnown, this,
             [this](const query::ServerStatusSweep::Target &target, const query::ServerStatus &status) {
@@ -195,6 +196,10 @@ query::ServerStatusSweep::Target ServerListPanel::targetOf(int row) const
 
 void ServerListPanel::refreshStatus()
 {
+    // Auto Join across the favourites asks them all every few seconds and its answers mark the rows:
+    // a pass of our own would only send each server a second datagram.
+    if (m_favouritesAutoJoin->wait() == query::AutoJoin::Wait::Many)
+        return;
     QList<query::ServerStatusSweep::Target> targets;
     const int count = m_state.servers().count();
     for (int row = 0; row < count; ++row)
@@ -475,6 +480,10 @@ void ServerListPanel::startFavouritesAutoJoin()
     QList<query::ServerStatusSweep::Target> targets;
     for (int row = 0; row < m_state.servers().count(); ++row)
         targets.append(targetOf(row));
+    // Its passes take over from the marks' own (refreshStatus), this one too: the servers it has not
+    // asked yet would get two datagrams.
+    m_sweep->stop();
+    m_passSeen.clear();
     // The engine is the session's and may outlive this panel.
     m_favouritesAutoJoin->startMany(
         targets, [panel = QPointer<ServerListPanel>(this)](const query::AutoJoin::Target &target) {
