@@ -51,6 +51,8 @@ RssPanel::RssPanel(QWidget *host, EntryList &feeds, Tell tell, widgets::WindowKi
     connect(m_feedList, &MorphListBox::DblClick, this, &RssPanel::loadPickedFeed);
     connect(m_headlineList, &MorphListBox::Click, this, &RssPanel::showHeadlineTip);
     connect(m_headlineList, &MorphListBox::DblClick, this, &RssPanel::openHeadline);
+    connect(&m_browser, &platform::BrowserLauncher::failed, this,
+            [this](const QUrl &url) { tellNoBrowser(url.toString()); });
     kit.watch(m_feedList);
     kit.watch(m_headlineList);
 }
@@ -181,7 +183,12 @@ void RssPanel::openHeadline()
     if (!platform::browsableUrl(m_link).isValid())
         m_tell(tr("This headline's link is not a web address: %1").arg(m_link));
     else if (!platform::OpenBrowser(m_link, m_opener))
-        m_tell(tr("No web browser could open %1").arg(m_link));
+        tellNoBrowser(m_link);
+}
+
+void RssPanel::tellNoBrowser(const QString &link)
+{
+    m_tell(tr("No web browser could open %1").arg(link));
 }
 
 void RssPanel::toggleFold()

@@ -69,6 +69,8 @@ public:
     bool isOpen() const;
 
     void setUrlOpener(platform::UrlOpener opener) { m_opener = std::move(opener); }
+    // What opens headlines unless another opener is set; its late failures are told to the player.
+    platform::BrowserLauncher &browser() { return m_browser; }
 
     // Download the picked feed (the first one while none is picked) into the headline list; `loaded`
     // follows when it has ended. A failed download leaves one row that says why.
@@ -102,6 +104,7 @@ private:
     void showHeadlines(const QList<rss::Headline> &headlines, bool ok, const QString &reason);
     // A headline as a whole (the row may show it cut short), or the row's text for a row that is none.
     QString fullHeadline(qint32 row) const;
+    void tellNoBrowser(const QString &link);
 
     QWidget *m_host;
     EntryList &m_feeds;
@@ -117,5 +120,6 @@ private:
     QString m_elapsedMinutes = QStringLiteral("0");
     bool m_open = true; // the panel as this side last left it
     int m_extraHeight = 0;
-    platform::UrlOpener m_opener = platform::desktopUrlOpener();
+    platform::BrowserLauncher m_browser;
+    platform::UrlOpener m_opener = m_browser.opener();
 };

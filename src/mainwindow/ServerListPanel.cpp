@@ -124,6 +124,7 @@ void ServerListPanel::setUpHistory()
     // Every pass of the marks' sweep goes into the favourites' history; the file opens with the marks.
     m_history = new query::ServerHistory(m_services.files.dataFile(u"history.sqlite"_s), this);
     m_history->attach(m_sweep);
+    m_history->attach(m_services.autoJoin.sweep()); // its passes stand in for ours while it waits
     // Every join, wherever it was asked for (Join, Auto Join, across the favourites), goes to the launcher.
     connect(&m_services.launcher, &core::GameLauncher::joined, this, [this](const QString &address) {
         m_history->recordJoin(address);
@@ -213,6 +214,10 @@ query::ServerStatusSweep::Target ServerListPanel::targetOf(int row) const
 
 void ServerListPanel::refreshStatus()
 {
+    // Auto Join across the favourites asks them all every few seconds and its answers mark the rows:
+    // a pass of our own would only send each server a second datagram.
+    if (m_favouritesAutoJoin->wait() == query::AutoJoin::Wait::Many)
+        return;
     QList<query::ServerStatusSweep::Target> targets;
     const int count = m_servers.count();
     for (int row = 0; row < count; ++row)
@@ -523,6 +528,10 @@ void ServerListPanel::startFavouritesAutoJoin()
     QList<query::ServerStatusSweep::Target> targets;
     for (int row = 0; row < m_servers.count(); ++row)
         targets.append(targetOf(row));
+    // Its passes take over from the marks' own (refreshStatus), this one too: the servers it has not
+    // asked yet would get two datagrams.
+    m_sweep->stop();
+    m_passSeen.clear();
     // The engine is the session's and may outlive this panel.
     m_favouritesAutoJoin->startMany(
         targets, [panel = QPointer<ServerListPanel>(this)](const query::AutoJoin::Target &target) {

@@ -1,6 +1,7 @@
 #include "platform/WebBrowser.h"
 
 #include <QDesktopServices>
+#include <QStandardPaths>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -36,6 +37,28 @@ bool OpenBrowser(const QString &link, const UrlOpener &opener)
     if (!url.isValid() || !opener)
         return false;
     return opener(url);
+}
+
+BrowserLauncher::BrowserLauncher(QObject *parent) : QObject(parent)
+{
+    connect(&m_watch, &EarlyExitWatch::endedEarly, this,
+            [this](const QString &name) { emit failed(QUrl(name)); });
+}
+
+bool BrowserLauncher::open(const QUrl &url)
+{
+#ifdef Q_OS_UNIX
+    const QString helper = QStandardPaths::findExecutable(m_helper);
+    if (!helper.isEmpty())
+        return m_watch.start(helper, {url.toString(QUrl::FullyEncoded)}, QString(), QProcessEnvironment(),
+                             url.toString());
+#endif
+    return QDesktopServices::openUrl(url);
+}
+
+UrlOpener BrowserLauncher::opener()
+{
+    return [this](const QUrl &url) { return open(url); };
 }
 
 } // namespace platform

@@ -283,6 +283,45 @@ TEST_F(ServerList, FavouritesAutoJoinJoinsTheFirstServerToFree)
     EXPECT_EQ(service.received[0].summary, u"Joining Second"_s);
 }
 
+// While Auto Join waits across the favourites, its passes stand in for the marks' own: each server
+// gets one datagram per pass, not one from each; the marks' passes come back when it ends.
+TEST_F(ServerList, FavouritesAutoJoinAndTheMarksShareTheirPasses)
+{
+    testsupport::LoopbackAseServer first, second;
+    first.state.players = 16;
+    second.state.players = 16;
+    for (auto *server : {&first, &second})
+        m_state->servers().append(u"Server"_s, u"127.0.0.1:"_s + server->gamePort());
+    ServerListPanel panel(m_host.get(), services(), *m_kit, m_servers);
+    query::ServerStatusSweep *marks = panel.statusSweep();
+    query::AutoJoin *autoJoin = panel.favouritesAutoJoin();
+    autoJoin->findChild<QTimer *>(u"Timer1"_s)->setInterval(600000); // one pass of its own only
+    QSignalSpy marksDone(marks, &query::ServerStatusSweep::finished);
+    QSignalSpy waitDone(autoJoin->sweep(), &query::ServerStatusSweep::finished);
+
+    // A pass of the marks still out when the wait begins is taken over, not sent beside it.
+    panel.refreshStatus();
+    ASSERT_TRUE(marks->running());
+    panel.startFavouritesAutoJoin();
+    EXPECT_FALSE(marks->running());
+    panel.refreshStatus(); // the marks' minute comes round meanwhile
+    EXPECT_FALSE(marks->running());
+    ASSERT_TRUE(waitDone.wait(20000));
+    EXPECT_FALSE(marks->running());
+    EXPECT_TRUE(marksDone.isEmpty());
+    EXPECT_EQ(first.requests, 1);
+    EXPECT_EQ(second.requests, 1);
+    EXPECT_EQ(panel.list()->ImageIndex(0), ServerListPanel::kMarkFull);
+
+    panel.refreshStatus();
+    EXPECT_FALSE(marks->running());
+    panel.stopFavouritesAutoJoin();
+    panel.refreshStatus();
+    ASSERT_TRUE(marksDone.wait(20000));
+    EXPECT_EQ(first.requests, 2);
+    EXPECT_EQ(second.requests, 2);
+}
+
 // Friends on the favourites: a friend who joins a favourite shows in its tool tip and is told on the
 // desktop once; staying on is not told again.
 TEST_F(ServerList, AFriendWhoAppearsIsToldOnce)
@@ -846,6 +885,21 @@ TEST_F(NewsReader, AHeadlineThatCannotOpenTellsThePlayer)
     emit m_panel->headlineList()->DblClick();
     ASSERT_EQ(messages.size(), 2);
     EXPECT_TRUE(messages[1].contains(u"not a web address"_s));
+
+    // The desktop's helper takes the address and only then finds no browser.
+    QTemporaryDir dir;
+    const QString helper = dir.filePath(u"xdg-open"_s);
+    QFile script(helper);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nexit 3\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    m_panel->browser().setHelper(helper);
+    m_panel->setUrlOpener(m_panel->browser().opener());
+    m_panel->headlineList()->setListIndex(4);
+    emit m_panel->headlineList()->DblClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return messages.size() > 2; }, 20000));
+    EXPECT_EQ(messages.mid(2), QStringList{u"No web browser could open http://127.0.0.1/last"_s});
 }
 
 TEST_F(NewsReader, ANewDownloadReplacesARunningOne)

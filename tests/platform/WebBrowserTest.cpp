@@ -2,6 +2,11 @@
 
 #include "TestSupport.h"
 
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -68,6 +73,50 @@ TEST(OpenBrowser, ReportsWhatTheDesktopSays)
 {
     EXPECT_FALSE(platform::OpenBrowser(u"http://example.org"_s, [](const QUrl &) { return false; }));
     EXPECT_FALSE(platform::OpenBrowser(u"http://example.org"_s, platform::UrlOpener()));
+}
+
+// A helper program in place of xdg-open: it writes the address it was given, then ends with `exitCode`.
+QString fakeHelper(const QTemporaryDir &dir, const QString &name, int exitCode)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(u"#!/bin/sh\nprintf '%s' \"$1\" > \"$0.got\"\nexit %1\n"_s.arg(exitCode).toUtf8());
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+QString given(const QString &helper)
+{
+    QFile file(helper + u".got"_s);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The desktop's helper takes every address and only later finds that no browser is there: that late
+// failure is told, a helper that opened the page is not.
+TEST(BrowserLauncher, AHelperThatFindsNoBrowserIsToldLater)
+{
+    QTemporaryDir dir;
+    const QString opens = fakeHelper(dir, u"opens"_s, 0);
+    const QString noBrowser = fakeHelper(dir, u"no-browser"_s, 3);
+    ASSERT_FALSE(opens.isEmpty());
+    ASSERT_FALSE(noBrowser.isEmpty());
+
+    platform::BrowserLauncher launcher;
+    QSignalSpy failed(&launcher, &platform::BrowserLauncher::failed);
+    launcher.setHelper(opens);
+    ASSERT_TRUE(platform::OpenBrowser(u"example.org/a?b=1&c=2"_s, launcher.opener()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !given(opens).isEmpty(); }, 20000));
+    EXPECT_EQ(given(opens), u"http://example.org/a?b=1&c=2"_s);
+
+    launcher.setHelper(noBrowser);
+    ASSERT_TRUE(launcher.open(QUrl(u"http://127.0.0.1/news"_s)));
+    ASSERT_TRUE(failed.wait(20000));
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_EQ(failed.at(0).at(0).toUrl(), QUrl(u"http://127.0.0.1/news"_s));
+    EXPECT_EQ(given(noBrowser), u"http://127.0.0.1/news"_s);
 }
 
 } // namespace
