@@ -2,6 +2,7 @@
 
 #include "core/KestrunState.h"
 #include "dialogs/AboutWindow.h"
+#include "dialogs/FriendsWindow.h"
 #include "platform/Autostart.h"
 #include "platform/WinePaths.h"
 #include "startup/Settings.h"
@@ -27,7 +28,7 @@ namespace {
 
 // Panel size and its place beside the sidebar, in twips.
 constexpr int kWidth = 2145;
-constexpr int kHeight = 2730;
+constexpr int kHeight = 3420;
 constexpr int kLeftOfSidebar = 2200;
 constexpr int kTop = 400;
 
@@ -110,6 +111,26 @@ Menu::Menu(KestrunState &state, widgets::WindowKit &kit, QWidget *parent)
     m_exitButton->setToolTip(u"Exit"_s);
     placeTwips(m_exitButton, 120, 2280, 1905, 315);
 
+    // Friends: below Exit, so the places players know stay where they were.
+    m_friendNotificationsBox = new QCheckBox(tr("Friend notices"), this);
+    m_friendNotificationsBox->setObjectName(u"friendNotifications"_s);
+    m_friendNotificationsBox->setToolTip(
+        tr("Tell me on the desktop when a friend starts playing on a favourite"));
+    m_friendNotificationsBox->setAccessibleName(tr("Friend notifications"));
+    placeTwips(m_friendNotificationsBox, 150, 2685, 1875, 240);
+    m_friendsButton = new XPButton(tr("Friends"), this);
+    m_friendsButton->setObjectName(u"friendsButton"_s);
+    m_friendsButton->setToolTip(tr("The friends list and where they play"));
+    placeTwips(m_friendsButton, 120, 2985, 1905, 315);
+    connect(m_friendNotificationsBox, &QCheckBox::toggled, this,
+            [this](bool on) { m_state.settings().setFlag(settings::Key::FriendNotifications, on); });
+    connect(m_friendsButton, &XPButton::Click, this, [this] {
+        m_kit.showOrRaise<FriendsWindow>([this] { return new FriendsWindow(m_state.friends(), m_kit); });
+        hidePanel();
+    });
+    kit.watch(m_friendNotificationsBox);
+    kit.watch(m_friendsButton);
+
     m_gameLocationField = widgets::style::newTextField<QLineEdit>(this);
     m_gameLocationField->setObjectName(u"konum"_s);
     widgets::keepFromAssistiveTools(m_gameLocationField);
@@ -150,6 +171,8 @@ void Menu::load()
     // The box shows whether the entry is there, whatever the setting says; showing it changes nothing.
     const QSignalBlocker block(m_startWithWindowsBox);
     m_startWithWindowsBox->setChecked(autostart().isEnabled());
+    const QSignalBlocker blockFriends(m_friendNotificationsBox);
+    m_friendNotificationsBox->setChecked(m_state.settings().flag(settings::Key::FriendNotifications));
     const QSignalBlocker blockChoices(m_statusEveryChoices);
     if (QAbstractButton *current = m_statusEveryChoices->button(m_state.statusEverySeconds()))
         current->setChecked(true);

@@ -64,6 +64,8 @@ private:
     QButtonGroup *m_statusEveryChoices; // ids: seconds, 0 for Off
     XPButton *m_aboutButton;
     XPButton *m_exitButton;
+    QCheckBox *m_friendNotificationsBox; // stored as friendNotifications
+    XPButton *m_friendsButton;
     QLineEdit *m_gameLocationField;
     FileChooser m_chooser;
     std::unique_ptr<platform::Autostart> m_autostart;

@@ -213,6 +213,13 @@ void SidebarWindow::rememberPasswordsIn(platform::SecretStore &store)
     auto *passwords = new mainwindow::RememberedPasswords(store, *m_state, m_launch->rememberBox(), this);
     connect(m_serverPanel, &ServerListPanel::serverPicked, passwords,
             &mainwindow::RememberedPasswords::serverPicked);
+    m_serverPanel->setPasswordSource([passwords = QPointer<mainwindow::RememberedPasswords>(passwords)](
+                                         const QString &address, auto answer) {
+        if (passwords)
+            passwords->passwordForJoin(address, std::move(answer));
+        else
+            answer(std::nullopt);
+    });
 }
 
 void SidebarWindow::setUpNotes()

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 namespace morphlistbox {
 
@@ -169,6 +170,15 @@ signals:
     void Resize();
     void MouseEnter();
     void MouseLeave();
+
+public:
+    // What assistive tools read as an item's description (its tool tip's words), from the host; none
+    // unless set.
+    void setItemDescriber(std::function<QString(int index)> describe)
+    {
+        m_describeItem = std::move(describe);
+    }
+    QString itemDescription(int index) const { return m_describeItem ? m_describeItem(index) : QString(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -354,6 +364,7 @@ private:
     QImage m_Surface;
     QFont m_Font;
     bool m_Built = false; // RebuildAll has run: surfaces and layout exist
+    std::function<QString(int)> m_describeItem;
 };
 
 } // namespace morphlistbox

@@ -165,7 +165,11 @@ QAccessibleInterface *MorphListBoxItemAccessible::parent() const
 
 QString MorphListBoxItemAccessible::text(QAccessible::Text t) const
 {
-    if (!isValid() || t != QAccessible::Name)
+    if (!isValid())
+        return QString();
+    if (t == QAccessible::Description)
+        return m_list->itemDescription(m_index);
+    if (t != QAccessible::Name)
         return QString();
     return m_list->List(m_index);
 }

@@ -302,3 +302,38 @@ TEST_F(MenuTest, StartAtLoginBoxShowsTheEntryThatExists)
     EXPECT_TRUE(entry.contains(exec)) << entry.toStdString();
 #endif
 }
+
+// Friend notices: the box shows the stored choice, and a change is stored under a key of its own for the
+// next run. The Friends button opens one Friends window and hides the panel.
+TEST_F(MenuTest, FriendNoticesBoxIsStoredAndFriendsOpensOneWindow)
+{
+    auto *box = child<QCheckBox>("friendNotifications");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isChecked()) << "on unless turned off";
+    box->click();
+    EXPECT_FALSE(m_state->settings().flag(settings::Key::FriendNotifications));
+    EXPECT_TRUE(settings().contains(u"friendNotifications=0\r\n"_s)) << settings().toStdString();
+
+    m_menu.reset();
+    auto state = std::make_unique<KestrunState>(m_dir.filePath(u"data"_s));
+    state->setGameLocation(u"/nowhere/Varnok.exe"_s);
+    Menu again(*state, *m_kit);
+    again.setAutostart(std::make_unique<FakeAutostart>(&m_autostartOn));
+    again.load();
+    EXPECT_FALSE(again.findChild<QCheckBox *>(u"friendNotifications"_s)->isChecked());
+
+    again.toggle();
+    auto *friends = again.findChild<XPButton *>(u"friendsButton"_s);
+    ASSERT_NE(friends, nullptr);
+    friends->click();
+    friends->click();
+    int open = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == u"frmFriends"_s && w->isVisible())
+            ++open;
+    EXPECT_EQ(open, 1);
+    EXPECT_FALSE(again.isVisible());
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == u"frmFriends"_s)
+            delete w;
+}
