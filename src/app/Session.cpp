@@ -48,6 +48,10 @@ SidebarWindow &Session::open(const startup::StartupFields &fields)
     m_state = std::make_unique<KestrunState>(m_store, m_context.paths.dataDir, m_context.wine);
     m_state->setNotifier(
         [this](const QString &title, const QString &body) { m_notifier.notify(title, body); });
+    m_state->setClickableNotifier(
+        [this](const QString &title, const QString &body, std::function<void()> onClick) {
+            m_notifier.notify(title, body, tr("Pick this server"), std::move(onClick));
+        });
     m_window = std::make_unique<SidebarWindow>(m_context, mainwindow::servicesOf(*m_state));
     m_window->rememberPasswordsIn(*m_secrets);
 

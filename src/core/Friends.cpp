@@ -1,5 +1,15 @@
 #include "core/Friends.h"
 
+#include "platform/AtomicFile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <algorithm>
+#include <optional>
+
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace core {
@@ -168,26 +178,159 @@ QList<FriendNotice> FriendWatch::sweepDone(const QList<FavouriteSeen> &favourite
     }
     m_present = present;
     m_where = where;
-    const bool first = m_first;
-    m_first = false;
+    const bool first = std::exchange(m_first, false);
     if (appeared.isEmpty())
         return {};
-    const auto line = [](const Appearance &a) {
-        return u"%1 is playing on %2 — %3/%4"_s.arg(a.player, a.favourite->serverName, a.favourite->players,
-                                                    a.favourite->maxPlayers);
-    };
-    QStringList lines;
-    for (const Appearance &a : appeared)
-        lines.append(line(a));
-    if (first) {
-        const QString summary = appeared.size() == 1 ? u"1 friend is playing"_s
-                                                     : u"%1 friends are playing"_s.arg(appeared.size());
-        return {
-            {summary, lines.join(u'\n'), appeared.size() == 1 ? appeared[0].favourite->address : QString()}};
+
+    // Grouped by favourite, in the order the sweep saw them: one notice per server, so a click on it
+    // can pick that server.
+    QList<const FavouriteSeen *> servers;
+    QHash<const FavouriteSeen *, QStringList> namesOn;
+    for (const Appearance &a : appeared) {
+        if (!namesOn.contains(a.favourite))
+            servers.append(a.favourite);
+        namesOn[a.favourite].append(a.player);
     }
-    if (appeared.size() == 1)
-        return {{line(appeared[0]), QString(), appeared[0].favourite->address}};
-    return {{u"%1 friends started playing"_s.arg(appeared.size()), lines.join(u'\n'), QString()}};
+    QList<FriendNotice> notices;
+    for (const FavouriteSeen *f : servers)
+        notices.append(noticeFor(*f, namesOn.value(f)));
+    if (!first || notices.size() == 1)
+        return notices;
+    // Those already playing at start-up: one summary, whatever their number of servers.
+    QStringList lines;
+    for (const FriendNotice &n : notices)
+        lines.append(n.summary);
+    const QString summary = QCoreApplication::translate("core::FriendWatch", "%n friends are playing",
+                                                        nullptr, int(appeared.size()));
+    return {{summary, lines.join(u'\n'), QString()}};
+}
+
+FriendNotice FriendWatch::noticeFor(const FavouriteSeen &favourite, const QStringList &names)
+{
+    QString summary;
+    QString body;
+    switch (names.size()) {
+    case 1:
+        summary = QCoreApplication::translate("core::FriendWatch", "%1 is playing on %2 — %3/%4")
+                      .arg(names[0], favourite.serverName, favourite.players, favourite.maxPlayers);
+        break;
+    case 2:
+        summary = QCoreApplication::translate("core::FriendWatch", "%1 and %2 are playing on %3 — %4/%5")
+                      .arg(names[0], names[1], favourite.serverName, favourite.players, favourite.maxPlayers);
+        break;
+    default:
+        summary =
+            QCoreApplication::translate("core::FriendWatch", "%1, %2 and %n more are playing on %3 — %4/%5",
+                                        nullptr, int(names.size() - 2))
+                .arg(names[0], names[1], favourite.serverName, favourite.players, favourite.maxPlayers);
+        // The whole list where the summary names two.
+        body = names.join(u", "_s);
+        break;
+    }
+    return {summary, body, favourite.address};
+}
+
+FriendsList::FriendsList(const QString &path, Saver save, QObject *parent)
+    : QObject(parent), m_path(path), m_save(std::move(save))
+{
+    if (!m_save)
+        m_save = [](const QString &file, const QByteArray &bytes, QString *errorString) {
+            return platform::writeFileAtomically(file, bytes, errorString);
+        };
+}
+
+namespace {
+
+// A missing file is an empty list; one that cannot be read is nothing to build on.
+std::optional<QByteArray> readFriends(const QString &path, QString *errorString)
+{
+    QFile file(path);
+    if (!file.exists())
+        return QByteArray();
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (errorString)
+            *errorString = file.errorString();
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+} // namespace
+
+void FriendsList::reload()
+{
+    if (const std::optional<QByteArray> bytes = readFriends(m_path, nullptr))
+        take(FriendsFile::parse(*bytes));
+}
+
+void FriendsList::take(const FriendsFile &file)
+{
+    const QStringList names = file.names();
+    if (names == m_names)
+        return;
+    m_names = names;
+    m_patterns.clear();
+    for (const QString &name : names)
+        m_patterns.append(FriendPattern(name));
+    emit changed();
+}
+
+FriendsList::Change FriendsList::rewrite(const std::function<bool(FriendsFile &)> &edit, QString *errorString)
+{
+    const std::optional<QByteArray> bytes = readFriends(m_path, errorString);
+    if (!bytes)
+        return Change::Failed;
+    FriendsFile file = FriendsFile::parse(*bytes);
+    if (!edit(file)) {
+        take(file); // what the file holds now, should the player have edited it meanwhile
+        return Change::Nothing;
+    }
+    if (!m_save(m_path, file.bytes(), errorString)) {
+        take(FriendsFile::parse(*bytes));
+        return Change::Failed;
+    }
+    take(file);
+    return Change::Done;
+}
+
+FriendsList::Change FriendsList::add(const QString &name, QString *errorString)
+{
+    return rewrite([&name](FriendsFile &file) { return file.add(name); }, errorString);
+}
+
+FriendsList::Change FriendsList::removeAt(int index, QString *errorString)
+{
+    if (index < 0 || index >= m_names.size())
+        return Change::Nothing;
+    // The line as shown: should the file have changed meanwhile, the name is looked for again.
+    const QString name = m_names[index];
+    return rewrite(
+        [&name](FriendsFile &file) {
+            const int at = int(file.names().indexOf(name));
+            return at >= 0 && file.removeAt(at);
+        },
+        errorString);
+}
+
+void FriendsList::setSeen(const QList<FavouriteSeen> &favourites)
+{
+    m_seen = favourites;
+    emit seenChanged();
+}
+
+QStringList FriendsList::serversOf(int index) const
+{
+    QStringList out;
+    if (index < 0 || index >= m_patterns.size())
+        return out;
+    const FriendPattern &pattern = m_patterns[index];
+    for (const FavouriteSeen &f : m_seen) {
+        const bool here = std::any_of(f.friends.cbegin(), f.friends.cend(),
+                                      [&pattern](const QString &player) { return pattern.matches(player); });
+        if (here && !out.contains(f.serverName))
+            out.append(f.serverName);
+    }
+    return out;
 }
 
 } // namespace core

@@ -3,9 +3,12 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 // The player's friends: the file friends.txt, matching a friend's line against the names a server
 // reports, and what changed between two sweeps of the favourites. No widgets, no sockets.
@@ -79,20 +82,71 @@ struct FriendNotice
 };
 
 // Follows which friend is on which favourite from one sweep to the next and says who appeared: once per
-// appearance (a friend who stays is not announced again; one who leaves and comes back is), several in
-// one sweep in one notice, and the friends already playing at start-up in one summary only.
+// appearance (a friend who stays is not announced again; one who leaves and comes back is), those who
+// appeared on one favourite in one sweep in one notice ("Ayla, Bex and 2 more are playing on …") that
+// picks that favourite, and the friends already playing at start-up in one summary only.
 class FriendWatch
 {
 public:
-    // A whole sweep's favourites (those that answered). Returns the notices it calls for: none, or one.
+    // A whole sweep's favourites (those that answered). Returns the notices it calls for: none, one per
+    // favourite where friends appeared, or at start-up one summary.
     QList<FriendNotice> sweepDone(const QList<FavouriteSeen> &favourites);
     // Where each friend is now: player name -> server name.
     QHash<QString, QString> whereNow() const { return m_where; }
 
 private:
+    static FriendNotice noticeFor(const FavouriteSeen &favourite, const QStringList &names);
+
     bool m_first = true;
     QSet<QString> m_present; // address + '\n' + player name
     QHash<QString, QString> m_where;
+};
+
+// The friends list of the session: friends.txt in the data folder, read at start and changed by Add and
+// Delete (the player list's "Add to friends", the Friends window), and where each friend plays now as
+// the favourites' sweep last saw it. A change re-reads the file first and writes it only when it
+// changed, so lines the player edited meanwhile are kept and everything else stays byte for byte.
+class FriendsList final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(FriendsList)
+public:
+    // Writes the whole file; writeFileAtomically when not given.
+    using Saver = std::function<bool(const QString &path, const QByteArray &bytes, QString *errorString)>;
+    enum class Change { Done, Nothing, Failed };
+
+    explicit FriendsList(const QString &path, Saver save = {}, QObject *parent = nullptr);
+
+    QString path() const { return m_path; }
+    // Reads friends.txt again (a missing file is no friends). Emits changed() when the names differ.
+    void reload();
+    QStringList names() const { return m_names; }
+    const QList<FriendPattern> &patterns() const { return m_patterns; }
+
+    // Nothing: the name is empty, holds a line break, or is a friend already. Failed: the file could
+    // not be written (errorString says why) and the list is as the file has it.
+    Change add(const QString &name, QString *errorString = nullptr);
+    // The `index`th name of names().
+    Change removeAt(int index, QString *errorString = nullptr);
+
+    // What the last sweep saw; the Friends window shows where each friend is from it.
+    void setSeen(const QList<FavouriteSeen> &favourites);
+    // The server names of the favourites where the friend of `index` (a line, maybe a wildcard) plays.
+    QStringList serversOf(int index) const;
+
+signals:
+    void changed();
+    void seenChanged();
+
+private:
+    Change rewrite(const std::function<bool(FriendsFile &)> &edit, QString *errorString);
+    void take(const FriendsFile &file);
+
+    QString m_path;
+    Saver m_save;
+    QStringList m_names;
+    QList<FriendPattern> m_patterns;
+    QList<FavouriteSeen> m_seen;
 };
 
 } // namespace core

@@ -19,6 +19,7 @@ KestrunState::KestrunState(settings::Store &settings, const QString &dataDir,
       m_launcher(new GameLauncher(*m_fields, *m_game, settings, dataDir, this)),
       m_autoJoin(new query::AutoJoin(
           [this](const QString &title, const QString &body) { notify(title, body); }, this)),
+      m_friends(new FriendsList(QDir(dataDir).filePath(u"friends.txt"_s), {}, this)),
       m_files(new DataFiles(dataDir, this)), m_presence(new SidebarPresence(this)),
       m_statusInterval(new StatusInterval(settings, this))
 {
@@ -42,6 +43,14 @@ KestrunState::~KestrunState() = default;
 void KestrunState::setNotifier(Notify notify)
 {
     m_notify = std::move(notify);
+}
+
+void KestrunState::notify(const QString &title, const QString &body, std::function<void()> onClick) const
+{
+    if (m_clickableNotify)
+        m_clickableNotify(title, body, std::move(onClick));
+    else
+        notify(title, body);
 }
 
 void KestrunState::notify(const QString &title, const QString &body) const

@@ -2,6 +2,7 @@
 
 #include "core/DataFiles.h"
 #include "core/EntryList.h"
+#include "core/Friends.h"
 #include "core/GameConfig.h"
 #include "core/GameLauncher.h"
 #include "core/GameSetup.h"
@@ -57,6 +58,14 @@ public:
     using Notify = query::AutoJoin::Notify;
     void setNotifier(Notify notify);
     void notify(const QString &title, const QString &body) const;
+    // The same for a notice that does something when clicked, where the desktop lets it be clicked;
+    // without one set, notify() shows it unclickable.
+    using ClickableNotify =
+        std::function<void(const QString &title, const QString &body, std::function<void()> onClick)>;
+    void setClickableNotifier(ClickableNotify notify) { m_clickableNotify = std::move(notify); }
+    void notify(const QString &title, const QString &body, std::function<void()> onClick) const;
+    // The player's friends (friends.txt).
+    core::FriendsList &friends() { return *m_friends; }
 
     // --- Where things live -------------------------------------------------------------------------
     QString dataDir() const { return m_dataDir; }
@@ -164,6 +173,8 @@ private:
     core::GameLauncher *m_launcher;
     query::AutoJoin *m_autoJoin;
     Notify m_notify;
+    ClickableNotify m_clickableNotify;
+    core::FriendsList *m_friends;
     core::DataFiles *m_files;
     core::SidebarPresence *m_presence;
     core::StatusInterval *m_statusInterval;

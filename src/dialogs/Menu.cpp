@@ -33,7 +33,7 @@ namespace {
 
 // Panel size and its place beside the sidebar, in twips.
 constexpr int kWidth = 2145;
-constexpr int kHeight = 2730;
+constexpr int kHeight = 3420;
 constexpr int kLeftOfSidebar = 2200;
 constexpr int kTop = 400;
 
@@ -112,6 +112,23 @@ Menu::Menu(core::GameSetup &game, core::SidebarPresence &presence, core::StatusI
     m_exitButton->setObjectName(u"cikis"_s);
     m_exitButton->setToolTip(tr("Exit"));
 
+    // Friends: below Exit, so the places players know stay where they were.
+    m_friendNotificationsBox = new QCheckBox(tr("Friend notices"), this);
+    m_friendNotificationsBox->setObjectName(u"friendNotifications"_s);
+    m_friendNotificationsBox->setToolTip(
+        tr("Tell me on the desktop when a friend starts playing on a favourite"));
+    m_friendNotificationsBox->setAccessibleName(tr("Friend notifications"));
+    m_friendsButton = new XPButton(tr("Friends"), this);
+    m_friendsButton->setObjectName(u"friendsButton"_s);
+    m_friendsButton->setToolTip(tr("The friends list and where they play"));
+    connect(m_friendNotificationsBox, &QCheckBox::toggled, this,
+            [this](bool on) { m_settings.setFlag(settings::Key::FriendNotifications, on); });
+    connect(m_friendsButton, &QAbstractButton::clicked, this, [this] {
+        emit friendsRequested();
+        hidePanel();
+    });
+    kit.watch(m_friendNotificationsBox);
+    kit.watch(m_friendsButton);
     layOut();
     makeRoomForCaptions();
 
@@ -155,6 +172,8 @@ void Menu::layOut()
     }
     placeTwips(m_aboutButton, 120, 1890, 1905 + wider, 315);
     placeTwips(m_exitButton, 120, 2280, 1905 + wider, 315);
+    placeTwips(m_friendNotificationsBox, 150, 2685, 1875 + wider, 240);
+    placeTwips(m_friendsButton, 120, 2985, 1905 + wider, 315);
 }
 
 void Menu::makeRoomForCaptions()
@@ -163,7 +182,7 @@ void Menu::makeRoomForCaptions()
     // shrinks its font a little; what still does not fit widens the panel, away from the sidebar.
     const int fullWidth =
         dialogs::shrinkToFit({m_findGameButton, m_hideWhenInactiveBox, m_startWithWindowsBox, m_statusCaption,
-                              m_aboutButton, m_exitButton});
+                              m_aboutButton, m_exitButton, m_friendNotificationsBox, m_friendsButton});
     QList<QWidget *> choices;
     for (QAbstractButton *button : m_statusEveryChoices->buttons())
         choices.append(button);
@@ -188,6 +207,8 @@ void Menu::load()
     // The box shows whether the entry is there, whatever the setting says; showing it changes nothing.
     const QSignalBlocker block(m_startWithWindowsBox);
     m_startWithWindowsBox->setChecked(autostart().isEnabled());
+    const QSignalBlocker blockFriends(m_friendNotificationsBox);
+    m_friendNotificationsBox->setChecked(m_settings.flag(settings::Key::FriendNotifications));
     const QSignalBlocker blockChoices(m_statusEveryChoices);
     if (QAbstractButton *current = m_statusEveryChoices->button(m_statusInterval.seconds()))
         current->setChecked(true);

@@ -62,6 +62,8 @@ protected:
 signals:
     // Exit: the main window runs its unload step and the program ends.
     void exitRequested();
+    // Friends: the sidebar opens the friends window, which lists them with where they play.
+    void friendsRequested();
 
 private:
     void findVarnok();
@@ -86,6 +88,8 @@ private:
     QButtonGroup *m_statusEveryChoices; // ids: seconds, 0 for Off
     XPButton *m_aboutButton;
     XPButton *m_exitButton;
+    QCheckBox *m_friendNotificationsBox; // stored as friendNotifications
+    XPButton *m_friendsButton;
     FileChooser m_chooser;
     std::unique_ptr<platform::Autostart> m_autostart;
     int m_extraWidthTwips = 0; // beyond the design width, for captions of a longer language

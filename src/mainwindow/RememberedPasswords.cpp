@@ -121,6 +121,37 @@ void RememberedPasswords::writeTyped()
         m_store.write(key, m_fields.pass(), answered);
 }
 
+void RememberedPasswords::passwordForJoin(const QString &address,
+                                          std::function<void(const std::optional<QString> &)> answer)
+{
+    if (m_unusable) {
+        answer(std::nullopt);
+        return;
+    }
+    const QPointer<RememberedPasswords> self(this);
+    m_store.read(address, [self, address, answer](const SecretStore::Result &r) {
+        if (!self) {
+            answer(std::nullopt);
+            return;
+        }
+        if (r.outcome == SecretStore::Outcome::Done) {
+            self->m_remember->setChecked(true);
+            answer(r.secret);
+            // Filling Pass is no edit of the player's: nothing to write back.
+            self->m_writeDelay->stop();
+            return;
+        }
+        // Pass holds the remembered password of the server in the fields: never send it to another.
+        const bool othersRemembered = self->m_remember->isChecked() && self->currentKey() != address;
+        if (r.outcome == SecretStore::Outcome::NotFound && othersRemembered) {
+            self->m_remember->setChecked(false);
+            answer(QString());
+            return;
+        }
+        answer(std::nullopt);
+    });
+}
+
 void RememberedPasswords::serverPicked(const QString &address)
 {
     if (m_unusable)

@@ -5,6 +5,9 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 class EntryList;
 namespace core {
 class LaunchFields;
@@ -34,6 +37,12 @@ public:
 
     // The address text of the server in the IP and Port fields, as a pick of `address` splits it.
     static QString keyOf(const QString &ip, const QString &port);
+
+    // The password Pass should hold to join `address` without the player (auto join across the
+    // favourites): its remembered one; none when nothing is remembered for it, but then a password
+    // remembered for the server in the fields now is taken out (empty), as it is another server's;
+    // nothing (Pass as it is) when the store cannot say.
+    void passwordForJoin(const QString &address, std::function<void(const std::optional<QString> &)> answer);
 
 public slots:
     // A favourite was picked (its address is in the IP and Port fields now).

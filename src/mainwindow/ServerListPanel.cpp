@@ -7,6 +7,7 @@
 #include "core/LaunchFields.h"
 #include "core/StatusInterval.h"
 #include "dialogs/AddServerWindow.h"
+#include "dialogs/FriendsWindow.h"
 #include "mainwindow/ListControls.h"
 #include "morphlistbox/MorphListBox.h"
 #include "query/HistorySummary.h"
@@ -147,8 +148,10 @@ void ServerListPanel::setUpHistory()
             });
     // Every server information window, however it opened, plots its server's day from this history.
     connect(&m_kit, &widgets::WindowKit::opened, this, [this](QWidget *window) {
-        if (auto *info = qobject_cast<query::ServerInfoWindow *>(window))
+        if (auto *info = qobject_cast<query::ServerInfoWindow *>(window)) {
             info->showHistoryFrom(m_history);
+            info->offerAddingFriendsTo(&m_services.friends);
+        }
     });
     connect(m_history, &query::ServerHistory::problem, this,
             [this](const QString &message) { m_services.launcher.showMessage(message); });
@@ -165,12 +168,40 @@ void ServerListPanel::setUpFriendNotices()
             });
     connect(m_sweep, &query::ServerStatusSweep::finished, this, [this] {
         const QList<core::FavouriteSeen> seen = std::exchange(m_passSeen, {});
-        if (m_friends.isEmpty())
+        publishFriendsSeen();
+        if (m_services.friends.patterns().isEmpty())
             return;
-        for (const core::FriendNotice &notice : m_friendWatch.sweepDone(seen))
-            if (m_services.notify)
-                m_services.notify(notice.summary, notice.body);
+        // Followed while off too: turning them on again tells only who comes after.
+        const QList<core::FriendNotice> notices = m_friendWatch.sweepDone(seen);
+        if (!m_services.settings.flag(settings::Key::FriendNotifications))
+            return;
+        for (const core::FriendNotice &notice : notices)
+            tellFriendNotice(notice);
     });
+    // A friend added or deleted shows on the favourites at once, from the players they last reported.
+    connect(&m_services.friends, &core::FriendsList::changed, this, [this] {
+        m_friendsOn.clear();
+        const QList<core::FriendPattern> &friends = m_services.friends.patterns();
+        if (!friends.isEmpty()) {
+            for (auto it = m_statuses.cbegin(); it != m_statuses.cend(); ++it)
+                m_friendsOn.insert(it.key(), core::friendsAmong(friends, it->playerNames));
+        }
+        publishFriendsSeen();
+    });
+}
+
+void ServerListPanel::tellFriendNotice(const core::FriendNotice &notice)
+{
+    if (notice.address.isEmpty() || !m_services.notifyClickable) {
+        if (m_services.notify)
+            m_services.notify(notice.summary, notice.body);
+        return;
+    }
+    m_services.notifyClickable(notice.summary, notice.body,
+                               [panel = QPointer<ServerListPanel>(this), address = notice.address] {
+                                   if (panel)
+                                       panel->pickAddress(address);
+                               });
 }
 
 void ServerListPanel::startStatusMarks()
@@ -255,8 +286,8 @@ void ServerListPanel::showStatus(const query::ServerStatusSweep::Target &target,
 {
     const QString key = statusKey(target);
     m_statuses.insert(key, status);
-    if (!m_friends.isEmpty())
-        m_friendsOn.insert(key, core::friendsAmong(m_friends, status.playerNames));
+    if (const QList<core::FriendPattern> &friends = m_services.friends.patterns(); !friends.isEmpty())
+        m_friendsOn.insert(key, core::friendsAmong(friends, status.playerNames));
     if (m_rowsByKeyStale) {
         applyMarks(); // rebuilds the index as it goes over every row
         return;
@@ -409,12 +440,33 @@ void ServerListPanel::requestBusiestHours()
 
 void ServerListPanel::reloadFriends()
 {
-    QFile file(m_services.files.dataFile(u"friends.txt"_s));
-    m_friends.clear();
-    if (file.open(QIODevice::ReadOnly)) {
-        for (const QString &name : core::FriendsFile::parse(file.readAll()).names())
-            m_friends.append(core::FriendPattern(name));
+    m_services.friends.reload();
+}
+
+// Who plays where, for the Friends window: every favourite whose last answer is known.
+void ServerListPanel::publishFriendsSeen()
+{
+    QList<core::FavouriteSeen> seen;
+    for (auto it = m_statuses.cbegin(); it != m_statuses.cend(); ++it) {
+        if (it->kind == query::ServerStatus::Kind::Free || it->kind == query::ServerStatus::Kind::Full)
+            seen.append({it.key(), it->info.serverName, it->info.players, it->info.maxPlayers,
+                         m_friendsOn.value(it.key())});
     }
+    m_services.friends.setSeen(seen);
+}
+
+// A click on a friend's notice: the favourite's row is picked as a click on it would, or, when it is no
+// longer listed, its address goes into the fields.
+void ServerListPanel::pickAddress(const QString &address)
+{
+    for (int row = 0; row < m_services.files.servers().count(); ++row) {
+        if (m_services.files.servers().value(row) == address && row < m_list->ListCount()) {
+            m_list->setListIndex(row);
+            pickServer();
+            return;
+        }
+    }
+    pickRecent(address);
 }
 
 // Each row has its own tool tip; between rows, or before any answer, the list's own ("Servers").
@@ -465,6 +517,11 @@ void ServerListPanel::deletePickedServer()
     m_servers.removeAt(m_list->ListIndex());
 }
 
+void ServerListPanel::openFriends()
+{
+    m_kit.showOrRaise<FriendsWindow>([this] { return new FriendsWindow(m_services.friends, m_kit); });
+}
+
 void ServerListPanel::openAddServer()
 {
     m_kit.showOrRaise<AddServerWindow>([this] { return new AddServerWindow(m_services.fields, m_servers); });
@@ -483,6 +540,7 @@ void ServerListPanel::showListMenu(const QPoint &at)
         start->setEnabled(m_servers.count() > 0);
     }
     addRecentMenu(menu);
+    menu->addAction(tr("Friends…"), this, &ServerListPanel::openFriends)->setObjectName(u"openFriends"_s);
     menu->popup(m_list->mapToGlobal(at));
 }
 
@@ -533,10 +591,29 @@ void ServerListPanel::startFavouritesAutoJoin()
     m_sweep->stop();
     m_passSeen.clear();
     // The engine is the session's and may outlive this panel.
-    m_favouritesAutoJoin->startMany(
-        targets, [panel = QPointer<ServerListPanel>(this)](const query::AutoJoin::Target &target) {
-            return panel && panel->joinFavourite(target);
+    const query::AutoJoin::LateJoin join = [panel = QPointer<ServerListPanel>(this)](
+                                               const query::AutoJoin::Target &target,
+                                               std::function<void(bool)> done) {
+        if (!panel) {
+            done(false);
+            return;
+        }
+        if (!panel->m_passwordFor) {
+            done(panel->joinFavourite(target));
+            return;
+        }
+        // The favourite's remembered password goes with it; the store answers later.
+        panel->m_passwordFor(statusKey(target), [panel, target, done](const std::optional<QString> &pass) {
+            if (panel && pass) {
+                // The address first: Pass then belongs to the favourite it is for.
+                panel->m_services.fields.setIp(target.host);
+                panel->m_services.fields.setPort(target.gamePort);
+                panel->m_services.fields.setPass(*pass);
+            }
+            done(panel && panel->joinFavourite(target));
         });
+    };
+    m_favouritesAutoJoin->startMany(targets, join);
 }
 
 void ServerListPanel::stopFavouritesAutoJoin()

@@ -8,6 +8,9 @@
 #include <QHash>
 #include <QObject>
 
+#include <functional>
+#include <optional>
+
 class QMenu;
 class QTimer;
 
@@ -20,6 +23,9 @@ class StatusInterval;
 } // namespace core
 class QWidget;
 class XPButton;
+namespace settings {
+class Store;
+}
 namespace widgets {
 class WindowKit;
 }
@@ -46,6 +52,11 @@ struct ServerListServices
     query::AutoJoin &autoJoin;      // auto join across the favourites
     core::StatusInterval &interval; // how often the statuses are asked
     query::AutoJoin::Notify notify; // a friend came on
+    settings::Store &settings;      // whether friends' notices are wanted
+    core::FriendsList &friends;     // friends.txt and who plays where
+    // A notice whose click picks the server, where the desktop's notices take clicks.
+    std::function<void(const QString &title, const QString &body, std::function<void()> onClick)>
+        notifyClickable;
 };
 
 // The server list of the sidebar: List1 shows the names of the program state's server list, whose
@@ -92,11 +103,18 @@ public:
     QString statusDescription(int row) const;
     query::ServerStatusSweep *statusSweep() const { return m_sweep; }
     query::ServerHistory *history() const { return m_history; }
+    // Where the waiting across the favourites finds the password for the favourite it joins: calls back
+    // with the text for Pass, or nothing to leave Pass as it is.
+    using PasswordSource = std::function<void(
+        const QString &address, std::function<void(const std::optional<QString> &pass)> answer)>;
+    void setPasswordSource(PasswordSource source) { m_passwordFor = std::move(source); }
 
 public slots:
     void pickServer();
     void deletePickedServer();
     void openAddServer();
+    // The Friends window (the list's menu).
+    void openFriends();
     // Asks every listed server for its status again.
     void refreshStatus();
     // Starts the status marks: a first sweep now, one after each change of the list, one every
@@ -113,6 +131,8 @@ public slots:
     query::AutoJoin *favouritesAutoJoin() const { return m_favouritesAutoJoin; }
     // Reads friends.txt from the data folder again (the status marks start with it).
     void reloadFriends();
+    // Picks the favourite of `address` (a friend's notice was clicked).
+    void pickAddress(const QString &address);
     // Reads every favourite's last 7 days back from the history, in the background, for the busiest hour.
     void requestBusiestHours();
 
@@ -141,6 +161,8 @@ private:
     bool joinFavourite(const query::AutoJoin::Target &target);
     void addRecentMenu(QMenu *menu);
     void pickRecent(const QString &address);
+    void publishFriendsSeen();
+    void tellFriendNotice(const core::FriendNotice &notice);
 
     QWidget *m_host;
     ServerListServices m_services;
@@ -159,8 +181,7 @@ private:
     // The rows of each address, so an answer marks its own rows only; rebuilt after the list changed.
     QHash<QString, QList<int>> m_rowsByKey;
     bool m_rowsByKeyStale = true;
-    // Friends: the patterns of friends.txt, who plays where, and what the marks' pass saw so far.
-    QList<core::FriendPattern> m_friends;
+    // Friends: who plays where, and what the marks' pass saw so far.
     QHash<QString, QStringList> m_friendsOn;
     // The hour each favourite is usually busiest, by address; absent until a day of answers is kept.
     QHash<QString, int> m_busiestHour;
@@ -171,6 +192,7 @@ private:
     core::FriendWatch m_friendWatch;
     // The servers joined lately, newest first, as the history last told them.
     QList<query::RecentJoin> m_recent;
+    PasswordSource m_passwordFor;
     int m_pickedRow = -1; // the row whose address the IP and Port fields hold
     bool m_markPicturesLoaded = false;
     bool m_marksStarted = false;

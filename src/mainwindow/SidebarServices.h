@@ -29,8 +29,11 @@ struct SidebarServices
     core::DataFiles &files;
     core::SidebarPresence &presence;
     core::StatusInterval &statusInterval;
-    // How the session tells the player something while they are away from the sidebar.
+    core::FriendsList &friends;
+    // How the session tells the player something while they are away from the sidebar; the clickable
+    // form calls back when the player clicks the notice.
     query::AutoJoin::Notify notify;
+    KestrunState::ClickableNotify notifyClickable;
 };
 
 // The services of a whole session held in one object.
@@ -44,7 +47,11 @@ inline SidebarServices servicesOf(KestrunState &session)
             session.files(),
             session.presence(),
             session.statusInterval(),
-            [s = &session](const QString &title, const QString &body) { s->notify(title, body); }};
+            session.friends(),
+            [s = &session](const QString &title, const QString &body) { s->notify(title, body); },
+            [s = &session](const QString &title, const QString &body, std::function<void()> onClick) {
+                s->notify(title, body, std::move(onClick));
+            }};
 }
 
 } // namespace mainwindow

@@ -210,7 +210,9 @@ void SidebarWindow::buildServerList()
 {
     const mainwindow::SidebarServices &s = m_services;
     m_serverPanel =
-        new ServerListPanel(m_launch, {s.files, s.fields, s.launcher, s.autoJoin, s.statusInterval, s.notify},
+        new ServerListPanel(m_launch,
+                            {s.files, s.fields, s.launcher, s.autoJoin, s.statusInterval, s.notify,
+                             s.settings, s.friends, s.notifyClickable},
                             *m_kit, {m_launch->addServerButton(), m_launch->deleteServerButton()});
     // A sidebar covered at start (other windows over it, started while they are up) is painted only
     // when uncovered; auto join across the favourites needs the statuses all the same.
@@ -223,6 +225,13 @@ void SidebarWindow::rememberPasswordsIn(platform::SecretStore &store)
         store, m_services.fields, m_services.files.servers(), m_launch->rememberBox(), this);
     connect(m_serverPanel, &ServerListPanel::serverPicked, passwords,
             &mainwindow::RememberedPasswords::serverPicked);
+    m_serverPanel->setPasswordSource([passwords = QPointer<mainwindow::RememberedPasswords>(passwords)](
+                                         const QString &address, auto answer) {
+        if (passwords)
+            passwords->passwordForJoin(address, std::move(answer));
+        else
+            answer(std::nullopt);
+    });
 }
 
 void SidebarWindow::setUpNotes()
@@ -249,6 +258,7 @@ void SidebarWindow::loadMenu()
     m_menu = new Menu(m_services.game, m_presence, m_services.statusInterval, m_services.settings,
                       m_services.files.dataDir(), *m_kit);
     connect(m_menu, &Menu::exitRequested, this, &SidebarWindow::exitProgram);
+    connect(m_menu, &Menu::friendsRequested, m_serverPanel, &ServerListPanel::openFriends);
     m_menu->load();
 }
 

@@ -1,5 +1,6 @@
 #include "query/AutoJoin.h"
 
+#include <QPointer>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -30,7 +31,20 @@ AutoJoin::AutoJoin(Notify notify, QObject *parent)
 
 AutoJoin::~AutoJoin() = default;
 
-void AutoJoin::start(Wait wait, Join join)
+namespace {
+
+AutoJoin::LateJoin atOnce(AutoJoin::Join join)
+{
+    if (!join)
+        return {};
+    return [join = std::move(join)](const AutoJoin::Target &target, std::function<void(bool)> done) {
+        done(join(target));
+    };
+}
+
+} // namespace
+
+void AutoJoin::start(Wait wait, LateJoin join)
 {
     stop();
     m_wait = wait;
@@ -41,10 +55,15 @@ void AutoJoin::start(Wait wait, Join join)
 void AutoJoin::startOne(const Target &target, Join join)
 {
     m_targets = {target};
-    start(Wait::One, std::move(join));
+    start(Wait::One, atOnce(std::move(join)));
 }
 
 void AutoJoin::startMany(const QList<Target> &targets, Join join)
+{
+    startMany(targets, atOnce(std::move(join)));
+}
+
+void AutoJoin::startMany(const QList<Target> &targets, LateJoin join)
 {
     if (targets.isEmpty())
         return;
@@ -71,19 +90,26 @@ void AutoJoin::stop()
 // freeing later start nothing more.
 void AutoJoin::joinNow(const Target &target, const QString &serverName)
 {
-    const Join join = std::exchange(m_join, {});
+    const LateJoin join = std::exchange(m_join, {});
     stop();
     const QString address = target.host + u':' + target.gamePort;
-    const auto say = [this](const QString &title, const QString &body) {
-        if (m_notify)
-            m_notify(title, body);
+    const auto say = [self = QPointer<AutoJoin>(this)](const QString &title, const QString &body) {
+        if (self && self->m_notify)
+            self->m_notify(title, body);
     };
     say(tr("Joining %1", "%1: the server's name").arg(serverName),
         tr("Auto Join found a free slot on %1.", "%1: the server's address").arg(address));
-    if (!join || !join(target))
-        say(tr("Cannot start Varnok for %1", "%1: the server's name").arg(serverName),
-            tr("Auto Join found a free slot on %1, but the game did not start.", "%1: the server's address")
-                .arg(address));
+    const auto done = [say, serverName, address](bool started) {
+        if (!started)
+            say(tr("Cannot start Varnok for %1", "%1: the server's name").arg(serverName),
+                tr("Auto Join found a free slot on %1, but the game did not start.",
+                   "%1: the server's address")
+                    .arg(address));
+    };
+    if (!join)
+        done(false);
+    else
+        join(target, done);
 }
 
 } // namespace query

@@ -25,6 +25,9 @@ public:
     using Notify = std::function<void(const QString &title, const QString &body)>;
     // Joins `target` (fields set, game started); false when the game did not start.
     using Join = std::function<bool(const Target &target)>;
+    // The same for a join that has something to fetch first (a remembered password): calls `done`
+    // once, with whether the game started.
+    using LateJoin = std::function<void(const Target &target, std::function<void(bool started)> done)>;
     enum class Wait { None, One, Many };
     static constexpr int kPollMs = 5000;
 
@@ -38,6 +41,7 @@ public:
     void startOne(const Target &target, Join join);
     // Several servers, asked by the engine's own sweep at once and then every poll.
     void startMany(const QList<Target> &targets, Join join);
+    void startMany(const QList<Target> &targets, LateJoin join);
     // A reply in a wait for one server, from `target`, the address the owner asked (the player may
     // have changed it since the wait began: the owner always asks the one in the fields); a free slot
     // joins it.
@@ -54,11 +58,11 @@ signals:
     void stopped();
 
 private:
-    void start(Wait wait, Join join);
+    void start(Wait wait, LateJoin join);
     void joinNow(const Target &target, const QString &serverName);
 
     Notify m_notify;
-    Join m_join;
+    LateJoin m_join;
     Wait m_wait = Wait::None;
     QList<Target> m_targets;
     ServerStatusSweep *m_sweep;

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QHash>
 #include <QObject>
 
 #include <QString>
+
+#include <functional>
 
 class QSystemTrayIcon;
 
@@ -28,10 +31,23 @@ public:
     Channel channel() const;
     // Shows `title` and `body` as plain text, whatever characters they hold.
     void notify(const QString &title, const QString &body);
+    // The same, and a click on it (where the service lets notices be clicked; a tray message always)
+    // calls `onClick` once. `actionLabel` names what the click does, for services that show it.
+    void notify(const QString &title, const QString &body, const QString &actionLabel,
+                std::function<void()> onClick);
+
+private slots:
+    void actionInvoked(uint id, const QString &actionKey);
+    void notificationClosed(uint id, uint reason);
 
 private:
     QDBusConnection m_bus;
     QSystemTrayIcon *m_tray = nullptr;
+    // What a click on each shown notice does, by the service's id for it; gone once it closes.
+    QHash<uint, std::function<void()>> m_clicks;
+    // A click on the tray message: only the latest one can be on show.
+    std::function<void()> m_trayClick;
+    bool m_listening = false;
 };
 
 } // namespace query

@@ -1,5 +1,6 @@
 #include "query/ServerInfoWindow.h"
 
+#include "core/Friends.h"
 #include "core/GameLauncher.h"
 #include "core/LaunchFields.h"
 #include "morphlistbox/MorphListBox.h"
@@ -21,10 +22,13 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <QToolTip>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -195,6 +199,8 @@ ServerInfoWindow::ServerInfoWindow(core::LaunchFields &fields, core::GameLaunche
     if (const auto bag = morphlistbox::loadFormListProperties(u"List1"_s))
         m_playerList->readProperties(*bag);
     m_playerList->setAccessibleName(tr("Player list"));
+    m_playerList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_playerList, &QWidget::customContextMenuRequested, this, &ServerInfoWindow::showPlayerMenu);
     m_playerList->hide();
     m_playerHeading = label(u"playerHeadings"_s, QString(), kPlayerHeadingPlace);
     m_playerHeading->hide();
@@ -520,6 +526,52 @@ void ServerInfoWindow::toggleHistoryRange()
     m_historyPlot->setRange(week ? HistoryPlot::Range::Week : HistoryPlot::Range::Day);
     m_historyRangeButton->setCaption(week ? tr("24 hours") : tr("7 days"));
     m_historyRangeButton->setToolTip(week ? tr("Show the last 24 hours") : tr("Show the last 7 days"));
+}
+
+void ServerInfoWindow::offerAddingFriendsTo(core::FriendsList *friends)
+{
+    m_friends = friends;
+}
+
+// The row under the pointer (or, from the keyboard's menu key, the picked one).
+void ServerInfoWindow::showPlayerMenu(const QPoint &at)
+{
+    if (!m_friends)
+        return;
+    int row = m_playerList->MouseOverIndex(float(at.y()));
+    if (row < 0 || row >= m_playerList->ListCount())
+        row = m_playerList->ListIndex();
+    if (row < 0 || row >= m_client->lastPlayers().size())
+        return;
+    auto *menu = new QMenu(m_playerList);
+    menu->setObjectName(u"playerMenu"_s);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction *add = menu->addAction(tr("Add to friends"), this, [this, row] { addPlayerToFriends(row); });
+    add->setObjectName(u"addToFriends"_s);
+    const QString name = m_client->lastPlayers().at(row).name.trimmed();
+    const bool already = std::any_of(m_friends->patterns().cbegin(), m_friends->patterns().cend(),
+                                     [&name](const core::FriendPattern &p) { return p.matches(name); });
+    add->setEnabled(!name.isEmpty() && !already);
+    menu->popup(m_playerList->mapToGlobal(at));
+}
+
+bool ServerInfoWindow::addPlayerToFriends(int row)
+{
+    // The rows are the last reply's players in its order (the list is never sorted).
+    if (!m_friends || row < 0 || row >= m_client->lastPlayers().size())
+        return false;
+    QString error;
+    switch (m_friends->add(m_client->lastPlayers().at(row).name, &error)) {
+    case core::FriendsList::Change::Done:
+        return true;
+    case core::FriendsList::Change::Nothing:
+        return false;
+    case core::FriendsList::Change::Failed:
+        if (m_launcher)
+            m_launcher->showMessage(tr("Cannot write %1: %2").arg(m_friends->path(), error));
+        return false;
+    }
+    return false;
 }
 
 void ServerInfoWindow::join()

@@ -11,6 +11,7 @@ class QTimer;
 class XPButton;
 
 namespace core {
+class FriendsList;
 class GameLauncher;
 class LaunchFields;
 } // namespace core
@@ -81,6 +82,11 @@ public:
     void showHistoryFrom(ServerHistory *history);
     // "7 days" / "24 hours": the span the plot shows.
     void toggleHistoryRange();
+    // The player list's context menu offers "Add to friends" from now on (the sidebar gives the list).
+    void offerAddingFriendsTo(core::FriendsList *friends);
+    // "Add to friends" for the player of `row` in the player list: the name as the server reported
+    // it, trimmed. False when there is no such player, no friends list, or nothing was written.
+    bool addPlayerToFriends(int row);
 
 signals:
     // What the main window's Server Info button should read: "Loading.." while the window opens,
@@ -98,6 +104,7 @@ private:
     void showReply(const ServerInfo &info);
     void showNoResponse();
     void showPlayers();
+    void showPlayerMenu(const QPoint &at);
     void showRules();
     void setAutoJoinOffered(bool offered);
     void autoJoinClicked();
@@ -148,6 +155,7 @@ private:
     HistoryPlot *m_historyPlot;
     XPButton *m_historyRangeButton;
     QPointer<ServerHistory> m_history;
+    QPointer<core::FriendsList> m_friends;
     // The history read last asked for: an answer to any other (an older address) is not this plot's.
     QString m_historyAddress;
     qint64 m_historyFrom = -1;

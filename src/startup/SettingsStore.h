@@ -31,6 +31,7 @@ enum class Key {
     VolumeBeforeMute,      // volumeBeforeMute: the game's [SOUND] Volume before the mute box; empty: unknown
     MusicVolumeBeforeMute, // musicVolumeBeforeMute: the same for Music_Volume
     StatusEvery,           // statusEvery: seconds between the favourites' status sweeps; 0: none
+    FriendNotifications,   // friendNotifications: "1" tells on the desktop when a friend starts playing
 };
 
 enum class Type {
@@ -52,7 +53,7 @@ struct KeyInfo
 
 inline constexpr QStringView kSection = u"kHub";
 
-inline constexpr std::array<KeyInfo, 11> kKeys{{
+inline constexpr std::array<KeyInfo, 12> kKeys{{
     {Key::FirstRun, u"ilk", u"1", Type::Flag},
     {Key::GameLocation, u"konum", u"0", Type::Text},
     {Key::RefreshMinutes, u"yenile", u"60", Type::Number, 1, 10080},
@@ -64,6 +65,7 @@ inline constexpr std::array<KeyInfo, 11> kKeys{{
     {Key::VolumeBeforeMute, u"volumeBeforeMute", u"", Type::Text},
     {Key::MusicVolumeBeforeMute, u"musicVolumeBeforeMute", u"", Type::Text},
     {Key::StatusEvery, u"statusEvery", u"60", Type::Number, 0, 86400},
+    {Key::FriendNotifications, u"friendNotifications", u"1", Type::Flag},
 }};
 
 constexpr const KeyInfo &info(Key key)

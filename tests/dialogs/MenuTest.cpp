@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -321,4 +322,33 @@ TEST_F(MenuTest, StartAtLoginBoxShowsTheEntryThatExists)
                             "\" \"--data-dir\" \"" + m_dir.filePath(u"data"_s).toUtf8() + "\"\n";
     EXPECT_TRUE(entry.contains(exec)) << entry.toStdString();
 #endif
+}
+
+// Friend notices: the box shows the stored choice, and a change is stored under a key of its own for the
+// next run. The Friends button asks the sidebar for the friends window and hides the panel.
+TEST_F(MenuTest, FriendNoticesBoxIsStoredAndFriendsAsksForTheWindow)
+{
+    auto *box = child<QCheckBox>("friendNotifications");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isChecked()) << "on unless turned off";
+    box->click();
+    EXPECT_FALSE(m_state->settings().flag(settings::Key::FriendNotifications));
+    EXPECT_TRUE(settings().contains(u"friendNotifications=0\r\n"_s)) << settings().toStdString();
+
+    m_menu.reset();
+    auto state = std::make_unique<KestrunState>(m_dir.filePath(u"data"_s));
+    state->setGameLocation(u"/nowhere/Varnok.exe"_s);
+    Menu again(state->game(), state->presence(), state->statusInterval(), state->settings(), state->dataDir(),
+               *m_kit);
+    again.setAutostart(std::make_unique<FakeAutostart>(&m_autostartOn));
+    again.load();
+    EXPECT_FALSE(again.findChild<QCheckBox *>(u"friendNotifications"_s)->isChecked());
+
+    QSignalSpy asked(&again, &Menu::friendsRequested);
+    again.toggle();
+    auto *friends = again.findChild<XPButton *>(u"friendsButton"_s);
+    ASSERT_NE(friends, nullptr);
+    friends->click();
+    EXPECT_EQ(asked.count(), 1);
+    EXPECT_FALSE(again.isVisible());
 }

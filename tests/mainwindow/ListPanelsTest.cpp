@@ -3,6 +3,7 @@
 #include "dialogs/AddServerWindow.h"
 #include "mainwindow/RssPanel.h"
 #include "mainwindow/ServerListPanel.h"
+#include "morphlistbox/ListProbe.h"
 #include "morphlistbox/MorphListBox.h"
 #include "query/DesktopNotifier.h"
 #include "query/HistoryDatabase.h"
@@ -117,11 +118,17 @@ protected:
     ServerListServices services()
     {
         KestrunState &s = *m_state;
-        return {
-            s.files(),          s.launchFields(),
-            s.launcher(),       s.autoJoin(),
-            s.statusInterval(), [&s](const QString &title, const QString &body) {
-                    s.notify(title, body); }};
+        return {s.files(),
+                s.launchFields(),
+                s.launcher(),
+                s.autoJoin(),
+                s.statusInterval(),
+                [&s](const QString &title, const QString &body) { s.notify(title, body); },
+                s.settings(),
+                s.friends(),
+                [&s](const QString &title, const QString &body, std::function<void()> onClick) {
+                    s.notify(title, body, std::move(onClick));
+                }};
     }
 
     QTemporaryDir m_dir;
@@ -361,6 +368,126 @@ TEST_F(ServerList, AFriendWhoAppearsIsToldOnce)
     EXPECT_EQ(service.received.size(), 1) << "still there: nothing new to tell";
 }
 
+// "Add to friends" on the server information window's player list: the name goes into friends.txt
+// after the player's own lines, and the favourite shows the friend at once, from the players it last
+// reported, in its tool tip and in what a screen reader hears of its row.
+TEST_F(ServerList, AddToFriendsFromThePlayerListShowsOnTheFavouriteAtOnce)
+{
+    const QString friendsFile = m_dir.filePath(u"data/friends.txt"_s);
+    testsupport::writeFile(friendsFile, "# mine\nAyla");
+    testsupport::LoopbackAseServer server;
+    server.state.players = 3; // Player1..Player3
+    server.state.serverName = u"Clan Night"_s;
+    m_state->servers().append(u"Clan Night"_s, u"127.0.0.1:"_s + server.gamePort());
+    ServerListPanel panel(m_host.get(), services(), *m_kit, m_servers);
+    QSignalSpy finished(panel.statusSweep(), &query::ServerStatusSweep::finished);
+    panel.startStatusMarks();
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_FALSE(panel.statusTip(0).contains(u"Friends"_s));
+
+    m_state->setIp(u"127.0.0.1"_s);
+    m_state->setPort(server.gamePort());
+    ServerInfoWindow *window = ServerInfoWindow::openFromMainWindow(
+        m_state->launchFields(), m_state->launcher(), m_state->autoJoin(), *m_kit, m_host.get());
+    ASSERT_NE(window, nullptr);
+    auto *playersButton = window->findChild<XPButton *>(u"showPlayers"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return playersButton->isEnabled(); }, 10000));
+    window->togglePlayers();
+    auto *players = window->findChild<MorphListBox *>(u"playerList"_s);
+    ASSERT_EQ(players->ListCount(), 3);
+
+    const auto menuOnSecondRow = [&]() -> QAction * {
+        delete players->findChild<QMenu *>(u"playerMenu"_s);
+        const QPoint at(10, morphlistbox::ListProbe(*players).rowTop(1) + 2);
+        QTest::mouseMove(players, at);
+        emit players->customContextMenuRequested(at);
+        auto *menu = players->findChild<QMenu *>(u"playerMenu"_s);
+        return menu ? menu->findChild<QAction *>(u"addToFriends"_s) : nullptr;
+    };
+    QAction *add = menuOnSecondRow();
+    ASSERT_NE(add, nullptr);
+    EXPECT_EQ(add->text(), u"Add to friends"_s);
+    ASSERT_TRUE(add->isEnabled());
+    add->trigger();
+    EXPECT_EQ(testsupport::readFile(friendsFile), "# mine\nAyla\nPlayer2\n");
+    EXPECT_EQ(finished.count(), 1) << "no sweep needed";
+    EXPECT_TRUE(panel.statusTip(0).endsWith(u"\nFriends: Player2"_s)) << panel.statusTip(0).toStdString();
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(panel.list());
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->childCount(), 0);
+    EXPECT_TRUE(list->child(0)->text(QAccessible::Description).endsWith(u", Friends: Player2"_s))
+        << list->child(0)->text(QAccessible::Description).toStdString();
+
+    add = menuOnSecondRow();
+    ASSERT_NE(add, nullptr);
+    EXPECT_FALSE(add->isEnabled()) << "a friend already";
+    EXPECT_FALSE(window->addPlayerToFriends(1));
+    EXPECT_EQ(testsupport::readFile(friendsFile), "# mine\nAyla\nPlayer2\n");
+}
+
+// Friends who appear between sweeps: one notice per favourite, the third and more counted, a click
+// picking that favourite; nothing while the player turned the notices off, and those who came
+// meanwhile are not told later.
+TEST_F(ServerList, FriendNoticesPerFavouritePickOnClickAndStayQuietWhenOff)
+{
+    testsupport::PrivateBus bus;
+    ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
+    testsupport::FakeNotificationService service;
+    ASSERT_TRUE(service.registerOn(bus.connect(u"service"_s)));
+    query::DesktopNotifier notifier(bus.connect(u"kestrun"_s));
+    m_state->setNotifier([&](const QString &title, const QString &body) { notifier.notify(title, body); });
+    m_state->setClickableNotifier(
+        [&](const QString &title, const QString &body, std::function<void()> click) {
+            notifier.notify(title, body, u"Pick this server"_s, std::move(click));
+        });
+    testsupport::writeFile(m_dir.filePath(u"data/friends.txt"_s), "Player4\r\nPlayer5\r\nPlayer6\r\n");
+    testsupport::LoopbackAseServer night, duel;
+    night.state.serverName = u"Clan Night"_s;
+    duel.state.serverName = u"Duel"_s;
+    m_state->servers().append(u"Clan Night"_s, u"127.0.0.1:"_s + night.gamePort());
+    m_state->servers().append(u"Duel"_s, u"127.0.0.1:"_s + duel.gamePort());
+    ServerListPanel panel(m_host.get(), services(), *m_kit, m_servers);
+    QSignalSpy finished(panel.statusSweep(), &query::ServerStatusSweep::finished);
+    panel.startStatusMarks();
+    ASSERT_TRUE(finished.wait(10000));
+    const auto sweep = [&] {
+        const qsizetype before = finished.count();
+        panel.refreshStatus();
+        return QTest::qWaitFor([&] { return finished.count() > before; }, 10000);
+    };
+
+    night.state.players = 6; // Player4, Player5, Player6 come
+    ASSERT_TRUE(sweep());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !service.received.isEmpty(); }, 10000));
+    QTest::qWait(300);
+    ASSERT_EQ(service.received.size(), 1);
+    EXPECT_EQ(service.received[0].summary, u"Player4, Player5 and 1 more are playing on Clan Night — 6/16"_s);
+    EXPECT_EQ(service.received[0].body, u"Player4, Player5, Player6"_s);
+    EXPECT_EQ(service.received[0].actions, (QStringList{u"default"_s, u"Pick this server"_s}));
+
+    m_state->setIp(QString());
+    m_state->setPort(QString());
+    ASSERT_TRUE(service.click(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_state->port() == night.gamePort(); }, 10000));
+    EXPECT_EQ(m_state->ip(), u"127.0.0.1"_s);
+    EXPECT_EQ(panel.list()->ListIndex(), 0);
+
+    m_state->settings().setFlag(settings::Key::FriendNotifications, false);
+    duel.state.players = 5;
+    ASSERT_TRUE(sweep());
+    QTest::qWait(300);
+    EXPECT_EQ(service.received.size(), 1) << "turned off";
+
+    m_state->settings().setFlag(settings::Key::FriendNotifications, true);
+    ASSERT_TRUE(sweep());
+    QTest::qWait(300);
+    EXPECT_EQ(service.received.size(), 1) << "came while off: not told now";
+    duel.state.players = 6;
+    ASSERT_TRUE(sweep());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service.received.size() == 2; }, 10000));
+    EXPECT_EQ(service.received[1].summary, u"Player6 is playing on Duel — 6/16"_s);
+}
+
 // How often the favourites are asked follows the menu's choice; Off asks nothing, whatever the list
 // does, and keeps the last answers on show in grey until asking starts again.
 TEST_F(ServerList, StatusEveryOffAsksNothingAndGreysTheLastMarks)
@@ -444,6 +571,7 @@ TEST_F(ServerList, RecentOffersTheServersJoinedNewestFirst)
     QSignalSpy recent(panel.history(), &query::ServerHistory::recentReady);
     panel.startStatusMarks();
     ASSERT_TRUE(recent.wait(10000));
+    QCoreApplication::processEvents();
     QMenu *menu = openRecentMenu(panel);
     ASSERT_TRUE(menu);
     EXPECT_FALSE(menu->isEnabled()) << "nothing joined yet";
@@ -468,6 +596,9 @@ TEST_F(ServerList, RecentOffersTheServersJoinedNewestFirst)
     m_state->setProcessStarter([](const QString &, const QString &, platform::WindowStyle) { return false; });
     EXPECT_FALSE(join(u"127.0.0.9"_s, u"1"_s, today, QTime(21, 10)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return recent.count() == 5; }, 10000));
+    // The spy counts on the history's thread; the panel takes the list in this one, from an event
+    // posted just before.
+    QCoreApplication::processEvents();
 
     menu = openRecentMenu(panel);
     ASSERT_TRUE(menu);

@@ -6,6 +6,7 @@
 #include "mainwindow/SidebarWindow.h"
 #include "morphlistbox/MorphListBox.h"
 #include "platform/SecretStore.h"
+#include "query/ServerInfoWindow.h"
 #include "startup/SettingsStore.h"
 #include "widgets/XPButton.h"
 
@@ -17,6 +18,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "LoopbackAseServer.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +160,82 @@ TEST_F(RememberPass, TypedPasswordIsKeptFilledOnPickAndForgottenWithTheFavourite
     w->findChild<XPButton *>(u"sil"_s)->click();
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return storedFor(store, m_address).outcome == SecretStore::Outcome::NotFound; }, 10000));
+}
+
+// Auto Join without the player: the favourite joined gets its own remembered password, never the one
+// in Pass for another server; the server information window's Auto Join uses the one its pick filled.
+TEST_F(RememberPass, AutoJoinStartsTheGameWithTheFavouritesRememberedPassword)
+{
+    if (!keyringRunning())
+        GTEST_SKIP() << "no private GNOME Keyring (run through with-keyring.sh with gnome-keyring installed)";
+    // The stand-in game records its command line in varnok-log.txt beside itself.
+    ASSERT_TRUE(QFile::copy(testsupport::binDir() + u"/varnok-standin"_s, m_dir.filePath(u"Varnok.exe"_s)));
+    testsupport::writeFile(m_dir.filePath(u"Varnok.ini"_s), "[PLAYER]\r\nName=Major\r\n");
+    const QString log = m_dir.filePath(u"varnok-log.txt"_s);
+    const auto logText = [&] { return QFile::exists(log) ? testsupport::readFile(log) : QByteArray(); };
+    const auto lastJoin = [&]() -> QByteArray {
+        const QByteArray all = logText();
+        const qsizetype at = all.lastIndexOf("arg=-mod");
+        return at < 0 ? QByteArray() : all.mid(at);
+    };
+    const auto waitForJoins = [&](int joins) {
+        return QTest::qWaitFor([&] { return logText().count("arg=-join") >= joins; }, 20000);
+    };
+
+    SecretStore store(u"Kestrun"_s);
+    testsupport::LoopbackAseServer night;
+    const QString nightAddress = u"127.0.0.1:"_s + night.gamePort();
+    const QString otherSecret = u"other-server-secret"_s;
+    auto w = open(store);
+    state(w).servers().append(u"Night"_s, nightAddress);
+    QCheckBox *box = remember(*w);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->isEnabled(); }, 30000)) << box->toolTip().toStdString();
+    const auto write = [&](const QString &key, const QString &secret) {
+        std::optional<SecretStore::Result> done;
+        store.write(key, secret, [&](const SecretStore::Result &r) { done = r; });
+        return QTest::qWaitFor([&] { return done.has_value(); }, 30000) &&
+               done->outcome == SecretStore::Outcome::Done;
+    };
+    ASSERT_TRUE(write(nightAddress, QString::fromLatin1(kPassword)));
+    ASSERT_TRUE(write(m_address, otherSecret));
+
+    // Pass holds the first favourite's password (picked); the second is the one free.
+    pick(*w, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pass(*w)->text() == otherSecret; }, 10000));
+    w->serverPanel()->startFavouritesAutoJoin();
+    ASSERT_TRUE(waitForJoins(1));
+    EXPECT_EQ(lastJoin(), "arg=-mod\narg=---\narg=-join\narg=127.0.0.1\narg=" + night.gamePort().toLatin1() +
+                              "\narg=" + kPassword + "\n");
+
+    // Nothing remembered for the free one: the other server's password does not go with it.
+    pick(*w, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pass(*w)->text() == otherSecret; }, 10000));
+    ASSERT_EQ(storedFor(store, nightAddress).outcome, SecretStore::Outcome::Done);
+    std::optional<SecretStore::Result> forgotten;
+    store.forget(nightAddress, [&](const SecretStore::Result &r) { forgotten = r; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return forgotten.has_value(); }, 30000));
+    w->serverPanel()->startFavouritesAutoJoin();
+    ASSERT_TRUE(waitForJoins(2));
+    EXPECT_EQ(lastJoin(),
+              "arg=-mod\narg=---\narg=-join\narg=127.0.0.1\narg=" + night.gamePort().toLatin1() + "\n");
+    EXPECT_EQ(storedFor(store, m_address).secret, otherSecret) << "the other server keeps its own";
+
+    // One server: its pick fills Pass, and the window's Auto Join joins with it once a slot frees.
+    ASSERT_TRUE(write(nightAddress, QString::fromLatin1(kPassword)));
+    night.state.players = 16;
+    pick(*w, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pass(*w)->text() == QString::fromLatin1(kPassword); }, 10000));
+    auto *window = query::ServerInfoWindow::openFromMainWindow(state(w).launchFields(), state(w).launcher(),
+                                                               state(w).autoJoin(), w->kit(), w.get());
+    ASSERT_NE(window, nullptr);
+    auto *autoJoin = window->findChild<XPButton *>(u"auto"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return autoJoin->isVisible(); }, 10000));
+    autoJoin->click();
+    night.state.players = 3;
+    window->queryCycle();
+    ASSERT_TRUE(waitForJoins(3));
+    EXPECT_EQ(lastJoin(), "arg=-mod\narg=---\narg=-join\narg=127.0.0.1\narg=" + night.gamePort().toLatin1() +
+                              "\narg=" + kPassword + "\n");
 }
 
 TEST_F(RememberPass, WithoutAStoreTheBoxIsDisabledAndThePasswordIsNowhere)

@@ -1,6 +1,7 @@
 #include "FakeNotificationService.h"
 
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
 
 namespace testsupport {
 
@@ -29,17 +30,28 @@ QDBusConnection PrivateBus::connect(const QString &name) const
 
 bool FakeNotificationService::registerOn(QDBusConnection bus)
 {
+    m_connectionName = bus.name();
     return bus.registerService(QStringLiteral("org.freedesktop.Notifications")) &&
            bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), this,
                               QDBusConnection::ExportAllSlots);
 }
 
 uint FakeNotificationService::Notify(const QString &appName, uint, const QString &, const QString &summary,
-                                     const QString &body, const QStringList &, const QVariantMap &, int)
+                                     const QString &body, const QStringList &actions, const QVariantMap &,
+                                     int)
 {
-    received.append({appName, summary, body});
+    received.append({appName, summary, body, actions});
     emit notified(summary, body);
     return uint(received.size());
+}
+
+bool FakeNotificationService::click(uint id, const QString &actionKey)
+{
+    QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
+                                                     QStringLiteral("org.freedesktop.Notifications"),
+                                                     QStringLiteral("ActionInvoked"));
+    signal << id << actionKey;
+    return QDBusConnection(m_connectionName).send(signal);
 }
 
 } // namespace testsupport

@@ -36,6 +36,7 @@ public:
         QString appName;
         QString summary;
         QString body;
+        QStringList actions; // key, label, key, label ...
     };
 
     // Registers the service on `bus`; false when the name or the object could not be taken.
@@ -43,13 +44,19 @@ public:
 
     QList<Notification> received;
 
+    // The player clicks the notice of `id` (its number in `received`, from 1): the service's signal.
+    bool click(uint id, const QString &actionKey = QStringLiteral("default"));
+
 signals:
     void notified(const QString &summary, const QString &body);
 
 public slots:
     uint Notify(const QString &appName, uint replacesId, const QString &appIcon, const QString &summary,
                 const QString &body, const QStringList &actions, const QVariantMap &hints, int expireTimeout);
-    QStringList GetCapabilities() { return {QStringLiteral("body")}; }
+    QStringList GetCapabilities() { return {QStringLiteral("body"), QStringLiteral("actions")}; }
+
+private:
+    QString m_connectionName;
 };
 
 } // namespace testsupport
