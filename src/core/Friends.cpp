@@ -218,14 +218,15 @@ FriendNotice FriendWatch::noticeFor(const FavouriteSeen &favourite, const QStrin
         summary = QCoreApplication::translate("core::FriendWatch", "%1 and %2 are playing on %3 — %4/%5")
                       .arg(names[0], names[1], favourite.serverName, favourite.players, favourite.maxPlayers);
         break;
-    default:
-        summary =
-            QCoreApplication::translate("core::FriendWatch", "%1, %2 and %n more are playing on %3 — %4/%5",
-                                        nullptr, int(names.size() - 2))
-                .arg(names[0], names[1], favourite.serverName, favourite.players, favourite.maxPlayers);
+    default: {
+        const int more = int(names.size()) - 2;
+        summary = QCoreApplication::translate("core::FriendWatch",
+                                              "%1, %2 and %n more are playing on %3 — %4/%5", nullptr, more)
+                      .arg(names[0], names[1], favourite.serverName, favourite.players, favourite.maxPlayers);
         // The whole list where the summary names two.
         body = names.join(u", "_s);
         break;
+    }
     }
     return {summary, body, favourite.address};
 }

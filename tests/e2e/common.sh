@@ -93,3 +93,31 @@ start_scaled() {
 stop_scaled() { kill "$scaled_pid"; wait "$scaled_pid" 2>/dev/null || true; }
 win_height() { xwininfo -id "$win" | awk '/Height:/ {print $2}'; }
 win_right() { xwininfo -id "$win" | awk '/Absolute upper-left X/ {x=$4} /Width:/ {w=$2} END {print x + w}'; }
+# The accessibility bus, as a screen reader reads it (a script that uses these runs its own session bus
+# and bus launcher: see everyday-use.sh's opening). accessible_names: the name of every accessible
+# object of every application, one a line.
+a11y_call() {
+    gdbus call --address "$_a11y_address" --dest "$1" --object-path "$2" --method "$3" "${@:4}"
+}
+_a11y_pairs() {
+    grep -o "('[^']*', objectpath '[^']*')\|('[^']*', '/[^']*')" |
+        sed "s/('\([^']*\)', \(objectpath \)\?'\([^']*\)')/\1 \3/"
+}
+accessible_names() {
+    _a11y_address="$(gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+        --method org.a11y.Bus.GetAddress | sed -n "s/^('\(.*\)',)$/\1/p")"
+    while read -r bus path; do
+        [ -n "$bus" ] || continue
+        local todo=("$path")
+        while [ "${#todo[@]}" -gt 0 ]; do
+            local p="${todo[0]}"
+            todo=("${todo[@]:1}")
+            # gdbus quotes a name with an apostrophe ("Varnok'u") in double quotes.
+            a11y_call "$bus" "$p" org.freedesktop.DBus.Properties.Get org.a11y.atspi.Accessible Name 2>/dev/null |
+                sed -n -e "s/^(<'\(.*\)'>,)$/\1/p" -e 's/^(<"\(.*\)">,)$/\1/p'
+            while read -r _ cp; do [ -n "$cp" ] && todo+=("$cp"); done \
+                < <(a11y_call "$bus" "$p" org.a11y.atspi.Accessible.GetChildren 2>/dev/null | _a11y_pairs)
+        done
+    done < <(a11y_call org.a11y.atspi.Registry /org/a11y/atspi/accessible/root \
+        org.a11y.atspi.Accessible.GetChildren 2>/dev/null | _a11y_pairs)
+}

@@ -73,24 +73,6 @@ got="$(grep '^arg=' "$log" | tr '\n' ' ')"
 [ "$got" = "arg=-mod arg=--- arg=-join arg=127.0.0.1 arg=23074 " ] || fail "game arguments were: $got"
 
 # 4. Assistive tools: distinct names for the buttons and lists, the clock says the time.
-a11y="$(gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-    --method org.a11y.Bus.GetAddress | sed -n "s/^('\(.*\)',)$/\1/p")"
-call() { gdbus call --address "$a11y" --dest "$1" --object-path "$2" --method "$3" "${@:4}"; }
-pairs() { grep -o "('[^']*', objectpath '[^']*')\|('[^']*', '/[^']*')" | sed "s/('\([^']*\)', \(objectpath \)\?'\([^']*\)')/\1 \3/"; }
-accessible_names() {
-    while read -r bus path; do
-        [ -n "$bus" ] || continue
-        local todo=("$path")
-        while [ "${#todo[@]}" -gt 0 ]; do
-            local p="${todo[0]}"; todo=("${todo[@]:1}")
-            call "$bus" "$p" org.freedesktop.DBus.Properties.Get org.a11y.atspi.Accessible Name 2>/dev/null |
-                sed -n "s/^(<'\(.*\)'>,)$/\1/p"
-            while read -r _ cp; do [ -n "$cp" ] && todo+=("$cp"); done \
-                < <(call "$bus" "$p" org.a11y.atspi.Accessible.GetChildren 2>/dev/null | pairs)
-        done
-    done < <(call org.a11y.atspi.Registry /org/a11y/atspi/accessible/root \
-        org.a11y.atspi.Accessible.GetChildren 2>/dev/null | pairs)
-}
 names_seen() { accessible_names >"$work/names.txt"; grep -qx "Add server" "$work/names.txt"; }
 wait_for 20 names_seen || fail "no sidebar over AT-SPI"
 for name in "Add server" "Delete server" "Add feed" "Delete feed" "Menu" "Fold news" "Servers" "Feeds" \

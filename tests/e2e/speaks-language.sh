@@ -39,16 +39,27 @@ for lang in de_DE.UTF-8 tr_TR.UTF-8; do
     start_sidebar QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANGUAGE= LC_ALL= LC_MESSAGES= LANG="$lang"
 
     # The sidebar's buttons.
-    SIDEBAR_NAMES
+    for text in "mainwindow::LaunchSection|Add server" "mainwindow::LaunchSection|Join Server|button" \
+        "mainwindow::LaunchSection|Run Varnok" "mainwindow::LaunchSection|Server Info"; do
+        IFS='|' read -r -a key <<<"$text"
+        expect_name "$(says "${key[@]}")"
+    done
     for english in "Join Server" "Run Varnok" "Server Info"; do
         ! grep -qxF "$english" "$work/names.txt" || fail "$lang: '$english' left in English"
     done
 
     # The server information window's own words.
-    INFO_WINDOW
+    # With no server picked, Join Server says what to do, in a box with Qt's own button.
+    click_twips 1500 2985 40 # joinserver
+    expect_name "$(says "mainwindow::LaunchSection" "Pick a server from the list or type its IP first.")"
+    ok_button="$([ "${lang%%_*}" = tr ] && echo Tamam || echo OK)"
+    expect_name "$ok_button"
+    xdotool key Return
 
-    # A message box with Qt's own button, in the player's language.
-    MESSAGE_BOX
+    # The server information window's own words, for the favourite picked.
+    click_twips 105 1200 30 # the first favourite
+    click_twips 165 2985 40 # queryserv
+    expect_name "$(says "query::ServerInfoWindow" "Refresh" "ask the server again")"
 
     kill "$kestrun_pid"
     wait_for 20 gone || fail "$lang: kestrun did not end"
