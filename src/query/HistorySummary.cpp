@@ -90,9 +90,13 @@ QString peakText(const QList<HistoryPoint> &points, const QTimeZone &zone, const
     if (peak->players == 0)
         return QCoreApplication::translate("query::HistorySummary", "no players",
                                            "nobody played in the plotted time");
-    return QCoreApplication::translate("query::HistorySummary", "peak %Ln players at %1",
-                                       "%1: a time of day, \"21:00\"", peak->players)
-        .arg(locale.toString(localTime(peak->minute, zone).time(), hoursAndMinutesFormat(locale)));
+    QString text = QCoreApplication::translate("query::HistorySummary", "peak %Ln players at %1",
+                                               "%1: a time of day, \"21:00\"", peak->players);
+    // No translation answered: the English source needs its own singular, which Qt only gives through a
+    // translation file.
+    if (peak->players == 1 && text.startsWith(u"peak "_s) && text.endsWith(u" players at %1"_s))
+        text = u"peak 1 player at %1"_s;
+    return text.arg(locale.toString(localTime(peak->minute, zone).time(), hoursAndMinutesFormat(locale)));
 }
 
 QList<PlotSpan> plotSpans(const QList<HistoryPoint> &points, qint64 fromMinute, qint64 toMinute)

@@ -436,7 +436,7 @@ TEST(HistoryWords, PeakForAssistiveTools)
     const Case cases[] = {
         {week(day0, 1), u"peak 14 players at 21:00"_s},
         // The count's words come from the plural forms of a translation; the English source has one form.
-        {{{day0 + 5, true, 1, 16, 30}, {day0 + 65, true, 1, 16, 30}}, u"peak 1 players at 00:05"_s},
+        {{{day0 + 5, true, 1, 16, 30}, {day0 + 65, true, 1, 16, 30}}, u"peak 1 player at 00:05"_s},
         {{{day0, true, 0, 16, 30}}, u"no players"_s},
         {{{day0, false, 0, 0, 0}}, u"no answers"_s},
         {{}, u"no answers"_s},
