@@ -30,6 +30,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -93,10 +94,14 @@ protected:
 
     void TearDown() override
     {
+        // Deleting a window deletes the menus it owns, which are top-level widgets of the list too.
+        QList<QPointer<QWidget>> windows;
         for (QWidget *w : QApplication::topLevelWidgets())
             if (qobject_cast<AddServerWindow *>(w) || qobject_cast<AddFeedWindow *>(w) ||
                 qobject_cast<ServerInfoWindow *>(w))
-                delete w;
+                windows.append(w);
+        for (const QPointer<QWidget> &w : windows)
+            delete w.data();
     }
 
     XPButton *button(const char *name, const QString &caption)
