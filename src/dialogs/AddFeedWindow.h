@@ -27,11 +27,6 @@ public:
 private:
     void showProblem(const QString &problem);
 
-protected:
-    // Escape is Cancel.
-    void keyPressEvent(QKeyEvent *event) override;
-
-private:
     EntryList &m_feeds;
     QLineEdit *m_nameField;
     QLineEdit *m_addressField;

@@ -8,7 +8,6 @@
 #include "widgets/SidebarStyle.h"
 #include "widgets/XPButton.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -75,23 +74,7 @@ bool AddServerWindow::addClicked()
     return true;
 }
 
-void AddServerWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    ToolWindow::keyPressEvent(event);
-}
-
 void AddServerWindow::showProblem(const QString &problem)
 {
-    m_messageLabel->setText(problem);
-    m_messageLabel->setAccessibleName(problem);
-    // A longer message (or language) takes more lines: the buttons move down and the window grows.
-    if (const int grow = dialogs::growToFit(m_messageLabel); grow > 0) {
-        for (QWidget *button : {static_cast<QWidget *>(m_okButton), static_cast<QWidget *>(m_cancelButton)})
-            button->move(button->x(), button->y() + grow);
-        setFixedHeight(height() + grow);
-    }
+    dialogs::showGrowingMessage(m_messageLabel, problem, {m_okButton, m_cancelButton});
 }

@@ -28,11 +28,6 @@ public:
 private:
     void showProblem(const QString &problem);
 
-protected:
-    // Escape is Cancel.
-    void keyPressEvent(QKeyEvent *event) override;
-
-private:
     EntryList &m_servers;
     QLineEdit *m_nameField;
     QLineEdit *m_ipField;

@@ -92,4 +92,16 @@ int growToFit(QLabel *label)
     return grow;
 }
 
+void showGrowingMessage(QLabel *label, const QString &text, const QList<QWidget *> &below)
+{
+    label->setText(text);
+    label->setAccessibleName(text);
+    if (const int grow = growToFit(label); grow > 0) {
+        for (QWidget *w : below)
+            w->move(w->x(), w->y() + grow);
+        QWidget *window = label->window();
+        window->setFixedHeight(window->height() + grow);
+    }
+}
+
 } // namespace dialogs

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 class QLabel;
 class QWidget;
@@ -22,5 +23,9 @@ int shrinkToFit(const QList<QWidget *> &controls, double smallest = 0.85);
 // far as the text needs. Returns how many pixels it grew, so that the window can move what lies below
 // and grow by as much.
 int growToFit(QLabel *label);
+
+// Shows `text` in a window's message label, named for screen readers too. A message (or language) that
+// needs more lines moves `below` down and makes the label's window taller by as much.
+void showGrowingMessage(QLabel *label, const QString &text, const QList<QWidget *> &below);
 
 } // namespace dialogs
